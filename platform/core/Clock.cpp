@@ -1,0 +1,104 @@
+#include "platform/core/Clock.hpp"
+
+#include <algorithm>
+
+namespace vesk::platform {
+
+Clock& Clock::main() {
+    static Clock clock;
+    return clock;
+}
+
+Clock::TaskId Clock::callAt(double timeMs, std::function<void()> fn) {
+    const Key key{timeMs, nextSeq_++};
+    tasks_.emplace(key, std::move(fn));
+    index_.emplace(key.seq, key);
+    return key.seq;
+}
+
+void Clock::cancel(TaskId id) {
+    auto it = index_.find(id);
+    if (it == index_.end()) return;
+    tasks_.erase(it->second);
+    index_.erase(it);
+}
+
+bool Clock::isPending(TaskId id) const { return index_.count(id) != 0; }
+
+std::optional<double> Clock::nextEventTime() const {
+    std::optional<double> next;
+    if (!tasks_.empty()) next = std::max(tasks_.begin()->first.due, now_);
+    for (auto* animator : animators_) {
+        if (auto in = animator->nextEventIn()) {
+            const double at = now_ + std::max(0.0, *in) * 1000.0;
+            if (!next || at < *next) next = at;
+        }
+    }
+    return next;
+}
+
+bool Clock::animating() const {
+    return std::any_of(animators_.begin(), animators_.end(), [](auto* a) { return a->animating(); });
+}
+
+void Clock::stepAnimators(double toTime) {
+    const double dt = (toTime - now_) / 1000.0;
+    now_ = toTime;
+    auto snapshot = animators_;
+    for (auto* animator : snapshot) {
+        if (std::find(animators_.begin(), animators_.end(), animator) != animators_.end()) {
+            animator->advanceTime(dt);
+        }
+    }
+}
+
+void Clock::advanceTo(double target) {
+    if (target < now_) target = now_;
+    // Events due at the same instant may schedule more events at that instant; a bounded number of
+    // rounds per instant keeps a task that reschedules itself at once from hanging the loop.
+    int roundsAtInstant = 0;
+    double lastInstant = -1.0;
+    while (true) {
+        auto next = nextEventTime();
+        if (!next || *next > target) break;
+        const double at = std::max(*next, now_);
+        if (at == lastInstant) {
+            if (++roundsAtInstant > 100000) break;
+        } else {
+            lastInstant = at;
+            roundsAtInstant = 0;
+        }
+        stepAnimators(at);
+        while (!tasks_.empty() && tasks_.begin()->first.due <= now_) {
+            auto it = tasks_.begin();
+            auto fn = std::move(it->second);
+            index_.erase(it->first.seq);
+            tasks_.erase(it);
+            fn();
+        }
+    }
+    if (target > now_) stepAnimators(target);
+}
+
+void Clock::advance(double ms) { advanceTo(now_ + std::max(0.0, ms)); }
+
+bool Clock::runNext() {
+    auto next = nextEventTime();
+    if (!next) return false;
+    advanceTo(*next);
+    return true;
+}
+
+void Clock::addAnimator(IAnimator* animator) {
+    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
+}
+
+void Clock::removeAnimator(IAnimator* animator) { std::erase(animators_, animator); }
+
+void Clock::reset() {
+    tasks_.clear();
+    index_.clear();
+    now_ = 0.0;
+}
+
+}  // namespace vesk::platform

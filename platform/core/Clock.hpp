@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vesk::platform {
+
+// Something stepped by the clock with the time that passed (the shared tween clock).
+class IAnimator {
+public:
+    virtual ~IAnimator() = default;
+    // Moves on by `seconds`.
+    virtual void advanceTime(double seconds) = 0;
+    // Seconds from now until the animator next finishes something, or nothing when it is idle.
+    virtual std::optional<double> nextEventIn() const = 0;
+    // True while anything moves (the frame loop then draws every frame).
+    virtual bool animating() const = 0;
+};
+
+// The one clock of the app: time in milliseconds, tasks due at a time, and animators stepped as time passes.
+// The frame loop advances it by real time; tests and vesk-selfplay advance it by hand or jump from one due
+// event to the next. Tasks due at the same instant run in the order they were scheduled.
+class Clock {
+public:
+    using TaskId = std::uint64_t;
+
+    // The app's clock.
+    static Clock& main();
+
+    // Milliseconds since the clock started (or was reset).
+    double now() const { return now_; }
+
+    // Runs `fn` once at `timeMs` (not before the next advance when that time has passed).
+    TaskId callAt(double timeMs, std::function<void()> fn);
+    // Runs `fn` once, `delayMs` from now.
+    TaskId callLater(double delayMs, std::function<void()> fn) { return callAt(now_ + delayMs, std::move(fn)); }
+    // Drops a task that has not run; harmless for an unknown or finished id.
+    void cancel(TaskId id);
+    bool isPending(TaskId id) const;
+    std::size_t pendingCount() const { return tasks_.size(); }
+
+    // Steps the animators and runs every task due up to now + ms, in time order.
+    void advance(double ms);
+    void advanceTo(double timeMs);
+    // Jumps to the next due task or animator event and runs it; false when nothing is due.
+    bool runNext();
+    // Time of the next due task or animator event, or nothing when idle.
+    std::optional<double> nextEventTime() const;
+    // True while an animator has something moving.
+    bool animating() const;
+
+    void addAnimator(IAnimator* animator);
+    void removeAnimator(IAnimator* animator);
+
+    // Drops every task and sets the time back to 0 (tests). Animators stay registered.
+    void reset();
+
+private:
+    struct Key {
+        double due;
+        std::uint64_t seq;
+        bool operator<(const Key& o) const { return due < o.due || (due == o.due && seq < o.seq); }
+    };
+
+    void stepAnimators(double toTime);
+
+    double now_ = 0.0;
+    std::uint64_t nextSeq_ = 1;
+    std::map<Key, std::function<void()>> tasks_;
+    std::map<TaskId, Key> index_;
+    std::vector<IAnimator*> animators_;
+};
+
+}  // namespace vesk::platform

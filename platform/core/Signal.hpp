@@ -1,0 +1,65 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "platform/core/ListenerList.hpp"
+#include "platform/core/Object.hpp"
+
+namespace vesk::platform {
+
+// The optional data value of a dispatch: indexes and counts travel as int, other numbers as double,
+// ids as std::string, records as std::shared_ptr of their type.
+using Data = std::any;
+
+// The observer object of the app: every dispatch carries (id, target, data).
+// Dispatch rules are those of ListenerList; a listener is recognised by its owner and key.
+class Signal : public Object {
+public:
+    using Listener = std::function<void(const std::string& id, Object* target, const Data& data)>;
+
+    Signal() = default;
+
+    // Adds a listener owned by `owner` under `key` (held once per owner and key).
+    void add(const Object* owner, const ListenerKey& key, Listener fn) { listeners_.add(owner, key, std::move(fn)); }
+
+    // Adds an owner-less listener under `key`.
+    void add(const ListenerKey& key, Listener fn) { listeners_.add(nullptr, key, std::move(fn)); }
+
+    // Adds a member function of `owner` as the listener; its key is the member itself.
+    template <class T>
+    void add(T* owner, void (T::*method)(const std::string&, Object*, const Data&)) {
+        listeners_.add(owner, ListenerKey::ofMember(method),
+                       [owner, method](const std::string& id, Object* target, const Data& data) {
+                           (owner->*method)(id, target, data);
+                       });
+    }
+
+    void remove(const Object* owner, const ListenerKey& key) { listeners_.remove(owner, key); }
+    void remove(const ListenerKey& key) { listeners_.remove(nullptr, key); }
+
+    template <class T>
+    void remove(T* owner, void (T::*method)(const std::string&, Object*, const Data&)) {
+        listeners_.remove(owner, ListenerKey::ofMember(method));
+    }
+
+    // Removes every listener of one owner (what a `destroy()` usually wants).
+    void removeOwner(const Object* owner) { listeners_.removeOwner(owner); }
+    void removeAll() { listeners_.removeAll(); }
+
+    bool has(const Object* owner, const ListenerKey& key) const { return listeners_.has(owner, key); }
+    template <class T>
+    bool has(T* owner, void (T::*method)(const std::string&, Object*, const Data&)) const {
+        return listeners_.has(owner, ListenerKey::ofMember(method));
+    }
+    std::size_t numListeners() const { return listeners_.size(); }
+
+    // Sends the id to every listener registered now. The target and this signal stay alive until it returns
+    // when they are owned by shared_ptrs.
+    void dispatch(const std::string& id, Object* target = nullptr, const Data& data = {}) const;
+
+private:
+    ListenerList<const std::string&, Object*, const Data&> listeners_;
+};
+
+}  // namespace vesk::platform
