@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Clock.hpp"
+#include "platform/display/Texture.hpp"
+
+namespace vesk::platform {
+
+// Loads the app's content: files and whole folders (with their subfolders) of the application directory are
+// queued, then loaded a few at a time on the app clock, so the frame loop keeps drawing while it works. Each asset
+// is named by its file name without extension: pictures (.png, .jpg) become textures at the manager's scale
+// factor, XML files documents (a texture atlas document also makes one texture per entry of its picture), and
+// any other file a byte array. A file that is missing or cannot be read is left out and reported on standard
+// error; the progress still reaches exactly 1.
+class AssetManager {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // `scaleFactor`: pixels per point of the textures loaded; `roots`: folders in which relative paths are looked
+    // up, first match wins (defaultRoots() when empty).
+    explicit AssetManager(double scaleFactor = 1.0, std::vector<std::string> roots = {}, Clock& clock = Clock::main());
+    ~AssetManager();
+    AssetManager(const AssetManager&) = delete;
+    AssetManager& operator=(const AssetManager&) = delete;
+
+    // The folders searched by default: $VESK_APP_DIR if set, the program's folder, the working folder.
+    static std::vector<std::string> defaultRoots();
+
+    double scaleFactor() const { return scaleFactor_; }
+    // Reports each asset added, under a debugging runtime.
+    void setVerbose(bool on) { verbose_ = on; }
+
+    // Queues a file or every file of a folder (and its subfolders, in name order).
+    void enqueue(const std::string& path);
+    std::size_t numQueuedAssets() const { return queue_.size(); }
+    // Loads the queue over the following clock steps; `onProgress` hears the loaded share, ending with exactly 1.
+    // A call while loading adds the new queue to the running load.
+    void loadQueue(std::function<void(double ratio)> onProgress);
+    bool isLoading() const { return loading_; }
+    // Drops the queue and stops a running load (its progress then never reaches 1).
+    void purgeQueue();
+
+    std::shared_ptr<Texture> getTexture(const std::string& name) const;
+    // Every texture whose name starts with the prefix, by name.
+    std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+    std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    void removeTexture(const std::string& name);
+
+    std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
+    void addXml(const std::string& name, std::shared_ptr<pugi::xml_document> xml);
+    void removeXml(const std::string& name);
+
+    std::shared_ptr<const Bytes> getByteArray(const std::string& name) const;
+    void addByteArray(const std::string& name, std::shared_ptr<const Bytes> bytes);
+    void removeByteArray(const std::string& name);
+
+    // Drops every asset and the queue.
+    void purge();
+
+    // Reads a whole file; false when it cannot.
+    static bool readFile(const std::string& path, Bytes& out);
+    // Decodes a PNG or JPEG picture into a texture at a scale; null (with a diagnostic naming `what`) on failure.
+    static std::shared_ptr<Texture> decodePicture(const Bytes& data, double scale, const std::string& what);
+
+private:
+    struct Item {
+        std::string path;  // resolved, or the path as given when it was not found
+        std::string name;
+        bool found = true;
+    };
+
+    std::string resolve(const std::string& path) const;
+    void step();
+    void loadItem(const Item& item);
+    void makeAtlas(const std::string& name, const pugi::xml_document& xml);
+    void finishAtlases();
+
+    double scaleFactor_;
+    std::vector<std::string> roots_;
+    Clock& clock_;
+    bool verbose_ = false;
+    std::vector<Item> queue_;
+    std::vector<Item> loadingItems_;
+    std::size_t loadedCount_ = 0;
+    bool loading_ = false;
+    Clock::TaskId task_ = 0;
+    std::function<void(double)> onProgress_;
+    std::vector<std::string> pendingAtlases_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls_;
+    std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
+};
+
+}  // namespace vesk::platform

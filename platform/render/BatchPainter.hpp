@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Painter.hpp"
+#include "platform/display/RenderOp.hpp"
+#include "platform/display/TextureSource.hpp"
+
+namespace vesk::platform {
+
+class Renderer;
+
+// A painter that hands its triangles to the renderer, joining neighbours that share texture, blend mode and clip
+// into one draw call.
+class BatchPainter : public Painter {
+public:
+    BatchPainter(Renderer& renderer, const Matrix& base);
+    ~BatchPainter() override;
+
+    // Draws what is still collected.
+    void finish();
+    // Adds recorded batches (of a render texture) as they are.
+    void play(const RenderBatch& batch);
+
+protected:
+    void submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
+                const std::vector<std::uint16_t>& indices) override;
+    void clipChanged(const std::optional<Rectangle>& clip) override;
+
+private:
+    void add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const std::vector<PaintVertex>& vertices,
+             const std::vector<std::uint16_t>& indices);
+
+    Renderer& renderer_;
+    SDL_Texture* texture_ = nullptr;
+    BlendMode blend_ = BlendMode::Normal;
+    std::optional<Rectangle> clip_;
+    bool clipDirty_ = true;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace vesk::platform

@@ -1,0 +1,301 @@
+#include "platform/render/Renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureSource.hpp"
+#include "platform/render/BatchPainter.hpp"
+
+namespace vesk::platform {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Erase:
+            // What is below is kept times one minus the source's alpha.
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::Auto:
+        case BlendMode::Normal:
+        default:
+            // Premultiplied "over".
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+}
+
+void destroyTexture(void* texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); }
+
+// Saves and restores the render target and its clip around drawing into another target.
+class TargetScope {
+public:
+    TargetScope(SDL_Renderer* r, SDL_Texture* target) : r_(r), previous_(SDL_GetRenderTarget(r)) {
+        clipped_ = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+        if (clipped_) SDL_RenderGetClipRect(r, &clip_);
+        SDL_SetRenderTarget(r, target);
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+    ~TargetScope() {
+        SDL_SetRenderTarget(r_, previous_);
+        SDL_RenderSetClipRect(r_, clipped_ ? &clip_ : nullptr);
+    }
+    TargetScope(const TargetScope&) = delete;
+    TargetScope& operator=(const TargetScope&) = delete;
+
+private:
+    SDL_Renderer* r_;
+    SDL_Texture* previous_;
+    SDL_Rect clip_{};
+    bool clipped_ = false;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
+        maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ != nullptr) {
+        const Uint32 pixel = 0xffffffffu;
+        SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    } else {
+        std::fprintf(stderr, "renderer: cannot create a texture: %s\n", SDL_GetError());
+    }
+}
+
+Renderer::~Renderer() {
+    for (auto& weak : tracked_) {
+        if (auto source = weak.lock()) source->releaseGpuHandle();
+    }
+    if (white_ != nullptr) SDL_DestroyTexture(white_);
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Renderer::track(const std::shared_ptr<TextureSource>& source) {
+    if (tracked_.size() > 64 && tracked_.size() % 64 == 0) {
+        std::erase_if(tracked_, [](const auto& w) { return w.expired(); });
+    }
+    tracked_.push_back(source);
+}
+
+SDL_Texture* Renderer::prepare(const std::shared_ptr<TextureSource>& source) {
+    if (!source) return white_;
+    TextureSource& s = *source;
+    if (s.gpuHandle != nullptr && s.gpuOwner != this) s.releaseGpuHandle();  // made by a renderer now gone
+    if (s.gpuHandle == nullptr) {
+        if (s.pixelWidth() > maxTextureSize_ || s.pixelHeight() > maxTextureSize_) {
+            if (!s.gpuFailed) {
+                std::fprintf(stderr, "renderer: a texture of %dx%d pixels exceeds the GPU limit of %d, not drawn\n",
+                             s.pixelWidth(), s.pixelHeight(), maxTextureSize_);
+            }
+            s.gpuFailed = true;
+            return nullptr;
+        }
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             s.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                             s.pixelWidth(), s.pixelHeight());
+        if (tex == nullptr) {
+            if (!s.gpuFailed) std::fprintf(stderr, "renderer: cannot create a texture: %s\n", SDL_GetError());
+            s.gpuFailed = true;
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        s.gpuHandle = tex;
+        s.gpuOwner = this;
+        s.gpuVersion = 0;
+        s.releaseGpu = destroyTexture;
+        track(source);
+        if (s.isRenderTarget()) {
+            TargetScope scope(renderer_, tex);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+        }
+    }
+    auto* tex = static_cast<SDL_Texture*>(s.gpuHandle);
+    if (s.isRenderTarget()) {
+        if (!s.pendingOps().empty()) playOps(s, tex);
+    } else if (s.gpuVersion != s.version()) {
+        SDL_UpdateTexture(tex, nullptr, s.pixels().data(), s.pixelWidth() * 4);
+        s.gpuVersion = s.version();
+    }
+    return tex;
+}
+
+void Renderer::flush(TextureSource& target) {
+    if (!target.isRenderTarget() || target.pendingOps().empty()) return;
+    if (target.gpuHandle == nullptr || target.gpuOwner != this) {
+        // The source is shared-owned by its textures; find the owner through the drawing's keeper.
+        std::fprintf(stderr, "renderer: flush of a render target that was never drawn by this renderer\n");
+        return;
+    }
+    playOps(target, static_cast<SDL_Texture*>(target.gpuHandle));
+}
+
+void Renderer::playOps(TextureSource& target, SDL_Texture* texture) {
+    if (std::find(flushing_.begin(), flushing_.end(), &target) != flushing_.end()) {
+        std::fprintf(stderr, "renderer: a render texture cannot be drawn into itself\n");
+        return;
+    }
+    flushing_.push_back(&target);
+    auto ops = std::move(target.pendingOps());
+    target.pendingOps().clear();
+    {
+        TargetScope scope(renderer_, texture);
+        for (const auto& op : ops) {
+            if (op.clear) {
+                const float a = op.clearAlpha;
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(((op.clearColor >> 16) & 0xff) * a)),
+                                       static_cast<Uint8>(std::lround(((op.clearColor >> 8) & 0xff) * a)),
+                                       static_cast<Uint8>(std::lround((op.clearColor & 0xff) * a)),
+                                       static_cast<Uint8>(std::lround(255.0f * a)));
+                SDL_RenderClear(renderer_);
+            }
+            BatchPainter painter(*this, Matrix{});
+            for (const auto& batch : op.batches) {
+                // A texture drawn from inside a render target that itself waits to be drawn.
+                if (batch.texture && batch.texture.get() == &target) {
+                    std::fprintf(stderr, "renderer: a render texture cannot be drawn into itself\n");
+                    continue;
+                }
+                painter.play(batch);
+            }
+            painter.finish();
+        }
+    }
+    flushing_.pop_back();
+}
+
+void Renderer::drawTriangles(SDL_Texture* texture, BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    SDL_Texture* tex = texture != nullptr ? texture : white_;
+    if (tex == nullptr) return;
+    if (SDL_SetTextureBlendMode(tex, sdlBlend(blend)) != 0 && !reportedBlend_) {
+        reportedBlend_ = true;
+        std::fprintf(stderr, "renderer: blend mode not supported by this renderer: %s\n", SDL_GetError());
+    }
+    if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) == 0) {
+        ++drawCalls_;
+    }
+}
+
+void Renderer::setClip(const std::optional<Rectangle>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip->x + 1e-4));
+    const int y0 = static_cast<int>(std::floor(clip->y + 1e-4));
+    const int x1 = static_cast<int>(std::ceil(clip->right() - 1e-4));
+    const int y1 = static_cast<int>(std::ceil(clip->bottom() - 1e-4));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) {
+        // SDL takes an empty rectangle as "no clip": clip to a pixel outside the target instead.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay) {
+    drawCalls_ = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const std::uint32_t c = stage.color();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((c >> 16) & 0xff), static_cast<Uint8>((c >> 8) & 0xff),
+                           static_cast<Uint8>(c & 0xff), 255);
+    SDL_RenderClear(renderer_);
+    const double sx = stage.stageWidth() > 0 ? viewport.width / stage.stageWidth() : 1.0;
+    const double sy = stage.stageHeight() > 0 ? viewport.height / stage.stageHeight() : 1.0;
+    Matrix base{sx, 0, 0, sy, viewport.x, viewport.y};
+    BatchPainter painter(*this, base);
+    if (stage.visible()) {
+        painter.pushObject(stage);
+        stage.render(painter);
+        painter.popObject();
+    }
+    if (overlay != nullptr && overlay->visible()) {
+        painter.pushObject(*overlay);
+        overlay->render(painter);
+        painter.popObject();
+    }
+    painter.finish();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int width, int height) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height)));
+    if (out.empty()) return out;
+    SDL_Rect r{x, y, width, height};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) != 0) {
+        std::fprintf(stderr, "renderer: cannot read pixels: %s\n", SDL_GetError());
+        std::fill(out.begin(), out.end(), 0u);
+    }
+    return out;
+}
+
+std::uint32_t Renderer::readPixel(int x, int y) { return readPixels(x, y, 1, 1).front(); }
+
+std::vector<std::uint32_t> Renderer::readTexture(TextureSource& target) {
+    std::vector<std::uint32_t> out;
+    if (!target.isRenderTarget()) return target.pixels();
+    if (target.gpuHandle == nullptr || target.gpuOwner != this) {
+        std::fprintf(stderr, "renderer: the render texture has not been drawn by this renderer\n");
+        return out;
+    }
+    auto* tex = static_cast<SDL_Texture*>(target.gpuHandle);
+    if (!target.pendingOps().empty()) playOps(target, tex);
+    TargetScope scope(renderer_, tex);
+    out.resize(static_cast<std::size_t>(target.pixelWidth()) * static_cast<std::size_t>(target.pixelHeight()));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), target.pixelWidth() * 4) != 0) {
+        std::fprintf(stderr, "renderer: cannot read pixels: %s\n", SDL_GetError());
+        out.clear();
+    }
+    return out;
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    const int w = outputWidth();
+    const int h = outputHeight();
+    auto pixels = readPixels(0, 0, w, h);
+    if (pixels.empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        std::fprintf(stderr, "renderer: cannot make a screenshot: %s\n", SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace vesk::platform

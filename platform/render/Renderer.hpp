@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/Painter.hpp"
+#include "platform/display/RenderOp.hpp"
+#include "platform/geom/Rectangle.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace vesk::platform {
+
+class DisplayObject;
+class Stage;
+class TextureSource;
+
+// Draws display trees with an SDL renderer as textured triangles with premultiplied alpha, batched by texture,
+// blend mode and clip. Keeps a GPU copy of every texture source it draws (uploaded again when the pixels change),
+// carries out the recorded drawing of render textures, and reads pixels back for tests and screenshots.
+// The only code that touches the GPU. It does not own the SDL renderer; destroy it before the SDL renderer.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws a frame into the output: clears it to the stage colour, then draws the stage, and over it `overlay`
+    // (a tree in stage points that is not part of the stage), mapped onto `viewport` in pixels.
+    void renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay = nullptr);
+    // Carries out the drawing recorded into a render target now.
+    void flush(TextureSource& target);
+
+    // The output's pixels as 0xAARRGGBB, row by row (read before presenting the frame).
+    std::vector<std::uint32_t> readPixels(int x, int y, int width, int height);
+    // One pixel of the output as 0xAARRGGBB.
+    std::uint32_t readPixel(int x, int y);
+    // The pixels of a render target as 0xAARRGGBB (premultiplied), after carrying out its drawing.
+    std::vector<std::uint32_t> readTexture(TextureSource& target);
+    // Saves the whole output as a PNG file; false (with a diagnostic) when it cannot.
+    bool saveScreenshot(const std::string& path);
+    // Size of the output in pixels.
+    int outputWidth() const;
+    int outputHeight() const;
+
+    // Batches drawn in the last frame (for benchmarks).
+    int drawCalls() const { return drawCalls_; }
+    // The largest texture side the GPU takes.
+    int maxTextureSize() const { return maxTextureSize_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // The GPU texture of a source, uploading or drawing it first when needed; null when it cannot be made.
+    SDL_Texture* prepare(const std::shared_ptr<TextureSource>& source);
+    // Draws triangles already in target pixels (solid colour when `texture` is null).
+    void drawTriangles(SDL_Texture* texture, BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                       const std::vector<int>& indices);
+    // Sets the clip of the current target, in its pixels.
+    void setClip(const std::optional<Rectangle>& clip);
+
+private:
+    void playOps(TextureSource& target, SDL_Texture* texture);
+    void track(const std::shared_ptr<TextureSource>& source);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* white_ = nullptr;
+    int maxTextureSize_ = 2048;
+    int drawCalls_ = 0;
+    bool reportedBlend_ = false;
+    std::vector<TextureSource*> flushing_;
+    std::vector<std::weak_ptr<TextureSource>> tracked_;
+};
+
+}  // namespace vesk::platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/injection/IInjectable.hpp"
+
+namespace vesk::foundation {
+
+// Base of most services: an empty init hook and a signal created on first read, so that other services may
+// listen to it whatever order they are initialised in.
+class AbstractInjectable : public IInjectable {
+public:
+    AbstractInjectable() = default;
+
+    // Does nothing; services override it to look up the services they work with.
+    void initInject() override {}
+    // Removes every listener of the signal and drops it; the next read of `dispatcher` gives a fresh one.
+    void destroy() override;
+    // The service's signal, created when first read.
+    std::shared_ptr<platform::Signal> dispatcher() override;
+
+private:
+    std::shared_ptr<platform::Signal> dispatcher_;
+};
+
+}  // namespace vesk::foundation

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Signal.hpp"
+
+namespace vesk::platform {
+namespace {
+
+// An owner whose member is a listener.
+class Owner : public Object {
+public:
+    explicit Owner(std::vector<std::string>& log, std::string name = "owner") : log_(log), name_(std::move(name)) {}
+    void onSignal(const std::string& id, Object*, const Data&) { log_.push_back(name_ + ":" + id); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+Signal::Listener logTo(std::vector<std::string>& log, std::string name) {
+    return [&log, name](const std::string& id, Object*, const Data&) { log.push_back(name + ":" + id); };
+}
+
+TEST(SignalTest, ListenerAddedTwiceIsHeldOnceAndHearsEachDispatchOnce) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto owner = std::make_shared<Owner>(log);
+    signal->add(owner.get(), &Owner::onSignal);
+    signal->add(owner.get(), &Owner::onSignal);
+    signal->add("k", logTo(log, "a"));
+    signal->add("k", logTo(log, "b"));  // same key: replaces, still one entry
+    EXPECT_EQ(signal->numListeners(), 2u);
+    signal->dispatch("X.Y");
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:X.Y", "b:X.Y"}));
+    signal->remove(owner.get(), &Owner::onSignal);
+    EXPECT_FALSE(signal->has(owner.get(), &Owner::onSignal));
+}
+
+TEST(SignalTest, DispatchCarriesTargetAndData) {
+    auto signal = std::make_shared<Signal>();
+    auto target = std::make_shared<Object>();
+    Object* gotTarget = nullptr;
+    int gotData = 0;
+    signal->add("k", [&](const std::string&, Object* t, const Data& d) {
+        gotTarget = t;
+        gotData = std::any_cast<int>(d);
+    });
+    signal->dispatch("X.Y", target.get(), 7);
+    EXPECT_EQ(gotTarget, target.get());
+    EXPECT_EQ(gotData, 7);
+}
+
+TEST(SignalTest, SnapshotDispatchWithChangesDuringIt) {
+    // Each case: what the first listener does during the first dispatch, and who hears the two dispatches.
+    const struct {
+        const char* name;
+        std::function<void(Signal&, std::vector<std::string>&)> action;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"add", [](Signal& s, std::vector<std::string>& log) { s.add("new", logTo(log, "new")); },
+         {"first:1", "second:1", "third:1", "first:2", "second:2", "third:2", "new:2"}},
+        {"remove later one", [](Signal& s, std::vector<std::string>&) { s.remove("second"); },
+         {"first:1", "third:1", "first:2", "third:2"}},
+        {"remove itself", [](Signal& s, std::vector<std::string>&) { s.remove("first"); },
+         {"first:1", "second:1", "third:1", "second:2", "third:2"}},
+        {"remove all", [](Signal& s, std::vector<std::string>&) { s.removeAll(); }, {"first:1"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        auto signal = std::make_shared<Signal>();
+        bool done = false;
+        signal->add("first", [&](const std::string& id, Object*, const Data&) {
+            log.push_back("first:" + id);
+            if (!done) {
+                done = true;
+                c.action(*signal, log);
+            }
+        });
+        signal->add("second", logTo(log, "second"));
+        signal->add("third", logTo(log, "third"));
+        signal->dispatch("1");
+        signal->dispatch("2");
+        EXPECT_EQ(log, c.heard) << c.name;
+    }
+}
+
+TEST(SignalTest, SenderDestroyedDuringItsOwnDispatch) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    std::weak_ptr<Signal> weak = signal;
+    signal->add("killer", [&](const std::string& id, Object*, const Data&) {
+        log.push_back("killer:" + id);
+        signal->removeAll();
+        signal.reset();  // the last owner lets go inside the dispatch
+    });
+    signal->add("after", logTo(log, "after"));
+    weak.lock()->dispatch("1");
+    EXPECT_EQ(log, std::vector<std::string>{"killer:1"});
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(SignalTest, ListenersOfAGoneOwnerAreSkipped) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto owner = std::make_shared<Owner>(log, "gone");
+    auto stays = std::make_shared<Owner>(log, "stays");
+    signal->add(owner.get(), &Owner::onSignal);
+    signal->add(stays.get(), &Owner::onSignal);
+    signal->add("dropper", [&](const std::string&, Object*, const Data&) { owner.reset(); });
+    signal->add(stays.get(), "second", logTo(log, "stays2"));
+    signal->dispatch("1");
+    signal->dispatch("2");
+    EXPECT_EQ(log, (std::vector<std::string>{"gone:1", "stays:1", "stays2:1", "stays:2", "stays2:2"}));
+    EXPECT_EQ(signal->numListeners(), 3u);
+    signal->removeOwner(stays.get());
+    EXPECT_EQ(signal->numListeners(), 1u);
+}
+
+TEST(SignalTest, NestedDispatchReachesListenersRegisteredWhenItBegan) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    signal->add("a", [&](const std::string& id, Object*, const Data&) {
+        log.push_back("a:" + id);
+        if (id == "outer") {
+            signal->add("late", logTo(log, "late"));
+            signal->dispatch("inner");
+        }
+    });
+    signal->add("b", logTo(log, "b"));
+    signal->dispatch("outer");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:outer", "a:inner", "b:inner", "late:inner", "b:outer"}));
+}
+
+}  // namespace
+}  // namespace vesk::platform

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/Scale9Image.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/native/Window.hpp"
+#include "platform/render/Renderer.hpp"
+
+using namespace vesk::platform;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb rgb(std::uint32_t argb) { return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff), static_cast<int>(argb & 0xff)}; }
+
+// A hidden 200 x 100 window on SDL's offscreen driver with a stage of the same size in points.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Window::Options o;
+        o.width = 200;
+        o.height = 100;
+        o.hidden = true;
+        o.vsync = false;
+        window = Window::open(o);
+        if (!window) GTEST_SKIP() << "no offscreen GPU renderer here";
+        stage = std::make_shared<Stage>(200, 100, 0xffffff);
+    }
+
+    // Draws the stage filling the window and reads one pixel.
+    Rgb pixel(int x, int y) {
+        window->renderer().renderFrame(*stage, {0, 0, 200, 100});
+        return rgb(window->renderer().readPixel(x, y));
+    }
+
+    std::unique_ptr<Window> window;
+    std::shared_ptr<Stage> stage;
+};
+
+void expectColor(Rgb got, Rgb want, const char* what, int tolerance = 2) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+}  // namespace
+
+TEST_F(RendererTest, HalfTransparentRedOverWhiteIsPink) {
+    auto quad = std::make_shared<Quad>(50, 50, 0xff0000);
+    quad->setAlpha(0.5);
+    stage->addChild(quad);
+    expectColor(pixel(10, 10), {255, 128, 128}, "alpha of the object");
+    expectColor(pixel(100, 10), {255, 255, 255}, "outside");
+
+    // Alpha multiplies down the tree, and a texture's own alpha counts too.
+    quad->setAlpha(1.0);
+    auto parent = std::make_shared<Sprite>();
+    parent->setAlpha(0.5);
+    auto img = std::make_shared<Image>(Texture::fromColor(20, 20, 0x800000ff));
+    img->setPosition(60, 0);
+    parent->addChild(img);
+    stage->addChild(parent);
+    expectColor(pixel(65, 5), {191, 191, 255}, "a quarter of blue over white");
+}
+
+TEST_F(RendererTest, TintMultipliesTheTexture) {
+    auto img = std::make_shared<Image>(Texture::fromColor(20, 20, 0xff808080));
+    img->setColor(0xff0000);
+    stage->addChild(img);
+    expectColor(pixel(5, 5), {128, 0, 0}, "grey tinted red");
+}
+
+TEST_F(RendererTest, RotationAboutAPivotAndMirroringPlacePixels) {
+    // A 40 x 10 bar turned a quarter about its left end's middle hangs downwards from (100, 20).
+    auto bar = std::make_shared<Quad>(40, 10, 0x0000ff);
+    bar->alignPivot(0, 5);
+    bar->setPosition(100, 20);
+    bar->setRotation(3.14159265358979 / 2);
+    stage->addChild(bar);
+    expectColor(pixel(100, 50), {0, 0, 255}, "below the pivot");
+    expectColor(pixel(120, 22), {255, 255, 255}, "where it lay before turning");
+
+    bar->setRotation(0);
+    bar->setScaleX(-1);  // mirrored: now to the left of the pivot
+    expectColor(pixel(80, 20), {0, 0, 255}, "mirrored to the left");
+    expectColor(pixel(120, 20), {255, 255, 255}, "mirrored away from the right");
+}
+
+TEST_F(RendererTest, ClipRectKeepsDrawingInsideAndNestedClipsIntersect) {
+    auto outer = std::make_shared<Sprite>();
+    outer->setClipRect(Rectangle{0, 0, 100, 50});
+    auto inner = std::make_shared<Sprite>();
+    inner->setPosition(50, 0);
+    inner->setClipRect(Rectangle{0, 0, 100, 30});  // 50..150 x 0..30 on the stage, cut to 50..100
+    inner->addChild(std::make_shared<Quad>(200, 100, 0x00ff00));
+    outer->addChild(inner);
+    stage->addChild(outer);
+    expectColor(pixel(60, 10), {0, 255, 0}, "inside both");
+    expectColor(pixel(120, 10), {255, 255, 255}, "outside the outer clip");
+    expectColor(pixel(60, 40), {255, 255, 255}, "outside the inner clip");
+    expectColor(pixel(40, 10), {255, 255, 255}, "left of the inner clip");
+}
+
+TEST_F(RendererTest, RenderTextureKeepsWhatIsDrawnUntilCleared) {
+    auto rt = RenderTexture::create(50, 50, 2.0);  // 100 x 100 pixels shown as 50 x 50 points
+    auto red = std::make_shared<Quad>(25, 50, 0xff0000);
+    auto blue = std::make_shared<Quad>(25, 50, 0x0000ff);
+    blue->setX(25);
+    rt->draw(*red);
+    auto shown = std::make_shared<Image>(rt);
+    stage->addChild(shown);
+    expectColor(pixel(10, 10), {255, 0, 0}, "first drawing");
+    expectColor(pixel(35, 10), {255, 255, 255}, "transparent where nothing was drawn");
+
+    rt->draw(*blue);  // adds to what is there
+    expectColor(pixel(10, 10), {255, 0, 0}, "first drawing kept");
+    expectColor(pixel(35, 10), {0, 0, 255}, "second drawing");
+    EXPECT_EQ(window->renderer().readTexture(*rt->source()).size(), 100u * 100u);
+
+    rt->clear();
+    rt->draw(*blue);
+    expectColor(pixel(10, 10), {255, 255, 255}, "cleared");
+    expectColor(pixel(35, 10), {0, 0, 255}, "drawn after the clear");
+}
+
+TEST_F(RendererTest, EraseCutsAHoleIntoADimmedSurface) {
+    // The spotlight cover: black at 0.6 drawn into a render texture, then a hole erased.
+    auto rt = RenderTexture::create(200, 100);
+    auto veil = std::make_shared<Quad>(200, 100, 0x000000);
+    veil->setAlpha(0.6);
+    auto hole = std::make_shared<Quad>(40, 40, 0xffffff);
+    hole->setPosition(20, 20);
+    hole->setBlendMode(BlendMode::Erase);
+    rt->drawBundled([&] {
+        rt->draw(*veil);
+        rt->draw(*hole);
+    });
+    stage->addChild(std::make_shared<Quad>(200, 100, 0xff0000));
+    stage->addChild(std::make_shared<Image>(rt));
+    expectColor(pixel(30, 30), {255, 0, 0}, "inside the hole: unchanged");
+    expectColor(pixel(100, 80), {102, 0, 0}, "outside: 60 % black");
+}
+
+TEST_F(RendererTest, BlendModeNoneReplacesWhatIsBelow) {
+    auto below = std::make_shared<Quad>(100, 100, 0x00ff00);
+    auto picture = std::make_shared<Image>(Texture::fromColor(50, 50, 0x80ff0000));
+    picture->setBlendMode(BlendMode::None);
+    stage->addChild(below);
+    stage->addChild(picture);
+    const Rgb got = pixel(10, 10);
+    EXPECT_EQ(got.g, 0) << "nothing of the green below is left";
+    EXPECT_NEAR(got.r, 128, 2);
+}
+
+TEST_F(RendererTest, NineSliceCornersKeepTheirSize) {
+    // A 30 x 30 texture: red 10-point corners, blue edges and centre.
+    std::vector<std::uint32_t> px(30 * 30, 0xff0000ffu);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool cornerX = x < 10 || x >= 20;
+            const bool cornerY = y < 10 || y >= 20;
+            if (cornerX && cornerY) px[static_cast<std::size_t>(y * 30 + x)] = 0xffff0000u;
+        }
+    }
+    auto img = std::make_shared<Scale9Image>(Texture::fromPixels(30, 30, 1.0, px), Rectangle{10, 10, 10, 10});
+    img->setSize(180, 90);
+    stage->addChild(img);
+    // The corners stay 10 x 10 pixels; the stretched edges blend with them only where they meet (filtering).
+    expectColor(pixel(9, 9), {255, 0, 0}, "top-left corner, last pixel");
+    expectColor(pixel(25, 5), {0, 0, 255}, "the top edge");
+    expectColor(pixel(170, 80), {255, 0, 0}, "bottom-right corner, first pixel");
+    expectColor(pixel(150, 85), {0, 0, 255}, "the bottom edge");
+    expectColor(pixel(175, 65), {0, 0, 255}, "the right edge");
+    EXPECT_NEAR(img->width(), 180, 1e-9);
+}
+
+TEST_F(RendererTest, ViewportScalesTheStageAndScreenshotIsWritten) {
+    // A stage of 100 x 50 points drawn at twice its size.
+    auto small = std::make_shared<Stage>(100, 50, 0x000000);
+    small->addChild(std::make_shared<Quad>(10, 10, 0xffffff));
+    window->renderer().renderFrame(*small, {0, 0, 200, 100});
+    expectColor(rgb(window->renderer().readPixel(19, 19)), {255, 255, 255}, "inside the scaled quad");
+    expectColor(rgb(window->renderer().readPixel(21, 21)), {0, 0, 0}, "outside it");
+    const std::string path = std::string(VESK_BUILD_DIR) + "/renderer_test_shot.png";
+    EXPECT_TRUE(window->renderer().saveScreenshot(path));
+    std::remove(path.c_str());
+}
+
+TEST_F(RendererTest, TexturesOutliveTheWindow) {
+    auto img = std::make_shared<Image>(Texture::fromColor(10, 10, 0xff00ff00));
+    stage->addChild(img);
+    pixel(1, 1);
+    ASSERT_NE(img->texture()->source()->gpuHandle, nullptr);
+    window.reset();  // frees the GPU copy; the texture stays usable for a later renderer
+    EXPECT_EQ(img->texture()->source()->gpuHandle, nullptr);
+}
