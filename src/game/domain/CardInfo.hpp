@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "game/vo/CardVO.hpp"
+
+namespace vesk::game {
+
+// The card rules, in one place for the round engine, the computer players, the screens and the tutorial.
+// Pure functions over the shared card records; a missing card is a null pointer.
+class CardInfo {
+public:
+    // Whether the card is a trump: every diamond, every queen and every jack.
+    static bool isTrump(const CardVO* card);
+
+    // Trick strength: whether `first` beats `second` when both lie in one trick.
+    static bool isCardStrongerAs(const CardVO* first, const CardVO* second);
+
+    // Whether `first` stands before `second` in the absolute order that sorts hands (a strict total order).
+    static bool isAbsoluteCardStrongerAs(const CardVO* first, const CardVO* second);
+
+    // Whether a hand can follow the led card: a trump against a led trump, else a plain card of the led suit.
+    static bool containsNeededCard(const CardVO* led, std::span<const CardPtr> hand);
+
+    // The follow rule for one card of a hand: may `card` be played onto a trick led by `led` (null: empty trick)?
+    static bool isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand);
+
+private:
+    // Shared steps of trick strength and the absolute order; they differ only for plain cards of two suits.
+    static bool compare(const CardVO* first, const CardVO* second, bool orderPlainSuits);
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/vo/TrickVO.hpp"
+#include "game/vo/UserVO.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Signal.hpp"
+
+namespace vesk::game {
+
+// One seat engine's seat map: gives the game's users their seats in list order, translates between seats and
+// users, and knows the dealer, the start seat and the current seat, announcing every store of the current seat.
+class GamePlayerPositionManager : public platform::Object {
+public:
+    GamePlayerPositionManager();
+
+    // Forgets the previous users, seats the list's users FIRST, SECOND, THIRD and makes FIRST the dealer.
+    void initUsers(const std::shared_ptr<UserList>& players);
+
+    // The seat after `seat` by the user list; empty for a seat without a user.
+    std::string getNextPlayersPositionFrom(const std::string& seat) const;
+    // The seat before `seat` by the user list; empty for a seat without a user.
+    std::string getPreviousPlayersPositionFrom(const std::string& seat) const;
+    // The seat of the user with that transport address; empty when none.
+    std::string getPlayersPositonByID(const std::string& userID) const;
+    // The transport address of the seat's user; empty when none.
+    std::string getPlayersIDByPosition(const std::string& seat) const;
+    // The nick of the seat's user; empty when none.
+    std::string getPlayerNickByPosition(const std::string& seat) const;
+
+    // Makes the seat the dealer and the seat after it the start and current seat.
+    void setDealer(const std::string& seat);
+    // Makes the seat the start seat and the current seat.
+    void setStartPayer(const std::string& seat);
+    // Makes the seat current and announces "GameManagerEvent.CURRENT_PLAYER_CHANGED" (also when unchanged).
+    void setCurrentPayer(const std::string& seat);
+
+    // The dealer's seat.
+    const std::string& dealer() const { return dealer_; }
+    // The seat whose turn it is.
+    const std::string& currentPlayer() const { return currentPlayer_; }
+    // The first bidder, then the leader of the current trick.
+    const std::string& startPlayer() const { return startPlayer_; }
+    // The (userID, seat) pairs, in seat order.
+    const PairList& playerPositions() const { return playerPositions_; }
+    // The users, held by reference; null before initUsers and after destroy.
+    const std::shared_ptr<UserList>& players() const { return players_; }
+    // The seat map's signal.
+    const std::shared_ptr<platform::Signal>& dispatcher() const { return dispatcher_; }
+
+    // Forgets the users and the pairs.
+    void destroy();
+
+private:
+    // The seat's user through its pair, or null.
+    UserPtr userAt(const std::string& seat) const;
+    // Index of the user in the list by userID, or -1.
+    int indexOf(const UserPtr& user) const;
+    // The seat of the user at an index of the list.
+    std::string seatOfIndex(int index) const;
+
+    std::shared_ptr<UserList> players_;
+    PairList playerPositions_;
+    std::string startPlayer_;
+    std::string currentPlayer_;
+    std::string dealer_;
+    std::shared_ptr<platform::Signal> dispatcher_;
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vesk::game {
+
+// The seat ids; the seats follow one another FIRST, SECOND, THIRD, FIRST.
+class PlayerPositions {
+public:
+    static inline const std::string FIRST = "PlayerPositions.FIRST";    // the first user's seat, first dealer
+    static inline const std::string SECOND = "PlayerPositions.SECOND";  // the second user's seat
+    static inline const std::string THIRD = "PlayerPositions.THIRD";    // the third user's seat
+
+    // Whether the text is one of the three seat ids.
+    static bool isPosition(std::string_view seat);
+
+    // The seat after `seat`; FIRST for a text that is no seat id.
+    static const std::string& getNextPositionFromPosition(std::string_view seat);
+
+    // The seat before `seat`; THIRD for a text that is no seat id.
+    static const std::string& getPreviousPositionFromPosition(std::string_view seat);
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,54 @@
+#include "game/parser/InitializeDeckCommand.hpp"
+
+#include <iostream>
+
+#include "foundation/injection/Injector.hpp"
+#include "game/parser/CardConfigParser.hpp"
+#include "game/service/GameAssetsController.hpp"
+
+namespace vesk::game {
+
+InitializeDeckCommand::InitializeDeckCommand(std::string id, std::shared_ptr<IDeckAssetSource> source)
+    : AbstractCommand(std::move(id)), givenSource_(std::move(source)) {}
+
+void InitializeDeckCommand::fail(const std::string& why) {
+    std::cerr << "vesk: " << STEP_ID << ": " << why << "\n";
+    assets_.reset();
+    deck_.reset();
+    error();
+}
+
+void InitializeDeckCommand::execute() {
+    auto& injector = foundation::Injector::getInstance();
+    assets_ = givenSource_ ? givenSource_ : injector.injectById<IDeckAssetSource>(ASSETS_ID);
+    deck_ = injector.injectById<GameAssetsController>(GameAssetsController::ID);
+    if (!assets_) return fail("no asset service to read the card data from");
+    if (!deck_) return fail("no deck service \"" + GameAssetsController::ID + "\"");
+
+    const auto document = assets_->getXml(ASSET_NAME);
+    if (!document) {
+        return fail("the card data \"" + ASSET_NAME + "\" (content/config/card_config.xml) is missing or unreadable");
+    }
+    if (std::string(document->document_element().name()) != "cards") {
+        return fail("the card data has no \"cards\" root element");
+    }
+    auto deck = std::make_shared<CardVector>(CardConfigParser::parseDeckConfig(CardConfigParser::cardElements(*document)));
+    std::string reason;
+    if (!CardConfigParser::checkDeck(*deck, reason)) return fail("the card data is broken: " + reason);
+
+    for (const auto& card : *deck) card->setImg(assets_->getTexture(card->id()));
+    deck_->setCardInfoList(deck);
+    assets_->removeXml(ASSET_NAME);
+    assets_.reset();
+    deck_.reset();
+    complete();
+}
+
+void InitializeDeckCommand::destroy() {
+    assets_.reset();
+    deck_.reset();
+    givenSource_.reset();
+    AbstractCommand::destroy();
+}
+
+}  // namespace vesk::game

@@ -1,0 +1,117 @@
+#include "game/referee/VeskReferee.hpp"
+
+#include <algorithm>
+
+#include "game/domain/GameType.hpp"
+#include "game/domain/PlayerRole.hpp"
+#include "game/referee/GamePoints.hpp"
+#include "game/utils/RoundUtils.hpp"
+
+namespace vesk::game {
+
+std::string VeskReferee::roleOf(const foundation::KeyPairVO& pair) {
+    const auto* role = pair.valueAs<std::string>();
+    return role != nullptr ? *role : std::string();
+}
+
+void VeskReferee::addPoints(const std::string& seat, int amount) {
+    points_.push_back(std::make_shared<foundation::KeyPairVO>(seat, amount));
+}
+
+void VeskReferee::countGamePoints(RoundVO* round, bool /*pules*/, const PairList& roles) {
+    if (round == nullptr) return;
+    roles_ = roles;
+    // New lists: those handed out before (and stored in earlier rounds) keep their content.
+    points_ = PairList();
+    winners_ = PairList();
+    const std::string& type = round->type();
+    if (type == GameType::GALDS) {
+        countGalds(round, roles);
+    } else if (type == GameType::MAZA_VESK) {
+        countMazaVesk(round, roles);
+    } else if (type == GameType::NORMAL || type == GameType::VESK) {
+        countDeclarerGame(round, roles, type == GameType::VESK);
+    }
+}
+
+void VeskReferee::countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk) {
+    unsigned declarer = 0;
+    unsigned defenders = 0;
+    for (const auto& pair : roles) {
+        if (!pair) continue;
+        const int points = std::max(0, RoundUtils::getPointsByPlayerID(pair->id(), round));
+        (roleOf(*pair) == PlayerRole::LIELAIS ? declarer : defenders) += static_cast<unsigned>(points);
+    }
+    const bool declarerWon = declarer > defenders;
+    for (const auto& pair : roles) {
+        if (!pair) continue;
+        const std::string role = roleOf(*pair);
+        addPoints(pair->id(), vesk ? GamePoints::getPointsForVeskGame(role, declarer, defenders)
+                                   : GamePoints::getPointsForNormalGame(role, declarer, defenders));
+        if ((role == PlayerRole::LIELAIS) == declarerWon) winners_.push_back(pair);
+    }
+}
+
+void VeskReferee::countMazaVesk(RoundVO* round, const PairList& roles) {
+    unsigned tricks = 0;
+    for (const auto& pair : roles) {
+        if (pair && roleOf(*pair) == PlayerRole::LIELAIS) {
+            tricks = RoundUtils::getTrickCountByPlayerID(pair->id(), round);
+            break;
+        }
+    }
+    const bool declarerWon = tricks == 0;
+    for (const auto& pair : roles) {
+        if (!pair) continue;
+        const std::string role = roleOf(*pair);
+        addPoints(pair->id(), GamePoints::getPointsForMazaVeskGame(role, tricks));
+        if ((role == PlayerRole::LIELAIS) == declarerWon) winners_.push_back(pair);
+    }
+}
+
+std::vector<std::string> VeskReferee::galdsLosers(RoundVO* round, const PairList& roles) {
+    // The seats with the highest value, in role order.
+    const auto most = [&roles](auto valueOf) {
+        std::vector<std::string> seats;
+        long best = 0;
+        for (const auto& pair : roles) {
+            if (!pair) continue;
+            const long value = valueOf(pair->id());
+            if (value > best) {
+                seats.clear();
+                best = value;
+            }
+            if (value == best) seats.push_back(pair->id());
+        }
+        return seats;
+    };
+    auto byTricks = most([round](const std::string& seat) {
+        return static_cast<long>(RoundUtils::getTrickCountByPlayerID(seat, round));
+    });
+    if (byTricks.size() == 1) return byTricks;
+    // A tie on tricks is broken by card points over all three seats.
+    return most([round](const std::string& seat) {
+        return static_cast<long>(RoundUtils::getPointsByPlayerID(seat, round));
+    });
+}
+
+void VeskReferee::countGalds(RoundVO* round, const PairList& roles) {
+    const std::vector<std::string> losers = galdsLosers(round, roles);
+    for (const auto& pair : roles) {
+        if (!pair) continue;
+        addPoints(pair->id(), GamePoints::getPointsForGaldsGame(pair->id(), &losers));
+        if (std::find(losers.begin(), losers.end(), pair->id()) == losers.end()) winners_.push_back(pair);
+    }
+}
+
+bool VeskReferee::isGameEnded(const std::string& gameType, const RoundVO* round, const std::string& leader) {
+    return gameType == GameType::MAZA_VESK && RoundUtils::getTrickCountByPlayerID(leader, round) > 0;
+}
+
+void VeskReferee::destroy() {
+    winners_ = PairList();
+    points_ = PairList();
+    roles_ = PairList();
+}
+
+}  // namespace vesk::game

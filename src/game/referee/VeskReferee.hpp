@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/referee/IVeskReferee.hpp"
+
+namespace vesk::game {
+
+// The referee of one seat's round data.
+class VeskReferee : public IVeskReferee {
+public:
+    VeskReferee() = default;
+
+    const PairList& currentWinnerList() override { return winners_; }
+    const PairList& currentPointList() override { return points_; }
+    void countGamePoints(RoundVO* round, bool pules, const PairList& roles) override;
+    bool isGameEnded(const std::string& gameType, const RoundVO* round, const std::string& leader) override;
+    void destroy() override;
+
+    // The losers of a table game by the rules of most tricks, then most card points.
+    static std::vector<std::string> galdsLosers(RoundVO* round, const PairList& roles);
+
+private:
+    // The role of a pair, or the empty text.
+    static std::string roleOf(const foundation::KeyPairVO& pair);
+
+    void countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk);
+    void countMazaVesk(RoundVO* round, const PairList& roles);
+    void countGalds(RoundVO* round, const PairList& roles);
+    void addPoints(const std::string& seat, int amount);
+
+    PairList winners_;
+    PairList points_;
+    PairList roles_;
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/injection/AbstractInjectable.hpp"
+#include "game/service/GameAssetsModel.hpp"
+
+namespace vesk::game {
+
+// The deck service: the one shared list of the 26 cards and lookup by card id.
+class GameAssetsController : public foundation::AbstractInjectable {
+public:
+    static inline const std::string ID = "GameAssetsController.ID";  // registry id
+
+    GameAssetsController() = default;
+
+    // Looks up the model.
+    void initInject() override;
+
+    // The deck list itself (no copy either way); null before the deck step.
+    std::shared_ptr<CardVector> cardInfoList() const { return model_ ? model_->cardInfoList : nullptr; }
+    void setCardInfoList(std::shared_ptr<CardVector> value) {
+        if (model_) model_->cardInfoList = std::move(value);
+    }
+    // The achievement list itself; null for the app's life.
+    std::shared_ptr<GameAssetsModel::AchievementList> achievements() const {
+        return model_ ? model_->achievements : nullptr;
+    }
+    void setAchievements(std::shared_ptr<GameAssetsModel::AchievementList> value) {
+        if (model_) model_->achievements = std::move(value);
+    }
+
+    // The deck's record whose id equals `id` exactly, or null (also before the deck step).
+    CardPtr getCardByID(const std::string& id) const;
+
+    // Uses this model instead of the registry's.
+    void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
+
+private:
+    std::shared_ptr<GameAssetsModel> model_;
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/injection/AbstractInjectable.hpp"
+#include "game/service/GameMessageModel.hpp"
+#include "game/vo/CommunicationMessage.hpp"
+
+namespace vesk::game {
+
+// The one crossing point of all peer messages of the process: seats send through it, the connection manager
+// passes its sends to the transport and hands back what arrives, and it delivers arrivals to every seat, or
+// holds them in its inbox while inactive.
+class GameMessageController : public foundation::AbstractInjectable {
+public:
+    static inline const std::string ID = "GameMessageController.ID";  // registry id
+
+    GameMessageController() = default;
+
+    // Looks up the model.
+    void initInject() override;
+
+    // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_ALL" with the message.
+    void sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg);
+    // Addresses the message to the user and raises "GameMessageControllerEvent.SEND_MESSAGE_TO_USER";
+    // nothing without a message or with an empty user id.
+    void sendMessageToUser(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg);
+    // Delivers an arrived message at once ("GameMessageControllerEvent.RECIEVED_MESSAGE") when active,
+    // else holds it.
+    void recievedMessage(const std::shared_ptr<CommunicationMessage>& msg);
+    // Delivers the messages held now, newest first, taking each out as it goes; the argument is not read.
+    void getSavedMessages(const std::string& reciever = {});
+    // Delivers from now on.
+    void activateReciever();
+    // Holds from now on.
+    void deactivateReciever();
+    // Stops delivering and drops the held messages.
+    void clean();
+
+    // Whether arriving messages are delivered at once.
+    bool activated() const { return model_ && model_->activated; }
+    // The number of held messages.
+    std::size_t heldCount() const { return model_ ? model_->inbox.size() : 0; }
+
+    // Uses this model instead of the registry's.
+    void setModel(std::shared_ptr<GameMessageModel> model) { model_ = std::move(model); }
+
+private:
+    std::shared_ptr<GameMessageModel> model_;
+};
+
+}  // namespace vesk::game

@@ -1,0 +1,61 @@
+#include "game/utils/RoundUtils.hpp"
+
+#include "game/utils/TrickUtils.hpp"
+
+namespace vesk::game {
+
+void RoundUtils::addTrick(const std::string& playerID, const TrickPtr& trick, RoundVO* round) {
+    if (round == nullptr || !trick || playerID.empty() || trick->cardList().size() < 2) return;
+    round->trickList()[playerID].push_back(trick);
+}
+
+const RoundVO::TrickList* RoundUtils::getTricksByPlayerID(const std::string& playerID, const RoundVO* round) {
+    if (round == nullptr) return nullptr;
+    const auto it = round->trickList().find(playerID);
+    return it == round->trickList().end() ? nullptr : &it->second;
+}
+
+unsigned RoundUtils::getTrickCountByPlayerID(const std::string& playerID, const RoundVO* round) {
+    const auto* tricks = getTricksByPlayerID(playerID, round);
+    if (tricks == nullptr) return 0;
+    unsigned count = 0;
+    for (const auto& trick : *tricks) {
+        if (trick && trick->cardList().size() == 3) ++count;
+    }
+    return count;
+}
+
+int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round) {
+    if (round == nullptr) return 0;
+    if (const auto cached = foundation::KeyPairVO::find(round->playerCardPoints(), playerID)) {
+        return intOf(cached.get());
+    }
+    int points = 0;
+    if (const auto* tricks = getTricksByPlayerID(playerID, round)) {
+        for (const auto& trick : *tricks) {
+            if (!trick) continue;
+            // A trick whose points were never set counts its cards rather than the -1 marker.
+            points += trick->trickPoints() >= 0 ? trick->trickPoints() : TrickUtils::getPoints(trick.get());
+        }
+    }
+    round->playerCardPoints().push_back(std::make_shared<foundation::KeyPairVO>(playerID, points));
+    return points;
+}
+
+bool RoundUtils::isPlayerWinner(const std::string& playerID, const RoundVO* round) {
+    if (round == nullptr) return false;
+    return foundation::KeyPairVO::find(round->roundWinners(), playerID) != nullptr;
+}
+
+int RoundUtils::getRoundGamePointsByPlayerID(const std::string& playerID, const RoundVO* round) {
+    if (round == nullptr) return 0;
+    return intOf(foundation::KeyPairVO::find(round->roundGamePoints(), playerID).get());
+}
+
+int RoundUtils::intOf(const foundation::KeyPairVO* pair) {
+    if (pair == nullptr) return 0;
+    if (const int* value = pair->valueAs<int>()) return *value;
+    return 0;
+}
+
+}  // namespace vesk::game

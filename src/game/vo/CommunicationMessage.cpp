@@ -1,0 +1,33 @@
+#include "game/vo/CommunicationMessage.hpp"
+
+#include <cmath>
+#include <sstream>
+
+namespace vesk::game {
+
+const std::string& CommunicationMessage::dataValue(const std::string& key) const {
+    static const std::string none;
+    const auto it = data_.find(key);
+    return it == data_.end() ? none : it->second;
+}
+
+std::string CommunicationMessage::toString() const {
+    std::ostringstream out;
+    out << "[CommunicationMessage] id = " << (id_ ? *id_ : std::string("null")) << ", type = " << type_
+        << ", timestamp = ";
+    if (std::isnan(timestamp_)) {
+        out << "NaN";
+    } else {
+        out << timestamp_;
+    }
+    out << ", sender = " << sender_ << ", reciever = " << reciever_ << ", data = {";
+    bool first = true;
+    for (const auto& [key, value] : data_) {
+        out << (first ? "" : ", ") << key << ": " << value;
+        first = false;
+    }
+    out << "}";
+    return out.str();
+}
+
+}  // namespace vesk::game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vesk::game {
+
+// The peer message between seats. A plain value: a copy is independent of its source.
+class CommunicationMessage {
+public:
+    // Named text members of the payload.
+    using Data = std::map<std::string, std::string>;
+
+    CommunicationMessage() = default;
+
+    // One of the MessageType ids.
+    const std::string& type() const { return type_; }
+    void setType(std::string value) { type_ = std::move(value); }
+
+    // The kind of a request; absent on commands and answers.
+    const std::optional<std::string>& id() const { return id_; }
+    void setId(std::optional<std::string> value) { id_ = std::move(value); }
+
+    // Set by no sender and read by no receiver; NaN when unset.
+    double timestamp() const { return timestamp_; }
+    void setTimestamp(double value) { timestamp_ = value; }
+
+    // The payload members.
+    const Data& data() const { return data_; }
+    Data& data() { return data_; }
+    // The payload member under `key`, or the empty text.
+    const std::string& dataValue(const std::string& key) const;
+    // Whether the payload holds a member under `key`.
+    bool hasData(const std::string& key) const { return data_.count(key) != 0; }
+    // Sets one payload member.
+    void setData(const std::string& key, std::string value) { data_[key] = std::move(value); }
+
+    // The sending seat's user id (its transport address).
+    const std::string& sender() const { return sender_; }
+    void setSender(std::string value) { sender_ = std::move(value); }
+
+    // The one user id the message is addressed to; empty until it is sent to one user.
+    const std::string& reciever() const { return reciever_; }
+    void setReciever(std::string value) { reciever_ = std::move(value); }
+
+    // The text form for diagnostics: id, type, timestamp, sender, reciever, data.
+    std::string toString() const;
+
+private:
+    std::string type_;
+    std::optional<std::string> id_;
+    double timestamp_ = std::numeric_limits<double>::quiet_NaN();
+    Data data_;
+    std::string sender_;
+    std::string reciever_;
+};
+
+}  // namespace vesk::game

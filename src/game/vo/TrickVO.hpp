@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/baseutils/KeyPairVO.hpp"
+
+namespace vesk::game {
+
+// A list of id/value pairs, searched from the front.
+using PairList = std::vector<std::shared_ptr<foundation::KeyPairVO>>;
+
+// One trick: its cards in play order as (seat id, CardPtr) pairs, its winner seat and its card points.
+class TrickVO {
+public:
+    TrickVO() = default;
+
+    // The cards in play order, each a pair of seat id and card.
+    const PairList& cardList() const { return cardList_; }
+    PairList& cardList() { return cardList_; }
+
+    // The seat that took the trick.
+    const std::string& trickWinner() const { return trickWinner_; }
+    void setTrickWinner(std::string value) { trickWinner_ = std::move(value); }
+
+    // The trick's card points; -1 until set.
+    int trickPoints() const { return trickPoints_; }
+    void setTrickPoints(int value) { trickPoints_ = value; }
+
+    // Destroys the pairs, empties the card list, clears the winner and sets the points to 0.
+    void destroy();
+
+private:
+    PairList cardList_;
+    std::string trickWinner_;
+    int trickPoints_ = -1;
+};
+
+// A shared trick record.
+using TrickPtr = std::shared_ptr<TrickVO>;
+
+}  // namespace vesk::game

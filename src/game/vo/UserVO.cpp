@@ -1,0 +1,7 @@
+#include "game/vo/UserVO.hpp"
+
+namespace vesk::game {
+
+UserVO::UserVO(std::string id, std::string nick) : BindableVO(id), nick_(std::move(nick)), userID_(std::move(id)) {}
+
+}  // namespace vesk::game

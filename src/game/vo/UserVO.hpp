@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/baseutils/BindableVO.hpp"
+
+namespace vesk::game {
+
+// A player: record id, display name and transport address.
+class UserVO : public foundation::BindableVO {
+public:
+    UserVO(std::string id, std::string nick);
+
+    // The display name given at construction.
+    const std::string& nick() const { return nick_; }
+
+    // The transport address by which messages are addressed and seats are found; starts equal to the id.
+    const std::string& userID() const { return userID_; }
+    void setUserID(std::string value) { userID_ = std::move(value); }
+
+private:
+    std::string nick_;
+    std::string userID_;
+};
+
+// A shared user record.
+using UserPtr = std::shared_ptr<UserVO>;
+// A game's users in joining order, which is the seat order.
+using UserList = std::vector<UserPtr>;
+
+}  // namespace vesk::game

@@ -1,0 +1,182 @@
+#include "game/domain/CardInfo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/fixtures/TestDeck.hpp"
+#include "game/domain/CardList.hpp"
+#include "game/domain/SuitList.hpp"
+
+namespace vesk::game {
+namespace {
+
+using testing::TestDeck;
+
+// The absolute order of the 26 cards, strongest first, written out by hand from the rules.
+const std::vector<std::string> kAbsoluteOrder{
+    "queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club", "jack_spade", "jack_heart",
+    "jack_diamond", "ace_diamond", "10_diamond", "king_diamond", "9_diamond", "8_diamond", "7_diamond",
+    "ace_club", "10_club", "king_club", "9_club", "ace_spade", "10_spade", "king_spade", "9_spade",
+    "ace_heart", "10_heart", "king_heart", "9_heart"};
+
+TEST(CardInfoTest, FourteenTrumpsAreTheQueensJacksAndDiamonds) {
+    TestDeck deck;
+    int trumps = 0;
+    for (const auto& card : deck.all()) {
+        const bool expected = card->suit() == "diamond" || card->type() == "queen" || card->type() == "jack";
+        EXPECT_EQ(CardInfo::isTrump(card.get()), expected) << card->id();
+        trumps += CardInfo::isTrump(card.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(trumps, 14);
+    EXPECT_FALSE(CardInfo::isTrump(nullptr));
+}
+
+struct StrengthCase {
+    const char* first;
+    const char* second;
+    bool beats;  // first beats second in a trick
+};
+
+class TrickStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
+
+TEST_P(TrickStrengthTest, FirstBeatsSecondExactlyWhenExpected) {
+    TestDeck deck;
+    const auto& c = GetParam();
+    ASSERT_NE(deck.get(c.first), nullptr);
+    ASSERT_NE(deck.get(c.second), nullptr);
+    EXPECT_EQ(CardInfo::isCardStrongerAs(deck.get(c.first), deck.get(c.second)), c.beats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TrickStrengthTest,
+                         ::testing::Values(StrengthCase{"queen_diamond", "ace_diamond", true},
+                                           StrengthCase{"ace_diamond", "queen_diamond", false},
+                                           StrengthCase{"jack_heart", "jack_diamond", true},
+                                           StrengthCase{"jack_diamond", "jack_heart", false},
+                                           StrengthCase{"7_diamond", "ace_club", true},
+                                           StrengthCase{"ace_club", "7_diamond", false},
+                                           StrengthCase{"jack_diamond", "queen_diamond", false},
+                                           StrengthCase{"9_diamond", "8_diamond", true},
+                                           StrengthCase{"10_heart", "king_heart", true},
+                                           // A plain card of another suit never beats, either way.
+                                           StrengthCase{"9_club", "ace_spade", false},
+                                           StrengthCase{"ace_spade", "9_club", false},
+                                           // The queen of clubs is a trump, not a club.
+                                           StrengthCase{"queen_club", "ace_club", true},
+                                           StrengthCase{"ace_club", "queen_club", false}));
+
+TEST(CardInfoTest, QueenOfClubsBeatsEveryOtherCard) {
+    TestDeck deck;
+    const CardVO* queen = deck.get("queen_club");
+    for (const auto& card : deck.all()) {
+        if (card.get() == queen) continue;
+        EXPECT_TRUE(CardInfo::isCardStrongerAs(queen, card.get())) << card->id();
+        EXPECT_FALSE(CardInfo::isCardStrongerAs(card.get(), queen)) << card->id();
+    }
+}
+
+TEST(CardInfoTest, ACardNeverBeatsItselfOrAMissingCard) {
+    TestDeck deck;
+    for (const auto& card : deck.all()) {
+        EXPECT_FALSE(CardInfo::isCardStrongerAs(card.get(), card.get())) << card->id();
+        EXPECT_FALSE(CardInfo::isAbsoluteCardStrongerAs(card.get(), card.get())) << card->id();
+        EXPECT_FALSE(CardInfo::isCardStrongerAs(card.get(), nullptr));
+        EXPECT_FALSE(CardInfo::isCardStrongerAs(nullptr, card.get()));
+    }
+}
+
+// Over all 26 x 26 pairs: the absolute order is the hand-written list above, it is a strict total order, and
+// every trick-strength win agrees with it.
+TEST(CardInfoTest, AbsoluteOrderIsTheStrictTotalOrderOfTheListAndAgreesWithTrickStrength) {
+    TestDeck deck;
+    ASSERT_EQ(kAbsoluteOrder.size(), 26u);
+    for (std::size_t i = 0; i < kAbsoluteOrder.size(); ++i) {
+        for (std::size_t j = 0; j < kAbsoluteOrder.size(); ++j) {
+            const CardVO* a = deck.get(kAbsoluteOrder[i]);
+            const CardVO* b = deck.get(kAbsoluteOrder[j]);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(CardInfo::isAbsoluteCardStrongerAs(a, b), i < j) << a->id() << " vs " << b->id();
+            if (CardInfo::isCardStrongerAs(a, b)) {
+                EXPECT_TRUE(CardInfo::isAbsoluteCardStrongerAs(a, b)) << a->id() << " vs " << b->id();
+            }
+        }
+    }
+}
+
+struct FollowCase {
+    const char* name;
+    const char* led;
+    std::vector<std::string> hand;
+    bool canFollow;
+    std::vector<std::string> allowed;  // the cards of the hand that may be played
+};
+
+class FollowRuleTest : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowRuleTest, FollowTestAndAllowedCards) {
+    TestDeck deck;
+    const auto& c = GetParam();
+    const CardVector hand = deck.hand(c.hand);
+    EXPECT_EQ(CardInfo::containsNeededCard(deck.get(c.led), hand), c.canFollow);
+    std::vector<std::string> allowed;
+    for (const auto& card : hand) {
+        if (CardInfo::isCardAllowed(card.get(), deck.get(c.led), hand)) allowed.push_back(card->id());
+    }
+    EXPECT_EQ(allowed, c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, FollowRuleTest,
+    ::testing::Values(
+        // The queen of clubs is a trump: against a led club it does not follow, so anything goes.
+        FollowCase{"PlainLedOnlyQueenOfThatSuit", "ace_club", {"queen_club", "ace_heart", "9_spade"}, false,
+                   {"queen_club", "ace_heart", "9_spade"}},
+        // The same hand against a trump lead must play the queen.
+        FollowCase{"TrumpLedQueenMustFollow", "7_diamond", {"queen_club", "ace_heart", "9_spade"}, true,
+                   {"queen_club"}},
+        FollowCase{"PlainLedFollowsSuitOnly", "king_heart", {"jack_heart", "10_heart", "9_heart", "ace_club"}, true,
+                   {"10_heart", "9_heart"}},
+        FollowCase{"JackLedCallsForTrumps", "jack_spade", {"jack_heart", "ace_spade", "8_diamond"}, true,
+                   {"jack_heart", "8_diamond"}},
+        FollowCase{"TrumpLedNoTrumps", "queen_spade", {"ace_club", "9_heart"}, false, {"ace_club", "9_heart"}},
+        FollowCase{"TrumpLedOneTrump", "10_diamond", {"ace_club", "9_heart", "jack_club"}, true, {"jack_club"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(CardInfoTest, FollowTestWithoutLedCardOrWithMissingEntries) {
+    TestDeck deck;
+    CardVector hand{nullptr, deck["ace_club"], nullptr};
+    EXPECT_FALSE(CardInfo::containsNeededCard(nullptr, hand));
+    EXPECT_TRUE(CardInfo::containsNeededCard(deck.get("9_club"), hand));
+    EXPECT_FALSE(CardInfo::containsNeededCard(deck.get("9_club"), CardVector{}));
+    // An empty trick allows any card.
+    EXPECT_TRUE(CardInfo::isCardAllowed(deck.get("9_heart"), nullptr, hand));
+}
+
+struct NameOrderCase {
+    std::string first;
+    std::string second;
+    bool stronger;
+};
+
+TEST(CardInfoTest, NameOrdersOfRanksAndSuits) {
+    const std::vector<NameOrderCase> ranks{{"queen", "jack", true}, {"jack", "queen", false}, {"ace", "10", true},
+                                           {"10", "king", true},    {"8", "7", true},         {"7", "7", false},
+                                           {"", "7", false},        {"7", "", false},         {"joker", "7", false},
+                                           {"7", "joker", true}};
+    for (const auto& c : ranks) {
+        EXPECT_EQ(CardList::isCardStrongerAs(c.first, c.second), c.stronger) << c.first << " vs " << c.second;
+    }
+    const std::vector<NameOrderCase> suits{{"club", "spade", true},   {"spade", "heart", true},
+                                           {"heart", "diamond", true}, {"diamond", "club", false},
+                                           {"club", "club", false},   {"stars", "club", false},
+                                           {"club", "stars", true},   {"", "club", false}};
+    for (const auto& c : suits) {
+        EXPECT_EQ(SuitList::isSuitStrongerAs(c.first, c.second), c.stronger) << c.first << " vs " << c.second;
+    }
+}
+
+}  // namespace
+}  // namespace vesk::game

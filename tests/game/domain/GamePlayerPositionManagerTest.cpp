@@ -1,0 +1,122 @@
+#include "game/domain/GamePlayerPositionManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/PlayerPositions.hpp"
+
+namespace vesk::game {
+namespace {
+
+const std::string& F = PlayerPositions::FIRST;
+const std::string& S = PlayerPositions::SECOND;
+const std::string& T = PlayerPositions::THIRD;
+
+// ---- fixtures ----------------------------------------------------------------------------------------------
+
+class SeatMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        users = std::make_shared<UserList>(UserList{std::make_shared<UserVO>("human_user", "Anna"),
+                                                    std::make_shared<UserVO>("player_1", "Bot 1"),
+                                                    std::make_shared<UserVO>("player_2", "Bot 2")});
+        seats.initUsers(users);
+        seats.dispatcher()->add("test", [this](const std::string& id, platform::Object* target, const platform::Data& data) {
+            if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED && target == &seats) {
+                announced.push_back(std::any_cast<std::string>(data));
+            }
+        });
+    }
+
+    std::shared_ptr<UserList> users;
+    GamePlayerPositionManager seats;
+    std::vector<std::string> announced;
+};
+
+// ---- tests -------------------------------------------------------------------------------------------------
+
+TEST_F(SeatMapTest, UsersSitInListOrderAndFirstDeals) {
+    EXPECT_EQ(seats.getPlayersPositonByID("human_user"), F);
+    EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
+    EXPECT_EQ(seats.getPlayersPositonByID("player_2"), T);
+    EXPECT_EQ(seats.getPlayersIDByPosition(T), "player_2");
+    EXPECT_EQ(seats.getPlayerNickByPosition(S), "Bot 1");
+    EXPECT_EQ(seats.dealer(), F);
+    EXPECT_EQ(seats.startPlayer(), S);
+    EXPECT_EQ(seats.currentPlayer(), S);
+}
+
+TEST_F(SeatMapTest, DealerRotatesWithTheStartSeatAfterIt) {
+    struct Row {
+        std::string dealer;
+        std::string start;
+    };
+    const std::vector<Row> rounds{{F, S}, {S, T}, {T, F}, {F, S}};
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        EXPECT_EQ(seats.dealer(), rounds[round].dealer) << "round " << round;
+        EXPECT_EQ(seats.startPlayer(), rounds[round].start) << "round " << round;
+        EXPECT_EQ(seats.currentPlayer(), rounds[round].start) << "round " << round;
+        announced.clear();
+        seats.setDealer(seats.getNextPlayersPositionFrom(seats.dealer()));
+        // The new start seat is announced twice: as start seat and as current seat.
+        const std::string next = seats.startPlayer();
+        EXPECT_EQ(announced, (std::vector<std::string>{next, next})) << "round " << round;
+    }
+}
+
+TEST_F(SeatMapTest, NextAndPreviousWrapAround) {
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(T), F);
+    EXPECT_EQ(seats.getPreviousPlayersPositionFrom(F), T);
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(F), S);
+    EXPECT_EQ(seats.getPreviousPlayersPositionFrom(T), S);
+}
+
+TEST_F(SeatMapTest, UnknownSeatsAndAddressesGiveTheEmptyText) {
+    for (const std::string bad : {"", "PlayerPositions.FOURTH", "human_user"}) {
+        EXPECT_EQ(seats.getNextPlayersPositionFrom(bad), "") << bad;
+        EXPECT_EQ(seats.getPreviousPlayersPositionFrom(bad), "") << bad;
+        EXPECT_EQ(seats.getPlayersIDByPosition(bad), "") << bad;
+        EXPECT_EQ(seats.getPlayerNickByPosition(bad), "") << bad;
+    }
+    EXPECT_EQ(seats.getPlayersPositonByID("nobody"), "");
+}
+
+TEST_F(SeatMapTest, AnUnchangedCurrentSeatIsStillAnnounced) {
+    seats.setCurrentPayer(S);
+    seats.setCurrentPayer(S);
+    EXPECT_EQ(announced, (std::vector<std::string>{S, S}));
+    seats.setStartPayer(T);
+    EXPECT_EQ(seats.startPlayer(), T);
+    EXPECT_EQ(seats.currentPlayer(), T);
+}
+
+TEST_F(SeatMapTest, AUserIsFoundByItsTransportAddress) {
+    (*users)[0]->setUserID("192.168.1.7");
+    seats.initUsers(users);
+    EXPECT_EQ(seats.getPlayersPositonByID("192.168.1.7"), F);
+    EXPECT_EQ(seats.getPlayersPositonByID("human_user"), "");
+    EXPECT_EQ(seats.getPlayerNickByPosition(F), "Anna");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(T), F);
+}
+
+TEST_F(SeatMapTest, DestroyForgetsTheUsers) {
+    seats.destroy();
+    EXPECT_EQ(seats.getPlayersPositonByID("human_user"), "");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(F), "");
+    EXPECT_TRUE(seats.playerPositions().empty());
+}
+
+TEST(PlayerPositionsTest, StaticNextAndPrevious) {
+    EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(F), S);
+    EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(T), F);
+    EXPECT_EQ(PlayerPositions::getNextPositionFromPosition("x"), F);
+    EXPECT_EQ(PlayerPositions::getPreviousPositionFromPosition(F), T);
+    EXPECT_EQ(PlayerPositions::getPreviousPositionFromPosition(S), F);
+    EXPECT_EQ(PlayerPositions::getPreviousPositionFromPosition("x"), T);
+}
+
+}  // namespace
+}  // namespace vesk::game
