@@ -24,8 +24,10 @@ std::string lower(std::string s) {
 
 bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
-// Work done in one clock step before the loop gets to draw again.
+// Work done in one clock step before the loop gets to draw again, and the pause until the next step (a frame;
+// a step due at once would run within the same clock advance).
 constexpr double kStepBudgetMs = 12.0;
+constexpr double kStepPauseMs = 16.0;
 
 }  // namespace
 
@@ -120,7 +122,7 @@ void AssetManager::step() {
         // Never 1 before the end, however the division rounds.
         const double ratio = std::min(0.999, static_cast<double>(loadedCount_) / static_cast<double>(total));
         std::weak_ptr<bool> alive = alive_;
-        task_ = clock_.callLater(0, [this, alive] {
+        task_ = clock_.callLater(kStepPauseMs, [this, alive] {
             if (!alive.expired()) step();
         });
         if (progress) progress(ratio);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,19 +21,20 @@ class Stage;
 // A node of the display tree: position, scale, rotation about a pivot, alpha, visibility and touchability,
 // a name, and a back-pointer to its parent. Sizes come from bounds; coordinates convert between any two nodes.
 // Its numeric properties can be tweened by name.
+// Values that are not finite (a broken tween or layout) are ignored, so that one bad number cannot blank a subtree.
 class DisplayObject : public EventDispatcher, public TweenTarget {
 public:
     DisplayObject() = default;
     ~DisplayObject() override = default;
 
     double x() const { return x_; }
-    void setX(double v) { if (v != x_) { x_ = v; changed(); } }
+    void setX(double v) { if (std::isfinite(v) && v != x_) { x_ = v; changed(); } }
     double y() const { return y_; }
-    void setY(double v) { if (v != y_) { y_ = v; changed(); } }
+    void setY(double v) { if (std::isfinite(v) && v != y_) { y_ = v; changed(); } }
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { if (v != scaleX_) { scaleX_ = v; changed(); } }
+    void setScaleX(double v) { if (std::isfinite(v) && v != scaleX_) { scaleX_ = v; changed(); } }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { if (v != scaleY_) { scaleY_ = v; changed(); } }
+    void setScaleY(double v) { if (std::isfinite(v) && v != scaleY_) { scaleY_ = v; changed(); } }
     // Sets both scales.
     void setScale(double v) { setScaleX(v); setScaleY(v); }
     // Rotation about the pivot in radians, clockwise on screen; kept within -pi..pi.
@@ -40,9 +42,9 @@ public:
     void setRotation(double radians);
     // The point of the object's own space that sits at (x, y) in its parent and about which it scales and turns.
     double pivotX() const { return pivotX_; }
-    void setPivotX(double v) { if (v != pivotX_) { pivotX_ = v; changed(); } }
+    void setPivotX(double v) { if (std::isfinite(v) && v != pivotX_) { pivotX_ = v; changed(); } }
     double pivotY() const { return pivotY_; }
-    void setPivotY(double v) { if (v != pivotY_) { pivotY_ = v; changed(); } }
+    void setPivotY(double v) { if (std::isfinite(v) && v != pivotY_) { pivotY_ = v; changed(); } }
     // Opacity 0..1, multiplied down the tree.
     double alpha() const { return alpha_; }
     void setAlpha(double v);

@@ -187,7 +187,7 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
         DisplayObject* child = it->get();
         if (forTouch && !child->visible()) continue;
         const Point p = child->transformationMatrix().inverted().transformPoint(localPoint);
-        if (DisplayObject* hit = child->hitTest(p, forTouch)) return hit;
+        if (DisplayObject* hit = child->hitTest(p, forTouch)) return touchGroup_ && forTouch ? this : hit;
     }
     return nullptr;
 }

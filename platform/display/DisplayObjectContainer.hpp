@@ -49,6 +49,10 @@ public:
     // The children, back to front.
     const std::vector<Ptr>& children() const { return children_; }
 
+    // A touch group is hit as one object: a hit on anything below it hits the container itself.
+    bool touchGroup() const { return touchGroup_; }
+    void setTouchGroup(bool on) { touchGroup_ = on; }
+
     // Sorts the children, keeping equal ones in order.
     template <class Less>
     void sortChildren(Less less);
@@ -65,6 +69,7 @@ public:
 
 private:
     std::vector<Ptr> children_;
+    bool touchGroup_ = false;
 };
 
 template <class Less>

@@ -10,7 +10,12 @@ namespace vesk::platform {
 std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, double scale,
                                                          std::vector<std::uint32_t> pixels) {
     auto source = std::make_shared<TextureSource>(width, height, scale, false);
-    source->setPixels(std::move(pixels));
+    // A new source changes nothing on screen yet: its pixels are taken without asking for a frame.
+    if (pixels.size() == source->pixels_.size()) {
+        source->pixels_ = std::move(pixels);
+    } else {
+        source->setPixels(std::move(pixels));
+    }
     return source;
 }
 

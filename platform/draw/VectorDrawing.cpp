@@ -105,7 +105,7 @@ std::vector<std::uint32_t> VectorDrawing::rasterize(int pixelWidth, int pixelHei
     pixelWidth = std::max(1, pixelWidth);
     pixelHeight = std::max(1, pixelHeight);
     std::vector<std::uint32_t> out(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight),
-                                   opaque ? 0xff000000u : 0u);
+                                   opaque ? 0xffffffffu : 0u);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -113,7 +113,8 @@ std::vector<std::uint32_t> VectorDrawing::rasterize(int pixelWidth, int pixelHei
     }
     cairo_t* cr = cairo_create(surface);
     if (opaque) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        // An opaque bitmap starts white.
+        cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);

@@ -49,7 +49,7 @@ public:
     // Drops everything drawn.
     void clear();
 
-    // Rasterises into a bitmap of the size in pixels: transparent, or opaque on black. Gives 0xAARRGGBB pixels.
+    // Rasterises into a bitmap of the size in pixels: transparent, or opaque on white. Gives 0xAARRGGBB pixels.
     std::vector<std::uint32_t> rasterize(int pixelWidth, int pixelHeight, double scale = 1.0, bool opaque = false) const;
     // Rasterises into a texture whose scale (pixels per point) is `textureScale`.
     std::shared_ptr<Texture> toTexture(int pixelWidth, int pixelHeight, double textureScale, double drawScale = 1.0,

@@ -26,9 +26,17 @@ FrameLoop::FrameLoop(Window& window, std::shared_ptr<Stage> stage, Clock& clock)
     Juggler::main();  // the shared animation clock steps with the app clock from now on
     fitViewport();
     lastRealMs_ = realMs();
+    previous_ = current_;
+    current_ = this;
 }
 
-FrameLoop::~FrameLoop() = default;
+FrameLoop::~FrameLoop() {
+    if (current_ == this) current_ = previous_;
+}
+
+double FrameLoop::contentScaleFactor() const {
+    return stage_->stageWidth() > 0 ? viewport_.width / stage_->stageWidth() : 1.0;
+}
 
 double FrameLoop::realMs() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /

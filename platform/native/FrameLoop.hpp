@@ -29,6 +29,9 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
+    // The loop running the app (the latest one made that still exists), or null.
+    static FrameLoop* current() { return current_; }
+
     Stage& stage() const { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     // A layer drawn above the stage, in stage points (the splash lives here); it takes no touches.
@@ -41,6 +44,8 @@ public:
     // Draws the stage as large as fits in the window with its aspect kept, centred (the default; also after a
     // window resize unless a viewport was set by hand).
     void fitViewport();
+    // Pixels per stage point as drawn now.
+    double contentScaleFactor() const;
     // The largest rectangle of the stage's aspect that fits into a screen, centred.
     static Rectangle fit(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
 
@@ -98,6 +103,8 @@ private:
     std::vector<std::pair<const void*, std::function<bool(const SDL_Event&)>>> hooks_;
     std::map<std::int64_t, int> fingerIds_;
     int nextFingerId_ = 1;
+    FrameLoop* previous_ = nullptr;
+    static inline FrameLoop* current_ = nullptr;
 };
 
 }  // namespace vesk::platform

@@ -16,10 +16,9 @@ public:
     // The family that supplies missing letters and stands in for unknown families.
     static inline const std::string FALLBACK_FAMILY = "PT Serif";
 
-    // The app's registry.
+    // The app's registry (the only one: the font configuration it makes is the process's current one).
     static FontRegistry& main();
 
-    FontRegistry();
     ~FontRegistry();
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
@@ -45,6 +44,7 @@ public:
     void installAsDefault();
 
 private:
+    FontRegistry();
     std::string match(const std::string& name) const;
 
     FcConfig* config_ = nullptr;

@@ -128,7 +128,7 @@ TEST(DisplayObjectContainer, RemovedFromStageListenerMayDropTheLastReference) {
 TEST(DisplayObjectContainer, AddedToStageListenerMayRemoveTheChildAgain) {
     auto stage = std::make_shared<Stage>(100, 100);
     auto a = named("a"), b = named("b");
-    a->addEventListener(Event::ADDED_TO_STAGE, "leave", [a](Event&) { a->removeFromParent(); });
+    a->addEventListener(Event::ADDED_TO_STAGE, "leave", [self = a.get()](Event&) { self->removeFromParent(); });
     stage->addChild(a);
     stage->addChild(b);
     EXPECT_EQ(order(*stage), "b");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -156,6 +157,12 @@ TEST(DisplayObject, HitTestFindsTheFrontmostTouchableVisibleObject) {
     }
     front->setVisible(false);
     EXPECT_EQ(stage->hitTest({30, 30}, false), front.get()) << "plain hit tests see hidden objects";
+
+    // A touch group (a button with a face and a shade) is hit as one object.
+    front->setVisible(true);
+    group->setTouchGroup(true);
+    EXPECT_EQ(stage->hitTest({30, 30}, true), group.get());
+    EXPECT_EQ(stage->hitTest({60, 60}, true), back.get()) << "only where a child lies";
 }
 
 TEST(DisplayObject, ClipRectLimitsHitsAndBounds) {
@@ -184,8 +191,15 @@ TEST(DisplayObject, TweenPropertiesByName) {
     EXPECT_FALSE(box->tweenProperty("colour").has_value());
 }
 
-TEST(DisplayObject, AlphaIsClampedAndRotationNormalised) {
+TEST(DisplayObject, AlphaIsClampedRotationNormalisedAndNonFiniteValuesIgnored) {
     auto box = std::make_shared<Box>(10, 10);
+    box->setX(3);
+    box->setX(std::nan(""));
+    box->setScaleY(std::numeric_limits<double>::infinity());
+    box->setRotation(std::nan(""));
+    EXPECT_EQ(box->x(), 3);
+    EXPECT_EQ(box->scaleY(), 1);
+    EXPECT_EQ(box->rotation(), 0);
     box->setAlpha(1.5);
     EXPECT_EQ(box->alpha(), 1.0);
     box->setAlpha(-0.5);

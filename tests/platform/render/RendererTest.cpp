@@ -11,6 +11,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/native/Window.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/support/TestWindow.hpp"
 
 using namespace vesk::platform;
 
@@ -26,13 +27,7 @@ Rgb rgb(std::uint32_t argb) { return {static_cast<int>((argb >> 16) & 0xff), sta
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Window::Options o;
-        o.width = 200;
-        o.height = 100;
-        o.hidden = true;
-        o.vsync = false;
-        window = Window::open(o);
+        window = test::openTestWindow(200, 100);
         if (!window) GTEST_SKIP() << "no offscreen GPU renderer here";
         stage = std::make_shared<Stage>(200, 100, 0xffffff);
     }

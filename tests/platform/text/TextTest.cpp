@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/display/Painter.hpp"
@@ -207,4 +209,18 @@ TEST_F(TextTest, TextIsDrawnOnWholePixels) {
     EXPECT_FLOAT_EQ(painter.got[0].y, std::round(painter.got[0].y));
     ASSERT_TRUE(field.texture());
     EXPECT_EQ(field.texture()->scale(), 1.0);
+}
+
+TEST_F(TextTest, BadInputIsReportedAndSurvived) {
+    const std::string bogus = std::string(VESK_BUILD_DIR) + "/not_a_font.ttf";
+    { std::ofstream(bogus) << "not a font"; }
+    const auto before = FontRegistry::main().families().size();
+    EXPECT_EQ(FontRegistry::main().registerFont(bogus), "");
+    EXPECT_EQ(FontRegistry::main().registerFont(bogus + ".missing"), "");
+    EXPECT_EQ(FontRegistry::main().families().size(), before);
+    std::remove(bogus.c_str());
+
+    // Bytes that are not UTF-8 are laid out with replacement marks instead of being dropped.
+    TextLayout broken(std::string("Vesk \xff\xfe end"), TextFormat{});
+    EXPECT_GT(broken.width(), TextLayout("Vesk end", TextFormat{}).width());
 }

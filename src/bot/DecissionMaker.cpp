@@ -1,0 +1,199 @@
+#include "bot/DecissionMaker.hpp"
+
+#include <algorithm>
+
+#include "bot/BotRandom.hpp"
+#include "game/domain/CardInfo.hpp"
+#include "game/domain/CardList.hpp"
+#include "game/domain/CurrentHand.hpp"
+#include "game/domain/SuitList.hpp"
+#include "game/domain/TurnDecisionEvent.hpp"
+
+namespace vesk::bot {
+
+using game::CardInfo;
+using game::CardList;
+using game::CardPtr;
+using game::CardVector;
+using game::SuitList;
+
+namespace {
+
+bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
+
+unsigned trumpCount(const CardVector& cards) {
+    return static_cast<unsigned>(std::count_if(cards.begin(), cards.end(), trump));
+}
+
+// The plain cards of the card's suit in the list, the card itself included.
+unsigned suitLength(const CardPtr& card, const CardVector& cards) {
+    return static_cast<unsigned>(std::count_if(cards.begin(), cards.end(), [&](const CardPtr& other) {
+        return !trump(other) && other->suit() == card->suit();
+    }));
+}
+
+}  // namespace
+
+std::string DecissionMaker::getDecission(const CardVector& cards, const std::string& bidHand, bool mazaVeskOption) {
+    cardList = cards;
+    hand = bidHand;
+    mazaVesk = mazaVeskOption;
+    return makeDecission();
+}
+
+std::string DecissionMaker::makeDecission() const {
+    if (countVeskWeight() > VESK_THRESHOLD) return game::TurnDecisionEvent::TAKE_VESK;
+    if (mazaVesk && countMazaVeskWeight() >= MAZA_VESK_THRESHOLD) return game::TurnDecisionEvent::TAKE_LITTLE_VESK;
+    if (countStandardWeight() >= STANDARD_THRESHOLD) return game::TurnDecisionEvent::TAKE_CARDS;
+    return game::TurnDecisionEvent::PASS;
+}
+
+std::int32_t DecissionMaker::countVeskWeight() const {
+    if (trumpCount(cardList) < 6) return -MAX_POINTS;
+    std::int32_t weight = 0;
+    for (const auto& card : cardList) {
+        const std::string& type = card->type();
+        if (type == CardList::QUEEN) {
+            weight += 20;
+        } else if (type == CardList::JACK) {
+            weight += 15;
+        } else if (card->suit() == SuitList::DIAMOND) {
+            if (type == CardList::ACE || type == CardList::CARD_10) weight += 10;
+        } else if (type == CardList::ACE) {
+            const unsigned length = suitLength(card, cardList);
+            if (length == 1) weight += 10;
+            if (length == 2) weight += 5;
+        }
+    }
+    return weight;
+}
+
+std::int32_t DecissionMaker::countStandardWeight() const {
+    if (trumpCount(cardList) < 5 && hand != game::CurrentHand::THIRD) return -MAX_POINTS;
+    std::int32_t weight = 0;
+    for (const auto& card : cardList) {
+        const std::string& type = card->type();
+        if (type == CardList::QUEEN) {
+            weight += 20;
+        } else if (type == CardList::JACK) {
+            weight += 15;
+        } else if (card->suit() == SuitList::DIAMOND) {
+            weight += 10;
+        } else {
+            const unsigned length = suitLength(card, cardList);
+            if (length >= 4) return -MAX_POINTS;
+            if (length == 3) weight -= 5;
+            if (length == 2 && type == CardList::ACE) weight += 5;
+            if (length == 1 && type == CardList::ACE) weight += 10;
+        }
+    }
+    if (hand == game::CurrentHand::SECOND) weight += 5;
+    if (hand == game::CurrentHand::THIRD) weight += 10;
+    return weight;
+}
+
+std::int32_t DecissionMaker::countMazaVeskWeight() const {
+    // A hand that may be forced to take a trick is out: many trumps, any queen or jack, a long plain suit, or
+    // a plain card that wins its suit's tricks.
+    if (trumpCount(cardList) > 4) return -MAX_POINTS;
+    std::int32_t weight = MAX_POINTS;
+    for (const auto& card : cardList) {
+        const std::string& type = card->type();
+        if (type == CardList::QUEEN || type == CardList::JACK) return -MAX_POINTS;
+        if (!trump(card)) {
+            if (suitLength(card, cardList) >= 3) return -MAX_POINTS;
+            if (type == CardList::ACE || type == CardList::CARD_10) return -MAX_POINTS;
+        }
+        weight -= 5;
+    }
+    return weight;
+}
+
+CardVector DecissionMaker::diggCards(const CardVector& cards) {
+    cardList = cards;
+    return getDiggingCards();
+}
+
+CardPtr DecissionMaker::weakestTrump(const game::CardVO* except) const {
+    CardPtr pick;
+    for (const auto& card : cardList) {
+        if (!trump(card) || card.get() == except) continue;
+        if (!pick || CardInfo::isCardStrongerAs(pick.get(), card.get())) pick = card;
+    }
+    return pick;
+}
+
+CardVector DecissionMaker::getDiggingCards() const {
+    CardVector plain;
+    for (const auto& card : cardList) {
+        if (card && !trump(card)) plain.push_back(card);
+    }
+    const auto trumps = trumpCount(cardList);
+    if (plain.empty()) {
+        const CardPtr first = weakestTrump(nullptr);
+        return {first, weakestTrump(first.get())};
+    }
+    if (plain.size() == 1) return {plain.front(), weakestTrump(nullptr)};
+    if (plain.size() == 2 || trumps >= 8) return {plain[0], plain[1]};
+    return getWeakestCards(plain);
+}
+
+CardVector DecissionMaker::getWeakestCards(const CardVector& plain) const {
+    const bool oneSuit = std::all_of(plain.begin(), plain.end(),
+                                     [&](const CardPtr& card) { return card->suit() == plain.front()->suit(); });
+    if (oneSuit) {
+        CardVector byPoints = plain;
+        std::stable_sort(byPoints.begin(), byPoints.end(),
+                         [](const CardPtr& a, const CardPtr& b) { return a->points() > b->points(); });
+        return {byPoints[0], byPoints[1]};
+    }
+    const CardVector left = getValuableCards(plain);
+    if (left.size() == 2) return left;
+    return getMostPointCombination(left);
+}
+
+CardVector DecissionMaker::getValuableCards(const CardVector& plain) const {
+    CardVector list = plain;
+    auto countSuit = [&](const std::string& suit) {
+        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return card->suit() == suit; });
+    };
+    auto holds = [&](const std::string& type, const std::string& suit) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const CardPtr& card) { return card->type() == type && card->suit() == suit; });
+    };
+    // The first plain card is never examined, so at least half of them always remain.
+    for (std::size_t i = list.size(); i-- > 1;) {
+        const CardPtr card = list[i];
+        const std::string& suit = card->suit();
+        bool keep = false;
+        if (card->type() == CardList::ACE) keep = countSuit(suit) == 2 && !holds(CardList::CARD_10, suit);
+        if (card->type() == CardList::CARD_10) keep = countSuit(suit) == 2 && holds(CardList::ACE, suit);
+        if (keep) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return list;
+}
+
+CardVector DecissionMaker::getMostPointCombination(const CardVector& cards) const {
+    std::vector<CardVector> best;
+    unsigned bestSum = 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            const unsigned sum = cards[i]->points() + cards[j]->points();
+            if (best.empty() || sum > bestSum) {
+                best.clear();
+                bestSum = sum;
+            }
+            if (sum == bestSum) best.push_back({cards[i], cards[j]});
+        }
+    }
+    if (best.empty()) return CardVector(cards.begin(), cards.end());
+    if (best.size() == 1) return best.front();
+    std::vector<CardVector> sameSuit;
+    for (const auto& pair : best) {
+        if (pair[0]->suit() == pair[1]->suit()) sameSuit.push_back(pair);
+    }
+    if (sameSuit.size() == 1) return sameSuit.front();
+    return BotRandom::pick(sameSuit.empty() ? best : sameSuit);
+}
+
+}  // namespace vesk::bot

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "bot/DecissionMaker.hpp"
+#include "bot/movemaker/IVeskBotMoveMaker.hpp"
+#include "game/connection/IVeskBot.hpp"
+#include "game/manager/IGameManager.hpp"
+
+namespace vesk::foundation {
+class ICommand;
+}
+namespace vesk::game {
+class GameAssetsController;
+}
+
+namespace vesk::bot {
+
+class BotGameManager;
+
+// A computer player: a complete seat that nobody drives by hand. It follows its own seat's signal, bids and
+// buries with a DecissionMaker and plays with one move maker per round; its answers are paced by a wait before
+// each held-back step and by its seat's delayed sends.
+class VeskBot : public game::IVeskBot {
+public:
+    explicit VeskBot(game::UserPtr user);
+    ~VeskBot() override;
+
+    // A computer player for the in-process transport (the factory it is installed as).
+    static std::shared_ptr<game::IVeskBot> create(const game::UserPtr& user);
+
+    // --- IVeskBot ---
+    void init(const game::GamePtr& game) override;
+    void recieveMessage(const std::shared_ptr<game::CommunicationMessage>& msg) override;
+    game::UserPtr user() const override { return user_; }
+    std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
+    void destroy() override;
+
+    // Chooses a card for the own seat's move and plays it (the "MOVE" sequence's step).
+    void makeMove();
+
+    // The owned seat (for the self-play command and tests, which read it as any seat's owner would).
+    std::shared_ptr<game::IGameManager> gameManager() const;
+
+private:
+    // The one listener on the seat signal.
+    void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);
+    // Bids with the eight dealt cards (the "DECISSION" sequence's step).
+    void makeDecision();
+    // Chooses and hands over the two cards to bury.
+    void diggCards();
+    // Replaces the move maker with the policy for the new round's contract and the own role.
+    void replaceMoveMaker();
+    // The first card of the trick in progress, or none.
+    game::CardPtr ledCard() const;
+
+    std::shared_ptr<foundation::ICommand> moveCommand;      // "MOVE": chooses and plays a card at once
+    std::shared_ptr<foundation::ICommand> decisionCommand;  // "DECISSION": bids at once
+    std::shared_ptr<foundation::ICommand> resumeCommand;    // "resume": a wait of one, then resumeTrading
+    game::UserPtr user_;                                      // the player it plays for
+    std::shared_ptr<platform::Signal> dispatcher_;            // its own signal, never raised
+    DecissionMaker decissionMaker;                            // every bid and burial
+    std::unique_ptr<IVeskBotMoveMaker> moveMaker;             // the current round's policy
+    std::shared_ptr<BotGameManager> gameManager_;             // the owned seat
+    game::GamePtr game;                                       // the game, borrowed
+    std::shared_ptr<game::GameAssetsController> gameAssetsController;  // the deck service
+};
+
+}  // namespace vesk::bot

@@ -1,0 +1,404 @@
+#include "bot/movemaker/AbstractBotMoveMaker.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+#include "bot/BotRandom.hpp"
+#include "game/domain/CardInfo.hpp"
+#include "game/domain/CardList.hpp"
+#include "game/domain/GameType.hpp"
+#include "game/domain/PlayerRole.hpp"
+#include "game/domain/SuitList.hpp"
+
+namespace vesk::bot {
+
+using game::CardInfo;
+using game::CardList;
+using game::CardPtr;
+using game::CardVector;
+using game::SuitList;
+
+namespace {
+
+bool beats(const CardPtr& first, const CardPtr& second) { return CardInfo::isCardStrongerAs(first.get(), second.get()); }
+
+bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
+
+bool plainOfSuit(const CardPtr& card, std::string_view suit) { return card && !trump(card) && card->suit() == suit; }
+
+template <class Pred>
+CardVector keep(const CardVector& source, Pred pred) {
+    CardVector out;
+    for (const auto& card : source) {
+        if (card && pred(card)) out.push_back(card);
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- IVeskBotMoveMaker ---
+
+void AbstractBotMoveMaker::init(const CardVector& cards) {
+    cardList = cards;
+    thrumphsInPlay = TOTAL_THRUMPHS;
+}
+
+CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
+    currentHandCards = handCards;
+    currentTableCards = tableCards;
+    neededCard = tableCards.empty() ? nullptr : tableCards.front();
+    if (handCards.empty()) return nullptr;
+    if (handCards.size() == 1) return handCards.front();
+    allowedCards = getAllowedCards(tableCards, handCards);
+    if (allowedCards.size() == 1) return allowedCards.front();
+    CardPtr chosen = choseCard(allowedCards);
+    if (!chosen || !contains(allowedCards, chosen.get())) {
+        // Every policy ends in a step that gives an allowed card; should one ever fail, play legally anyway.
+        std::cerr << "vesk bot: policy gave no allowed card; playing the first allowed one\n";
+        chosen = allowedCards.front();
+    }
+    return chosen;
+}
+
+void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
+    if (!card) return;
+    knownCards.push_back(card);
+    if (userID == nextPlayerID) {
+        nextPlayerUsedCards.push_back(card);
+    } else if (userID == previousPlayerID) {
+        previousPlayerUsedCards.push_back(card);
+    }
+    if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
+}
+
+void AbstractBotMoveMaker::destroy() {
+    knownCards.clear();
+    previousPlayerUsedCards.clear();
+    nextPlayerUsedCards.clear();
+    currentHandCards.clear();
+    currentTableCards.clear();
+    allowedCards.clear();
+    role.clear();
+    nextPlayerRole.clear();
+    previousPlayerRole.clear();
+    nextPlayerID.clear();
+    previousPlayerID.clear();
+    playerID.clear();
+    neededCard.reset();
+    cardList.clear();
+}
+
+// --- the choice ---
+
+CardPtr AbstractBotMoveMaker::choseCard(const CardVector& allowed) {
+    return isTurnStartCard() ? choseTurnStartCard(allowed) : choseAntwortCard(allowed);
+}
+
+CardPtr AbstractBotMoveMaker::choseTurnStartCard(const CardVector&) { return nullptr; }
+
+CardPtr AbstractBotMoveMaker::choseAntwortCard(const CardVector&) { return nullptr; }
+
+CardVector AbstractBotMoveMaker::getAllowedCards(const CardVector& cardsInPlay, const CardVector& handCards) const {
+    if (cardsInPlay.empty()) return handCards;
+    const CardPtr& led = cardsInPlay.front();
+    if (!CardInfo::containsNeededCard(led.get(), handCards)) return handCards;
+    if (trump(led)) return keep(handCards, trump);
+    return keep(handCards, [&](const CardPtr& card) { return plainOfSuit(card, led->suit()); });
+}
+
+// --- table and led-card tests ---
+
+bool AbstractBotMoveMaker::hasNeededSuit() const {
+    return neededCard && CardInfo::containsNeededCard(neededCard.get(), currentHandCards);
+}
+
+unsigned AbstractBotMoveMaker::getTableValue(const CardVector& source) const {
+    unsigned sum = 0;
+    for (const auto& card : source) {
+        if (card) sum += card->points();
+    }
+    return sum;
+}
+
+CardPtr AbstractBotMoveMaker::getStrongestCardOnTable(const CardVector& table) const {
+    if (table.empty()) return nullptr;
+    const CardPtr& led = table.front();
+    CardPtr pick = led;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const CardPtr& card = table[i];
+        if (!card || !led) continue;
+        if ((card->suit() == led->suit() || trump(card)) && beats(card, pick)) pick = card;
+    }
+    return pick;
+}
+
+bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardVector& allowed) const {
+    if (table.empty()) return true;
+    const CardPtr winner = getStrongestCardOnTable(table);
+    return std::any_of(allowed.begin(), allowed.end(), [&](const CardPtr& card) { return beats(card, winner); });
+}
+
+bool AbstractBotMoveMaker::canIGetUnderTable(const CardVector& table, const CardVector& cards) const {
+    if (table.empty()) return true;
+    const CardPtr winner = getStrongestCardOnTable(table);
+    return std::any_of(cards.begin(), cards.end(), [&](const CardPtr& card) { return card && !beats(card, winner); });
+}
+
+bool AbstractBotMoveMaker::isTableTakenByOurTeam() const {
+    if (currentTableCards.size() < 2) return false;
+    if (gameType == game::GameType::GALDS || role == game::PlayerRole::LIELAIS) return false;
+    const CardPtr& first = currentTableCards[0];
+    const CardPtr& second = currentTableCards[1];
+    // The next seat led; the previous seat played second.
+    if (previousPlayerRole == game::PlayerRole::LIELAIS) return beats(first, second);
+    return beats(second, first);
+}
+
+// --- filters ---
+
+CardVector AbstractBotMoveMaker::getTrumphs(const CardVector& source) const { return keep(source, trump); }
+
+CardVector AbstractBotMoveMaker::getNonThrumpCards(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return !trump(card); });
+}
+
+CardVector AbstractBotMoveMaker::getNonPointThrumphs(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() == 0; });
+}
+
+CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() >= 4; });
+}
+
+CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
+                                                const CardVector& source, bool thrumps) const {
+    return keep(source, [&](const CardPtr& card) {
+        if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
+        return std::find(types.begin(), types.end(), card->type()) != types.end();
+    });
+}
+
+CardVector AbstractBotMoveMaker::getThrumpJacksAndQueens(const CardVector& source) const {
+    return getCardsByType({CardList::JACK, CardList::QUEEN}, source, true);
+}
+
+CardVector AbstractBotMoveMaker::getNeedlesCards(const CardVector& source) const {
+    return getCardsByType({CardList::KING, CardList::CARD_9}, source);
+}
+
+CardVector AbstractBotMoveMaker::getLeastPointCards(const CardVector& source) const {
+    CardVector present = keep(source, [](const CardPtr&) { return true; });
+    if (present.empty()) return {};
+    unsigned least = present.front()->points();
+    for (const auto& card : present) least = std::min(least, card->points());
+    return keep(present, [&](const CardPtr& card) { return card->points() == least; });
+}
+
+CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) const {
+    CardVector present = keep(source, [](const CardPtr&) { return true; });
+    if (present.empty()) return {};
+    unsigned most = present.front()->points();
+    for (const auto& card : present) most = std::max(most, card->points());
+    return keep(present, [&](const CardPtr& card) { return card->points() == most; });
+}
+
+CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
+                                                                              const CardVector& source) const {
+    return keep(source, [&](const CardPtr& card) {
+        return !trump(card) && getCardCountBySuit(card->suit(), source) >= count;
+    });
+}
+
+CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
+                                                                              const CardVector& source) const {
+    return keep(source, [&](const CardPtr& card) {
+        return !trump(card) && getCardCountBySuit(card->suit(), source) <= count;
+    });
+}
+
+CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
+    const CardVector low = getNeedlesCards(source);
+    if (low.empty()) return {};
+    unsigned least = getCardCountBySuit(low.front()->suit(), low);
+    for (const auto& card : low) least = std::min(least, getCardCountBySuit(card->suit(), low));
+    return keep(low, [&](const CardPtr& card) { return getCardCountBySuit(card->suit(), low) == least; });
+}
+
+CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
+    auto played = [](const CardVector& used, std::string_view suit) {
+        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) {
+            return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
+        });
+    };
+    return keep(source, [&](const CardPtr& card) {
+        return !played(previousPlayerUsedCards, card->suit()) && !played(nextPlayerUsedCards, card->suit());
+    });
+}
+
+// --- picks of one card ---
+
+CardPtr AbstractBotMoveMaker::getStrongestCard(const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& card : source) {
+        if (!card) continue;
+        if (!pick || beats(card, pick)) pick = card;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getWeakestThrump(const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& card : source) {
+        if (!card) continue;
+        if (!pick || !beats(card, pick)) pick = card;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getStrongerCardAs(const CardPtr& card, const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& candidate : source) {
+        if (!beats(candidate, card)) continue;
+        if (!pick || !beats(candidate, pick)) pick = candidate;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const CardVector& source) const {
+    if (!card) return nullptr;
+    return getWeakestThrump(keep(source, [&](const CardPtr& c) { return trump(c) && beats(card, c); }));
+}
+
+// --- knowledge of the other hands ---
+
+CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::string_view suit) const {
+    for (const auto& card : cardList) {
+        if (card && card->type() == type && card->suit() == suit) return card;
+    }
+    return nullptr;
+}
+
+bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
+                                            const CardVector& source) const {
+    return std::any_of(source.begin(), source.end(), [&](const CardPtr& card) {
+        return card && card->type() == type && card->suit() == suit;
+    });
+}
+
+bool AbstractBotMoveMaker::isCardStrongerAs(const CardPtr& card, std::string_view cardType,
+                                            std::string_view cardSuit) const {
+    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
+    return other && beats(card, other);
+}
+
+bool AbstractBotMoveMaker::isCardWeakerAs(const CardPtr& card, std::string_view cardType,
+                                          std::string_view cardSuit) const {
+    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
+    return other && !beats(card, other);
+}
+
+bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
+    return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
+}
+
+bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
+    return isCardInHandsOfOpponents(CardList::KING, SuitList::DIAMOND) ||
+           isCardInHandsOfOpponents(CardList::CARD_10, SuitList::DIAMOND) ||
+           isCardInHandsOfOpponents(CardList::ACE, SuitList::DIAMOND);
+}
+
+CardVector AbstractBotMoveMaker::getThrumsStrongerAs(const CardPtr& card) const {
+    if (!trump(card)) return {};
+    return keep(cardList, [&](const CardPtr& other) { return trump(other) && beats(other, card); });
+}
+
+bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const {
+    const CardPtr card = getCardByTypeAndSuit(type, suit);
+    if (!trump(card)) return true;
+    const CardVector stronger = getThrumsStrongerAs(card);
+    return std::any_of(stronger.begin(), stronger.end(), [&](const CardPtr& other) {
+        return isCardInHandsOfOpponents(other->type(), other->suit());
+    });
+}
+
+unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
+    if (!trump(card)) return thrumphsInPlay;
+    unsigned count = 0;
+    for (const auto& other : getThrumsStrongerAs(card)) {
+        if (!isCardInHandsOfOpponents(other->type(), other->suit())) ++count;
+    }
+    return count;
+}
+
+unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const CardVector& source) const {
+    return static_cast<unsigned>(
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); }));
+}
+
+unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
+    const bool trumps = suit == SuitList::DIAMOND;
+    auto counts = [&](const CardPtr& card) { return trumps ? trump(card) : plainOfSuit(card, suit); };
+    // Table cards are known cards too: count each card once.
+    std::vector<const game::CardVO*> seen;
+    for (const CardVector* list : {&currentHandCards, &currentTableCards, &knownCards}) {
+        for (const auto& card : *list) {
+            if (counts(card) && std::find(seen.begin(), seen.end(), card.get()) == seen.end()) {
+                seen.push_back(card.get());
+            }
+        }
+    }
+    const unsigned total = trumps ? TOTAL_THRUMPHS : NON_THRUMPH_CARDS_PER_SUIT;
+    const auto found = static_cast<unsigned>(seen.size());
+    return found >= total ? 0 : total - found;
+}
+
+bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
+    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(), [&](const CardPtr& card) {
+        return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
+    });
+}
+
+// --- lead choices ---
+
+CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) const {
+    const CardVector trumps = getTrumphs(source);
+    if (!trumps.empty()) return getWeakestThrump(trumps);
+    return randomOf(getLeastPointCards(source));
+}
+
+CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
+    const CardVector candidates = keep(source, [&](const CardPtr& card) {
+        if (trump(card)) return false;
+        const unsigned inHand = getCardCountBySuit(card->suit(), currentHandCards);
+        if (card->type() == CardList::ACE) return inHand + getCardCountBySuit(card->suit(), knownCards) <= 2;
+        if (card->type() == CardList::CARD_10) {
+            return inHand == 1 && isCardAvailiable(CardList::ACE, card->suit(), knownCards);
+        }
+        return false;
+    });
+    return randomOf(candidates);
+}
+
+CardPtr AbstractBotMoveMaker::getTrumphAttackingCard(const CardVector& trumphs) const {
+    const bool topIsSafe = !arePlatieInHandsOfOpponents() ||
+                           !hasOpponentsStrongerTrumphAs(CardList::ACE, SuitList::DIAMOND);
+    const CardVector candidates = keep(trumphs, [&](const CardPtr& card) {
+        if (isCardStrongerAs(card, CardList::ACE, SuitList::DIAMOND)) return true;
+        return topIsSafe && isCardWeakerAs(card, CardList::JACK, SuitList::DIAMOND);
+    });
+    if (candidates.size() == 1) return candidates.front();
+    return getWeakestThrump(candidates);
+}
+
+// --- small steps ---
+
+CardPtr AbstractBotMoveMaker::firstOf(const CardVector& source) { return source.empty() ? nullptr : source.front(); }
+
+CardPtr AbstractBotMoveMaker::randomOf(const CardVector& source) { return BotRandom::pick(source); }
+
+bool AbstractBotMoveMaker::contains(const CardVector& source, const game::CardVO* card) {
+    return std::any_of(source.begin(), source.end(), [&](const CardPtr& c) { return c.get() == card; });
+}
+
+}  // namespace vesk::bot

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "bot/movemaker/IVeskBotMoveMaker.hpp"
+#include "game/vo/CardVO.hpp"
+
+namespace vesk::bot {
+
+// The card knowledge and the follow rule shared by every card-play policy of the computer players, with the
+// card queries the policies are written in. A policy overrides the two choice hooks. An empty list stands
+// for "no list" throughout: every query treats an absent list and an empty one alike.
+class AbstractBotMoveMaker : public IVeskBotMoveMaker {
+public:
+    // Trumps in the deck.
+    static constexpr unsigned TOTAL_THRUMPHS = 14;
+    // Plain cards of each of clubs, spades and hearts (ace, 10, king, 9).
+    static constexpr unsigned NON_THRUMPH_CARDS_PER_SUIT = 4;
+
+    ~AbstractBotMoveMaker() override = default;
+
+    // --- IVeskBotMoveMaker ---
+    void init(const game::CardVector& cards) override;
+    game::CardPtr getCard(const game::CardVector& handCards, const game::CardVector& tableCards = {}) override;
+    void addKnownCard(const std::string& userID, const game::CardPtr& card,
+                      const game::CardPtr& neededCard = nullptr) override;
+    void setNextPlayerRole(const std::string& value) override { nextPlayerRole = value; }
+    void setPreviousPlayerRole(const std::string& value) override { previousPlayerRole = value; }
+    void setRole(const std::string& value) override { role = value; }
+    void setNextPlayerID(const std::string& id) override { nextPlayerID = id; }
+    void setPreviousPlayerID(const std::string& id) override { previousPlayerID = id; }
+    void setPlayerID(const std::string& id) override { playerID = id; }
+    void setTurn(unsigned value) override { turn = value; }
+    void setGameType(const std::string& type) override { gameType = type; }
+    void destroy() override;
+
+protected:
+    // --- the choice ---
+    // The lead hook on an empty table, else the answer hook.
+    virtual game::CardPtr choseCard(const game::CardVector& allowed);
+    // The card to lead; none in the base.
+    virtual game::CardPtr choseTurnStartCard(const game::CardVector& allowed);
+    // The card to answer with; none in the base.
+    virtual game::CardPtr choseAntwortCard(const game::CardVector& allowed);
+    // The follow rule: the whole hand on an empty table or when it cannot follow, else the cards that follow.
+    game::CardVector getAllowedCards(const game::CardVector& cardsInPlay, const game::CardVector& handCards) const;
+
+    // --- table and led-card tests ---
+    // True when the table is empty.
+    bool isTurnStartCard() const { return currentTableCards.empty(); }
+    // Whether the own hand can follow the led card; false when none is led.
+    bool hasNeededSuit() const;
+    // The card points of a list.
+    unsigned getTableValue(const game::CardVector& source) const;
+    // The card now winning the trick (a card neither of the led suit nor a trump never takes over).
+    game::CardPtr getStrongestCardOnTable(const game::CardVector& table) const;
+    // Whether some card of `allowed` beats the trick's winning card; true on an empty table.
+    bool canIBeatTable(const game::CardVector& table, const game::CardVector& allowed) const;
+    // Whether some card of `cards` does not beat the trick's winning card; true on an empty table.
+    bool canIGetUnderTable(const game::CardVector& table, const game::CardVector& cards) const;
+    // As third hand: whether the partner's card holds the trick against the declarer's.
+    bool isTableTakenByOurTeam() const;
+
+    // --- filters (each keeps the order of its source) ---
+    // The trumps.
+    game::CardVector getTrumphs(const game::CardVector& source) const;
+    // The trumps (the other spelling the policies use).
+    game::CardVector getThrumps(const game::CardVector& source) const { return getTrumphs(source); }
+    // The plain cards.
+    game::CardVector getNonThrumpCards(const game::CardVector& source) const;
+    // The trumps of 0 points: 9, 8 and 7 of diamonds.
+    game::CardVector getNonPointThrumphs(const game::CardVector& source) const;
+    // The trumps of 4 points or more: ace, 10 and king of diamonds.
+    game::CardVector getPlatie(const game::CardVector& source) const;
+    // The cards of the given types; diamonds only when `thrumps` is set.
+    game::CardVector getCardsByType(std::initializer_list<std::string_view> types, const game::CardVector& source,
+                                    bool thrumps = false) const;
+    // Every jack and queen.
+    game::CardVector getThrumpJacksAndQueens(const game::CardVector& source) const;
+    // The kings and 9s of clubs, spades and hearts.
+    game::CardVector getNeedlesCards(const game::CardVector& source) const;
+    // The cards with the fewest points.
+    game::CardVector getLeastPointCards(const game::CardVector& source) const;
+    // The cards with the most points.
+    game::CardVector getMostPointCards(const game::CardVector& source) const;
+    // The plain cards of suits counted at least `count` in the source.
+    game::CardVector getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
+                                                                  const game::CardVector& source) const;
+    // The plain cards of suits counted at most `count` in the source.
+    game::CardVector getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
+                                                                  const game::CardVector& source) const;
+    // Of the plain kings and 9s of the source, those of the suit or suits among them with the fewest.
+    game::CardVector getSmallestNonThrumphCardsWithLeastCount(const game::CardVector& source) const;
+    // The cards of suits that neither neighbour has played this round.
+    game::CardVector getCardsThatWhereNotUsed(const game::CardVector& source) const;
+
+    // --- picks of one card ---
+    // The card that beats every other of the list as scanned; none for an empty list.
+    game::CardPtr getStrongestCard(const game::CardVector& source) const;
+    // The card that no later card undercuts as scanned (of trumps: the weakest); none for an empty list.
+    game::CardPtr getWeakestThrump(const game::CardVector& source) const;
+    // The cheapest card that beats `card`: a plain card of its suit before any trump, the weakest of them.
+    game::CardPtr getStrongerCardAs(const game::CardPtr& card, const game::CardVector& source) const;
+    // The weakest trump of the list that `card` beats.
+    game::CardPtr getThrumphWeakerAs(const game::CardPtr& card, const game::CardVector& source) const;
+
+    // --- knowledge of the other hands ---
+    // The deck's card of that type and suit.
+    game::CardPtr getCardByTypeAndSuit(std::string_view type, std::string_view suit) const;
+    // Whether the list holds the card of that type and suit.
+    bool isCardAvailiable(std::string_view type, std::string_view suit, const game::CardVector& source) const;
+    // Whether `card` beats the deck card of that type and suit; false when there is none.
+    bool isCardStrongerAs(const game::CardPtr& card, std::string_view cardType, std::string_view cardSuit) const;
+    // Whether `card` does not beat the deck card of that type and suit; false when there is none.
+    bool isCardWeakerAs(const game::CardPtr& card, std::string_view cardType, std::string_view cardSuit) const;
+    // Whether the card is neither in the own hand nor among the known cards.
+    bool isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const;
+    // Whether any of the king, 10 and ace of diamonds may still be with the opponents.
+    bool arePlatieInHandsOfOpponents() const;
+    // The deck's trumps that beat a trump; empty for a plain card or none.
+    game::CardVector getThrumsStrongerAs(const game::CardPtr& card) const;
+    // Whether a trump that beats this one may still be with the opponents; true for a plain or unknown card.
+    bool hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const;
+    // For a trump: the trumps that beat it and are in the own hand or known; else the trumps not yet seen.
+    unsigned getThrumpsCountInGameStrongerAs(const game::CardPtr& card) const;
+    // The plain cards of `suit` in the list.
+    unsigned getCardCountBySuit(std::string_view suit, const game::CardVector& source) const;
+    // The cards of the suit (for diamonds: the trumps) neither in the hand, on the table nor known.
+    unsigned getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const;
+    // Whether the next seat has played the suit this round (for diamonds: any trump).
+    bool nextPlayerDropedCard(std::string_view suit) const;
+
+    // --- lead choices ---
+    // The weakest trump of the list, else one of its lowest-point cards at random.
+    game::CardPtr getBestAttackingCard(const game::CardVector& source) const;
+    // A plain ace or 10 that is likely to win its trick, at random among them; none when there is none.
+    game::CardPtr getNonTrumphAttackingCard(const game::CardVector& source) const;
+    // The trump to lead: the weakest queen or jack, or the weakest trump once the top is safe; none if neither.
+    game::CardPtr getTrumphAttackingCard(const game::CardVector& trumphs) const;
+
+    // --- small steps the policies chain ---
+    // The first card of a list; none for an empty list.
+    static game::CardPtr firstOf(const game::CardVector& source);
+    // One card of a list at random, each equally likely; none for an empty list.
+    static game::CardPtr randomOf(const game::CardVector& source);
+    // Whether the card belongs to the list (by identity).
+    static bool contains(const game::CardVector& source, const game::CardVO* card);
+
+    // The cards that the previous seat has played this round.
+    game::CardVector previousPlayerUsedCards;
+    // The cards that the next seat has played this round.
+    game::CardVector nextPlayerUsedCards;
+    // Every card reported this round: all three seats' plays and the own buried pair.
+    game::CardVector knownCards;
+    // The own role.
+    std::string role;
+    // The role of the next seat.
+    std::string nextPlayerRole;
+    // The role of the previous seat.
+    std::string previousPlayerRole;
+    // The next seat.
+    std::string nextPlayerID;
+    // The previous seat.
+    std::string previousPlayerID;
+    // The own seat.
+    std::string playerID;
+    // The hand given to the last getCard.
+    game::CardVector currentHandCards;
+    // The trick in progress given to the last getCard.
+    game::CardVector currentTableCards;
+    // The cards of the hand that the follow rule allows, from the last getCard.
+    game::CardVector allowedCards;
+    // The led card of the last getCard, or none.
+    game::CardPtr neededCard;
+    // The trumps not yet reported.
+    unsigned thrumphsInPlay = TOTAL_THRUMPHS;
+    // The value last given to setTurn.
+    unsigned turn = 0;
+    // The whole deck.
+    game::CardVector cardList;
+    // The contract of the round.
+    std::string gameType;
+};
+
+}  // namespace vesk::bot

@@ -1,0 +1,111 @@
+#include "game/connection/LocalConnection.hpp"
+
+#include <iostream>
+
+#include "foundation/injection/Injector.hpp"
+#include "game/connection/GameConnectionEvent.hpp"
+#include "game/service/GameController.hpp"
+
+namespace vesk::game {
+
+namespace {
+LocalConnection::BotFactory& installedFactory() {
+    static LocalConnection::BotFactory factory;
+    return factory;
+}
+}  // namespace
+
+LocalConnection::LocalConnection(GamePtr game, BotFactory factory)
+    : gameInfo(std::move(game)), dispatcher_(std::make_shared<platform::Signal>()), factory_(std::move(factory)) {}
+
+LocalConnection::~LocalConnection() {
+    for (const auto& bot : botList_) {
+        if (bot) bot->destroy();
+    }
+}
+
+void LocalConnection::setBotFactory(BotFactory factory) { installedFactory() = std::move(factory); }
+
+const LocalConnection::BotFactory& LocalConnection::botFactory() { return installedFactory(); }
+
+void LocalConnection::raise(const std::string& id, const platform::Data& data) {
+    // Held for the dispatch: a listener may destroy this transport from inside it.
+    auto signal = dispatcher_;
+    if (signal) signal->dispatch(id, this, data);
+}
+
+void LocalConnection::connectToServer() {
+    auto keep = sharedSelf();
+    raise(GameConnectionEvent::CONNECTED, HUMAN_USER);
+    if (!gameInfo) return;
+    gameController = foundation::Injector::getInstance().injectById<GameController>(GameController::ID);
+    const BotFactory& make = factory_ ? factory_ : installedFactory();
+    if (!make) {
+        std::cerr << "LocalConnection: no computer players are installed; the game gets no opponents\n";
+        return;
+    }
+    std::vector<UserPtr> users;
+    for (const auto& id : {PLAYER_1, PLAYER_2}) {
+        UserPtr user = gameController ? gameController->getUserByID(id) : nullptr;
+        if (!user) {
+            std::cerr << "LocalConnection: no registered user \"" << id << "\"; that seat stays empty\n";
+            continue;
+        }
+        if (auto bot = make(user)) {
+            botList_.push_back(bot);
+            users.push_back(user);
+        }
+    }
+    // The third user may push the game screen at once, before the computer players open their seats.
+    for (const auto& user : users) {
+        if (gameInfo) gameInfo->addUser(user);
+    }
+    const auto bots = botList_;
+    for (const auto& bot : bots) {
+        if (gameInfo) bot->init(gameInfo);
+    }
+}
+
+void LocalConnection::disconnectFromServer() { raise(GameConnectionEvent::DISCONECTED); }
+
+void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!gameInfo || !msg) return;
+    auto keep = sharedSelf();
+    const UserList users = *gameInfo->userList();
+    for (const auto& user : users) {
+        if (user && user->userID() != msg->sender()) raise(GameConnectionEvent::MESSAGE_RECIEVED, msg);
+    }
+}
+
+void LocalConnection::sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!gameInfo || !msg) return;
+    auto keep = sharedSelf();
+    msg->setReciever(id);
+    const UserList users = *gameInfo->userList();
+    for (const auto& user : users) {
+        if (user && user->userID() == id) raise(GameConnectionEvent::MESSAGE_RECIEVED, msg);
+    }
+}
+
+void LocalConnection::destroy() {
+    auto keep = sharedSelf();
+    if (gameInfo) {
+        if (gameController) {
+            gameController->removeGame(gameInfo);
+            gameController->clean();
+        }
+        gameInfo->destroy();
+        gameInfo.reset();
+    }
+    if (dispatcher_) dispatcher_->removeAll();
+    dispatcher_.reset();
+    auto bots = std::move(botList_);
+    botList_.clear();
+    for (const auto& bot : bots) {
+        if (bot) bot->destroy();
+    }
+    gameController.reset();
+    centralDispatcher_.reset();
+}
+
+}  // namespace vesk::game

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/manager/IGameDataManager.hpp"
+#include "game/manager/IGameManager.hpp"
+#include "game/manager/IGameMessageManager.hpp"
+#include "game/utils/IGameMessageCreator.hpp"
+
+namespace vesk::game {
+
+class GamePlayerPositionManager;
+class GameAssetsController;
+
+// The round engine of one seat. Every seat runs its own copy of the round and learns the other seats' moves
+// only by messages; the seat that acts waits for the others' answers before it hands the turn on. Pacing is the
+// owners' business: they release the held-back step with resumeTrading after their own pause.
+//
+// Arriving moves are checked against what this seat knows (the deck, whose turn it is, the phase of the round,
+// the cards already seen and the follow rule where a breach can be proven); a refused message leaves the round
+// as it was, is not answered and is named on stderr.
+class AbstractGameManager : public IGameManager {
+public:
+    AbstractGameManager();
+    ~AbstractGameManager() override;
+
+    // ---- IGameManager: driving the seat --------------------------------------------------------------------------
+    void init(const GamePtr& game, const UserPtr& player) override;
+    void destroy() override;
+    void addDecision(const std::string& decision) override;
+    void playCard(const CardPtr& card) override;
+    void sendEndRoundMessage() override;
+    void sendEndTurnMessage() override;
+    void addDiggedCards(const CardVector& cards) override;
+    void startGame() override;
+    void sendSMS(const std::string& text) override;
+    void resumeTrading() override;
+    void onInitReady() override;
+
+    // ---- IGameManager: reading the seat --------------------------------------------------------------------------
+    std::string getPlayerPositionByID(const std::string& userID) const override;
+    std::string getPlayerRoleByID(const std::string& seat) const override;
+    bool isCardAllowed(const CardPtr& card) const override;
+    unsigned getTablePositionByUserID(const std::string& seat) const override;
+    std::string getCurrentHand() const override;
+    std::string getPlayerNickByPosition(const std::string& seat) const override;
+    std::string getUserPositionByRole(const std::string& role) const override;
+    const PairList& totalGamePoints() const override;
+    RoundPtr currentRound() const override;
+    CardVector& playingCards() override;
+    const CardVector& tableCards() const override;
+    std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
+    bool isFirstCardOnTable() const override;
+    UserList playerList() const override;
+    std::string currentState() const override;
+    unsigned roundCount() const override;
+    const PairList& currentCardsInPlay() const override;
+    std::string playerPosition() const override { return position; }
+    std::string nextPlayerPosition() const override;
+    std::string previousPlayerPosition() const override;
+    std::string dealerPosition() const override;
+    std::string startPlayerPosition() const override;
+    std::string currentPlayerPosition() const override;
+    int playerTotalPoints() const override;
+
+    // Whether a step is held back for the next resumeTrading.
+    bool hasHeldStep() const { return static_cast<bool>(currentTradingCallback); }
+
+protected:
+    // ---- extension points -----------------------------------------------------------------------------------------
+    // Listener on the game record's signal; does nothing.
+    virtual void onGame(const std::string& id, platform::Object* target, const platform::Data& data);
+    // Dispatches a completed count by its kind.
+    virtual void onMessageConfirmed(const std::string& messageID);
+    // The closing seat's round end: scores, counts 3 answers and tells the others.
+    virtual void onRoundEnded();
+    // Closes the current trick in the round data.
+    virtual void endTurn();
+    // The winner of the last trick leads the next one.
+    virtual void startNextTurn(const std::string& lastWinner);
+    // Scores the round and moves the dealer on.
+    virtual void endRound();
+    // Dispatches a request or command addressed to the seat.
+    virtual void onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg);
+    // The seat must play a card now.
+    virtual void makeMove();
+    // The seat must bid now.
+    virtual void makeDecision();
+    // Another seat's round end arrived: closes the last trick and scores.
+    virtual void onGameRoundEnd();
+    // Sends an answer of kind `id` to the user id `reciever`.
+    virtual void sendResponseMessage(const std::string& id, const std::string& reciever);
+    // The dealer's step when both answered the deal.
+    virtual void onGameCardsConfirmed();
+    // Held back after the deal: the bid command to the start seat.
+    virtual void makeDecisionCallback();
+    // Writes a log line; nothing in the base.
+    virtual void sendLogMessage(const std::string& message);
+    // The log text of an id; the empty text in the base.
+    virtual std::string getLogMessage(const std::string& messageID);
+    // Every send of the engine to one seat; a subclass may delay it.
+    virtual void sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg);
+    // Every send of the engine to both other seats, uncounted; a subclass may delay it.
+    virtual void sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg);
+    // Every counted send to both other seats; a subclass may delay the send, not the count.
+    virtual void sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg);
+
+    // ---- helpers for subclasses ---------------------------------------------------------------------------------
+    // Deals the next round from the shared deck (the dealer only).
+    void dealCards();
+    // Holds back a step for the owner's next resumeTrading, replacing one still held.
+    void holdStep(std::function<void()> step) { currentTradingCallback = std::move(step); }
+    // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
+    void writeLog(const std::string& textId, const std::string& nick);
+    // Raises an id on the seat signal with the seat as target.
+    void raise(const std::string& id, const platform::Data& data = {});
+    // Whether the own seat may bid this now; names the reason on stderr when not.
+    bool acceptOwnBid(const std::string& decision) const;
+    // Whether the seat is set up for a game (init done, not destroyed).
+    bool isActive() const { return gameData && messageManager && positionManager; }
+
+    // ---- state, visible to subclasses ---------------------------------------------------------------------------
+    std::string endRoundPlayer;  // user id that this seat's round-end answer goes to
+    std::string endTurnPlayer;   // user id that this seat's trick-end answer goes to
+    GamePtr game;                // the game, borrowed
+    UserPtr player;              // the own user, borrowed
+    std::string position;        // the own seat
+    std::shared_ptr<IGameMessageManager> messageManager;        // the seat's door to the others, owned
+    std::shared_ptr<GamePlayerPositionManager> positionManager;  // dealer, start and current seat, owned
+    std::shared_ptr<IGameDataManager> gameData;                  // the seat's copy of the round, owned
+    std::shared_ptr<IGameMessageCreator> messageCreator;         // writes every message with this seat as sender
+    std::shared_ptr<GameAssetsController> gameAssetsController;  // the shared deck
+    std::function<void()> currentTradingCallback;                // the held-back step with its arguments bound
+
+private:
+    // Where the round stands, as far as what may arrive next is concerned.
+    enum class Phase { Idle, Bidding, Burying, Playing, RoundOver };
+
+    // The one listener on the signals of the message manager, the seat map and the round data.
+    void onEvent(const std::string& id, platform::Object* target, const platform::Data& data);
+    // The listener on the game record's signal; hands on to onGame.
+    void onGameEvent(const std::string& id, platform::Object* target, const platform::Data& data) {
+        onGame(id, target, data);
+    }
+    // Everything the seat made, dropped; the seat signal stays.
+    void teardown();
+
+    // ---- protocol steps -----------------------------------------------------------------------------------------
+    // The dealer's deal reached this seat: hand and table cards, the answer held back.
+    void onDealArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // Another seat's bid: recorded, its answer held back, and the contract started when it settles one.
+    void onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // Both answered the own bid: it takes effect here.
+    void onOwnDecisionConfirmed();
+    // Starts a contract: the round record and the roles.
+    void playGame(const std::string& type, const std::string& declarer);
+    // The declarer's buried pair reached this seat.
+    void onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // Both answered the own burying: play starts.
+    void onDiggedConfirmed();
+    // Another seat's card reached this seat.
+    void onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // Both answered the own card: the next seat plays, or this seat closes the trick.
+    void onOwnMoveConfirmed();
+    // The closer's trick end reached this seat.
+    void onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // All three answered the own trick end: the winner leads.
+    void onTurnEndConfirmed();
+    // The closer's round end reached this seat.
+    void onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // All three answered the own round end: the new dealer deals.
+    void onRoundEndConfirmed();
+    // Three passes without the table game: the deal is thrown in and the next seat deals.
+    void onAllPassedWithoutTableGame(bool ownPass);
+    // Tells the seat to play (itself directly, another seat by command).
+    void commandMove(const std::string& seat);
+    // Adds a buried pair or the vesk table cards as a two-card trick of the seat.
+    void addTwoCardTrick(const std::string& seat, const CardVector& cards);
+
+    // ---- checks of arriving moves ---------------------------------------------------------------------------------
+    // Names a refused message or call on stderr.
+    void refuse(const std::string& why, const CommunicationMessage* msg) const;
+    // The deck's records of a comma-separated id list; false when an id names no card or a card repeats.
+    bool readCardList(const std::string& ids, CardVector& out, std::string& why) const;
+    // The seat whose card the trick on the table awaits.
+    std::string expectedMover() const;
+    // Why the card may not come from `seat` now; empty when it may.
+    std::string moveFault(const std::string& seat, const CardPtr& card) const;
+    // Records a card that left a hand, for the later checks.
+    void noteCardPlayed(const std::string& seat, const CardPtr& card);
+    // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
+    std::string senderSeat(const CommunicationMessage& msg) const;
+    // The trump class or plain suit a card follows.
+    static std::string followClass(const CardVO& card);
+
+    std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
+    CardVector emptyCards_;  // what hand and table read as without round data
+    PairList emptyPairs_;    // what the pair lists read as without round data
+    Phase phase_ = Phase::Idle;  // what may arrive next
+    unsigned generation_ = 0;  // counts teardowns, so that work begun before one is not resumed after it
+    bool initRequested_ = false;  // the handshake request has gone out
+    bool gameStarted_ = false;    // the game-ready answers have gone out
+    std::set<std::string> seenCards_;                        // card ids out of every hand this round
+    std::map<std::string, std::set<std::string>> voids_;     // seat to the classes it showed it cannot follow
+    std::map<std::string, std::set<std::string>> knownHeld_;  // seat to the card ids it is known to hold
+};
+
+}  // namespace vesk::game

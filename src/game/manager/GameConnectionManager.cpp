@@ -1,0 +1,108 @@
+#include "game/manager/GameConnectionManager.hpp"
+
+#include <iostream>
+
+#include "foundation/displaylist/Notification.hpp"
+#include "foundation/injection/Injector.hpp"
+#include "game/connection/GameConnectionEvent.hpp"
+#include "game/connection/GameConnectionManagerEvent.hpp"
+#include "game/connection/GameConnectionType.hpp"
+#include "game/connection/LocalConnection.hpp"
+#include "game/service/GameMessageController.hpp"
+#include "game/service/GameMessageControllerEvent.hpp"
+#include "game/service/PlayerController.hpp"
+#include "game/vo/UserMessageVO.hpp"
+
+namespace vesk::game {
+
+GameConnectionManager::GameConnectionManager()
+    : centralDispatcher(foundation::Notification::mainNotification()),
+      dispatcher_(std::make_shared<platform::Signal>()) {
+    auto& injector = foundation::Injector::getInstance();
+    playerController = injector.injectById<PlayerController>(PlayerController::ID);
+    gameMessageController = injector.injectById<GameMessageController>(GameMessageController::ID);
+    if (gameMessageController) {
+        if (auto signal = gameMessageController->dispatcher()) signal->add(this, &GameConnectionManager::onRouting);
+    }
+    if (centralDispatcher) centralDispatcher->add(this, &GameConnectionManager::onCentral);
+}
+
+GameConnectionManager::~GameConnectionManager() { destroy(); }
+
+void GameConnectionManager::onCentral(const std::string& id, platform::Object*, const platform::Data& data) {
+    if (id == GameConnectionManagerEvent::CONNECT) {
+        const auto* type = std::any_cast<std::string>(&data);
+        if (!type) return;
+        if (auto connection = build(*type)) addConnection(connection);
+    } else if (id == GameConnectionManagerEvent::DISCONNECT) {
+        if (auto connection = connection_) connection->disconnectFromServer();
+    }
+}
+
+std::shared_ptr<IGameConnection> GameConnectionManager::build(const std::string& type) const {
+    if (type == GameConnectionType::LOCAL) {
+        return std::make_shared<LocalConnection>(playerController ? playerController->currentGame() : nullptr);
+    }
+    if (type == GameConnectionType::PEER_LAN) {
+        std::cerr << "GameConnectionManager: the LAN transport is not part of this build\n";
+    }
+    // The online types, and anything else, build nothing and leave the active transport in place.
+    return nullptr;
+}
+
+void GameConnectionManager::addConnection(const std::shared_ptr<IGameConnection>& connection) {
+    if (!connection) return;
+    removeCurrentConnection();
+    connection_ = connection;
+    connection->setCentralDispatcher(centralDispatcher);
+    if (auto signal = connection->dispatcher()) signal->add(this, &GameConnectionManager::onConnection);
+    connection->connectToServer();
+}
+
+void GameConnectionManager::removeCurrentConnection() {
+    auto old = std::move(connection_);
+    connection_.reset();
+    if (!old) return;
+    if (auto signal = old->dispatcher()) signal->removeOwner(this);
+    old->destroy();
+}
+
+void GameConnectionManager::onConnection(const std::string& id, platform::Object* target, const platform::Data& data) {
+    // A transport replaced meanwhile may still report from inside its own call; only the active one counts.
+    if (!connection_ || target != connection_.get()) return;
+    if (id == GameConnectionEvent::CONNECTED) {
+        const auto* address = std::any_cast<std::string>(&data);
+        const auto user = playerController ? playerController->playerData() : nullptr;
+        if (user && address) user->setUserID(*address);
+    } else if (id == GameConnectionEvent::DISCONECTED) {
+        removeCurrentConnection();
+        if (auto bus = centralDispatcher) bus->dispatch(GameConnectionEvent::DISCONECTED, this);
+    } else if (id == GameConnectionEvent::MESSAGE_RECIEVED) {
+        const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+        if (msg && *msg && gameMessageController) gameMessageController->recievedMessage(*msg);
+    }
+}
+
+void GameConnectionManager::onRouting(const std::string& id, platform::Object*, const platform::Data& data) {
+    if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_USER) {
+        const auto* send = std::any_cast<std::shared_ptr<UserMessageVO>>(&data);
+        if (send && *send && connection_) connection_->sendMessageToUser((*send)->userID, (*send)->msg);
+    } else if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_ALL) {
+        const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+        if (msg && *msg && connection_) connection_->sendMessageToAll(*msg);
+    }
+}
+
+void GameConnectionManager::destroy() {
+    if (dispatcher_) dispatcher_->removeAll();
+    if (centralDispatcher) centralDispatcher->removeOwner(this);
+    if (gameMessageController) {
+        if (auto signal = gameMessageController->dispatcher()) signal->removeOwner(this);
+    }
+    removeCurrentConnection();
+    centralDispatcher.reset();
+    playerController.reset();
+    gameMessageController.reset();
+}
+
+}  // namespace vesk::game

@@ -1,0 +1,108 @@
+#include "game/manager/GameMessageManager.hpp"
+
+#include <iostream>
+
+#include "game/domain/MessageType.hpp"
+#include "game/manager/GameMessageManagerEvent.hpp"
+#include "game/manager/MessageConfirmatorEvent.hpp"
+#include "game/service/GameMessageController.hpp"
+#include "game/service/GameMessageControllerEvent.hpp"
+#include "game/utils/MessageHelper.hpp"
+#include "game/vo/GameVO.hpp"
+
+namespace vesk::game {
+
+GameMessageManager::GameMessageManager()
+    : dispatcher_(std::make_shared<platform::Signal>()), messageConfirmator_(std::make_shared<MessageConfirmator>()) {
+    messageConfirmator_->dispatcher()->add(this, &GameMessageManager::onConfirmed);
+}
+
+GameMessageManager::~GameMessageManager() {
+    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+}
+
+void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameVO> game,
+                              std::shared_ptr<GameMessageController> messageController) {
+    if (!dispatcher_) return;  // destroyed: a new manager is made for a new game
+    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+    playerID_ = playerID;
+    game_ = std::move(game);
+    messageController_ = std::move(messageController);
+    if (messageController_) messageController_->dispatcher()->add(this, &GameMessageManager::onRoutedMessage);
+}
+
+void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!messageController_ || !msg) return;
+    messageController_->sendMessageToUser(userID, msg);
+}
+
+void GameMessageManager::sendMessageToSelf(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!messageController_ || !msg) return;
+    msg->setReciever(msg->sender());
+    messageController_->recievedMessage(msg);
+}
+
+void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!messageController_ || !game_ || !msg) return;
+    // A snapshot of the addressees: a delivery may change the game's user list before the second send.
+    const UserList users = *game_->userList();
+    const std::string self = playerID_;
+    for (const auto& user : users) {
+        if (!user || user->userID() == self) continue;
+        // Each addressee gets its own record, so that addressing one copy leaves the others alone.
+        if (const auto copy = MessageHelper::copyMessage(msg.get())) sendMessageTo(user->userID(), copy);
+        if (!messageController_) return;  // destroyed by a handler of that send
+    }
+}
+
+void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg) return;
+    // The count is in place before the first copy leaves: an answer may come back during the send.
+    if (msg->id()) registerConfirmation(*msg->id(), 2);
+    sendMessageToOtherPlayers(msg);
+}
+
+void GameMessageManager::registerConfirmation(const std::string& id, std::uint32_t count) {
+    if (messageConfirmator_) messageConfirmator_->registerConfirmation(id, id, count);
+}
+
+void GameMessageManager::onRoutedMessage(const std::string& id, platform::Object*, const platform::Data& data) {
+    if (id != GameMessageControllerEvent::RECIEVED_MESSAGE) return;
+    const auto* held = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+    if (held == nullptr || !*held) return;
+    const std::shared_ptr<CommunicationMessage> msg = *held;
+    if (playerID_.empty() || msg->reciever() != playerID_) return;
+    if (msg->type() == MessageType::INFO_RESPONSE) {
+        if (!msg->hasData("msgID")) {
+            std::cerr << "[Vesk] seat " << playerID_ << " ignores an answer without msgID: " << msg->toString() << '\n';
+            return;
+        }
+        if (messageConfirmator_) messageConfirmator_->addMessage(msg->dataValue("msgID"));
+    } else if (msg->type() == MessageType::INFO_REQUEST || msg->type() == MessageType::COMMAND) {
+        const auto signal = dispatcher_;
+        if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
+    }
+}
+
+void GameMessageManager::onConfirmed(const std::string& id, platform::Object*, const platform::Data& data) {
+    if (id != MessageConfirmatorEvent::CONFIRMED) return;
+    const auto signal = dispatcher_;
+    if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
+}
+
+void GameMessageManager::destroy() {
+    if (dispatcher_) dispatcher_->removeAll();
+    dispatcher_.reset();
+    if (messageConfirmator_) messageConfirmator_->destroy();
+    messageConfirmator_.reset();
+    if (messageController_) {
+        messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+        // The routing service is shared by every seat of the process: its inbox goes with the game.
+        messageController_->clean();
+    }
+    messageController_.reset();
+    game_.reset();
+    playerID_.clear();
+}
+
+}  // namespace vesk::game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/manager/IGameMessageManager.hpp"
+#include "game/manager/MessageConfirmator.hpp"
+
+namespace vesk::game {
+
+// The message manager of one seat (see IGameMessageManager).
+class GameMessageManager : public IGameMessageManager {
+public:
+    GameMessageManager();
+    ~GameMessageManager() override;
+
+    void sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) override;
+    void sendMessageToSelf(const std::shared_ptr<CommunicationMessage>& msg) override;
+    void sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) override;
+    void sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) override;
+    void registerConfirmation(const std::string& id, std::uint32_t count) override;
+    std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
+    void init(const std::string& playerID, std::shared_ptr<GameVO> game,
+              std::shared_ptr<GameMessageController> messageController) override;
+    void destroy() override;
+
+    // The seat's own user id; empty once destroyed.
+    const std::string& playerID() const { return playerID_; }
+    // The answer counter, for inspection; null once destroyed.
+    const std::shared_ptr<MessageConfirmator>& messageConfirmator() const { return messageConfirmator_; }
+
+private:
+    // Everything the routing service delivers to the process.
+    void onRoutedMessage(const std::string& id, platform::Object* target, const platform::Data& data);
+    // Completed counts of the counter.
+    void onConfirmed(const std::string& id, platform::Object* target, const platform::Data& data);
+
+    std::shared_ptr<platform::Signal> dispatcher_;              // the manager's signal
+    std::shared_ptr<MessageConfirmator> messageConfirmator_;    // the seat's answer counter, owned
+    std::shared_ptr<GameMessageController> messageController_;  // the shared routing service, borrowed
+    std::shared_ptr<GameVO> game_;                              // the game, borrowed: its users are the addressees
+    std::string playerID_;                                      // the seat's own user id
+};
+
+}  // namespace vesk::game

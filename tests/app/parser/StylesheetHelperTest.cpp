@@ -1,0 +1,40 @@
+#include "app/parser/StylesheetHelper.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vesk::app {
+namespace {
+
+TEST(StylesheetHelper, RecordIdsDropTheFirstCharacterAndIgnoreCase) {
+    const auto styles = StylesheetHelper::parseStringToStyleList(".MenuButton{color:#010203} ..Dotted{} .{} x{} ab{}");
+    std::vector<std::string> ids;
+    for (const auto& s : styles) ids.push_back(s->id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"menubutton", "dotted", "b"}));
+    EXPECT_EQ(styles[0]->getPropertyValueByID("color"), "#010203");
+    EXPECT_TRUE(styles[1]->data().empty());
+}
+
+TEST(StylesheetHelper, PairsNeedANameAndAValue) {
+    const auto pairs = StylesheetHelper::parseObjectToKeyPair({{"color", "#fff"}, {"fontSize", ""}, {"", "x"}});
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0]->id(), "color");
+}
+
+TEST(CssStyleVO, PropertyAccess) {
+    CssStyleVO style(".Title");
+    EXPECT_EQ(style.id(), "title");
+    EXPECT_FALSE(style.hasProperty("color"));
+    style.addProperty("fontSize", "12");
+    style.addProperty("FONTSIZE", "14");  // found without regard to case, but updated only by the exact name
+    EXPECT_TRUE(style.hasProperty("fontsize"));
+    EXPECT_EQ(style.getPropertyValueByID("fontSize"), "12");
+    style.updateProperty("fontSize", "16");
+    EXPECT_EQ(style.getPropertyValueByID("fontSize"), "16");
+    EXPECT_EQ(style.getPropertyValueByID("fontsize"), "");
+    EXPECT_EQ(style.getStyleObject(), (std::map<std::string, std::string>{{"fontSize", "16"}}));
+    style.destroy();
+    EXPECT_TRUE(style.data().empty());
+}
+
+}  // namespace
+}  // namespace vesk::app

@@ -1,0 +1,208 @@
+#include "game/manager/GameDataManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/GameState.hpp"
+#include "game/domain/GameType.hpp"
+#include "game/domain/PlayerPositions.hpp"
+#include "game/domain/PlayerRole.hpp"
+#include "game/utils/RoundUtils.hpp"
+#include "game/support/TestDeck.hpp"
+
+namespace vesk::game {
+namespace {
+
+using test::DeckIndex;
+using test::idsOf;
+
+const std::string& F = PlayerPositions::FIRST;
+const std::string& S = PlayerPositions::SECOND;
+const std::string& T = PlayerPositions::THIRD;
+
+// ---- fixture: a store with a dealt round -------------------------------------------------------------------------
+
+class GameDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { data->init(); }
+
+    void roles(const std::string& declarer) {
+        for (const auto& seat : {F, S, T}) {
+            data->setPlayersRole(seat, seat == declarer ? PlayerRole::LIELAIS : PlayerRole::MAZAIS);
+        }
+    }
+    void trick(const std::string& a, const std::string& b, const std::string& c, const std::string& lead = F) {
+        const std::string second = PlayerPositions::getNextPositionFromPosition(lead);
+        data->playCard(lead, card(a));
+        data->playCard(second, card(b));
+        data->playCard(PlayerPositions::getNextPositionFromPosition(second), card(c));
+        data->endTurn();
+    }
+
+    CardVector deck = test::makeDeck();
+    DeckIndex card{deck};
+    std::shared_ptr<GameDataManager> data = std::make_shared<GameDataManager>();
+};
+
+// ---- tricks ---------------------------------------------------------------------------------------------------
+
+TEST_F(GameDataManagerTest, ClosingATrickCreditsItsWinnerWithItsPoints) {
+    data->startRound(GameType::NORMAL);
+    trick("king_heart", "ace_spade", "9_heart");  // the led suit wins: FIRST
+    EXPECT_TRUE(data->currentCardsInPlay().empty());
+    ASSERT_EQ(data->droppedCards().size(), 1u);
+    EXPECT_EQ(data->droppedCards().back()->id(), F);
+    EXPECT_EQ(data->getWinnerOfPreviousTurn(), F);
+    const auto* tricks = RoundUtils::getTricksByPlayerID(F, data->currentRound().get());
+    ASSERT_NE(tricks, nullptr);
+    ASSERT_EQ(tricks->size(), 1u);
+    EXPECT_EQ(tricks->front()->trickPoints(), 4 + 11 + 0);
+
+    trick("ace_club", "7_diamond", "10_club", F);  // a trump wins: SECOND
+    EXPECT_EQ(data->getWinnerOfPreviousTurn(), S);
+}
+
+TEST_F(GameDataManagerTest, ShortTrickIsListedWithoutWinnerAndLeavesTheRoundAlone) {
+    data->startRound(GameType::NORMAL);
+    data->playCard(F, card("ace_club"));
+    data->playCard(S, card("10_club"));
+    data->endTurn();
+    ASSERT_EQ(data->droppedCards().size(), 1u);
+    EXPECT_EQ(data->getWinnerOfPreviousTurn(), "");
+    EXPECT_TRUE(data->currentRound()->trickList().empty());
+}
+
+TEST_F(GameDataManagerTest, WinnerOfPreviousTurnWithoutAnyTrickIsEmpty) {
+    EXPECT_EQ(data->getWinnerOfPreviousTurn(), "");
+    data->startRound(GameType::GALDS);
+    EXPECT_EQ(data->getWinnerOfPreviousTurn(), "");
+}
+
+// ---- state, bids, roles ----------------------------------------------------------------------------------------
+
+TEST_F(GameDataManagerTest, EveryStateStoreIsReportedAlsoWhenUnchanged) {
+    std::vector<std::string> seen;
+    data->dispatcher()->add("t", [&](const std::string& id, platform::Object* target, const platform::Data& d) {
+        EXPECT_EQ(id, GameManagerEvent::CURRENT_GAME_STATE_CHANGED);
+        EXPECT_EQ(target, data.get());
+        seen.push_back(std::any_cast<std::string>(d));
+    });
+    data->setCurrentState(GameState::PLAYING);
+    data->setCurrentState(GameState::PLAYING);
+    EXPECT_EQ(seen, (std::vector<std::string>{GameState::PLAYING, GameState::PLAYING}));
+    EXPECT_EQ(data->currentState(), GameState::PLAYING);
+}
+
+TEST_F(GameDataManagerTest, StartingARoundClearsBidsTricksAndRoles) {
+    data->addPlayerDecision(S, "pass_turn");
+    data->addPlayerDecision(S, "take_vesk");
+    EXPECT_EQ(data->getPlayerDecision(S), "pass_turn");  // the first bid of the seat
+    roles(S);
+    data->startRound(GameType::NORMAL);
+    trick("ace_club", "king_club", "9_club");
+    data->startRound(GameType::VESK);
+    for (const auto& seat : {F, S, T}) {
+        EXPECT_EQ(data->getPlayerDecision(seat), "");
+        EXPECT_EQ(data->getPlayersRole(seat), "");
+    }
+    EXPECT_TRUE(data->droppedCards().empty());
+    EXPECT_EQ(data->roundType(), GameType::VESK);
+    roles(T);
+    EXPECT_EQ(data->getUserPositionByRole(PlayerRole::LIELAIS), T);
+    EXPECT_EQ(data->getUserPositionByRole(PlayerRole::MAZAIS), F);
+}
+
+// ---- scoring --------------------------------------------------------------------------------------------------
+
+TEST_F(GameDataManagerTest, RunningTotalsAddUpEveryScoredRound) {
+    EXPECT_EQ(data->getTotalPlayerPoints(F), 0);
+    int expected[3] = {0, 0, 0};
+    const std::string seats[3] = {F, S, T};
+    // Two little contracts: the declarer takes no trick (+10, -5, -5), then takes one (-12, +6, +6).
+    for (int round = 0; round < 2; ++round) {
+        data->startRound(GameType::MAZA_VESK);
+        roles(S);
+        if (round == 1) trick("9_club", "ace_club", "king_club");  // SECOND wins
+        data->endRound();
+        for (int i = 0; i < 3; ++i) expected[i] += RoundUtils::getRoundGamePointsByPlayerID(seats[i], data->currentRound().get());
+    }
+    EXPECT_EQ(expected[0], -5 + 6);
+    EXPECT_EQ(expected[1], 10 - 12);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(data->getTotalPlayerPoints(seats[i]), expected[i]) << seats[i];
+    ASSERT_EQ(data->gameTotalPoints().size(), 3u);
+    EXPECT_EQ(data->gameTotalPoints()[0]->id(), F);  // seat order, as the roles were set
+    EXPECT_EQ(data->roundList().size(), 2u);
+    EXPECT_EQ(data->getTotalPlayerPoints("nobody"), 0);
+}
+
+TEST_F(GameDataManagerTest, EndRoundWithoutCurrentRoundScoresNothing) {
+    data->endRound();
+    EXPECT_TRUE(data->roundList().empty());
+    EXPECT_TRUE(data->gameTotalPoints().empty());
+}
+
+struct HaltCase {
+    const char* type;
+    bool declarerTakesTrick;
+    bool halted;
+};
+
+class HaltTable : public GameDataManagerTest, public ::testing::WithParamInterface<HaltCase> {};
+
+TEST_P(HaltTable, OnlyALittleContractWhoseDeclarerTookATrickStops) {
+    const auto& c = GetParam();
+    data->startRound(c.type);
+    roles(S);
+    EXPECT_FALSE(data->shouldRoundBeHalted());
+    // SECOND wins the first trick or FIRST does.
+    if (c.declarerTakesTrick) trick("9_club", "ace_club", "king_club");
+    else trick("ace_club", "9_club", "king_club");
+    EXPECT_EQ(data->shouldRoundBeHalted(), c.halted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contracts, HaltTable,
+                         ::testing::Values(HaltCase{"maza_vesk", true, true}, HaltCase{"maza_vesk", false, false},
+                                           HaltCase{"standard", true, false}, HaltCase{"vesk", true, false},
+                                           HaltCase{"galds", true, false}));
+
+// ---- hand -------------------------------------------------------------------------------------------------------
+
+TEST_F(GameDataManagerTest, TableCardsJoinTheHandInAbsoluteOrder) {
+    data->setPlayingCards(card.list({"9_heart", "ace_club", "7_diamond", "queen_spade", "10_spade", "king_heart",
+                                     "jack_diamond", "ace_heart"}));
+    data->setTableCards(card.list({"queen_club", "9_club"}));
+    CardVector& hand = data->playingCards();
+    data->addTableCardsToHandAndSort();
+    EXPECT_EQ(&hand, &data->playingCards());
+    EXPECT_EQ(idsOf(hand),
+              "queen_club,queen_spade,jack_diamond,7_diamond,ace_club,9_club,10_spade,ace_heart,king_heart,9_heart");
+}
+
+TEST_F(GameDataManagerTest, CleaningThePreviousRoundKeepsItInTheFinishedRounds) {
+    data->startRound(GameType::GALDS);
+    roles("");
+    data->endRound();
+    data->cleanPreviousRound();
+    EXPECT_EQ(data->currentRound(), nullptr);
+    EXPECT_EQ(data->roundType(), "");
+    ASSERT_EQ(data->roundList().size(), 1u);
+    EXPECT_EQ(data->roundList()[0]->type(), GameType::GALDS);
+}
+
+TEST_F(GameDataManagerTest, DestroyedStoreIsInert) {
+    data->startRound(GameType::NORMAL);
+    data->setPlayingCards(card.list({"ace_club"}));
+    data->destroy();
+    EXPECT_EQ(data->dispatcher(), nullptr);
+    EXPECT_TRUE(data->playingCards().empty());
+    EXPECT_EQ(data->currentState(), "");
+    data->setCurrentState(GameState::MOVE);
+    EXPECT_FALSE(data->shouldRoundBeHalted());
+    data->endRound();  // no referee: nothing scored, nothing crashes
+    EXPECT_TRUE(data->gameTotalPoints().empty());
+    data->init();  // usable again
+    EXPECT_NE(data->dispatcher(), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk::game

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "game/domain/GameCommand.hpp"
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/GameMessage.hpp"
+#include "game/domain/GameRoundEvent.hpp"
+#include "game/domain/GameTurnEvent.hpp"
+#include "game/domain/GameType.hpp"
+#include "game/domain/PlayerPositions.hpp"
+#include "game/domain/PlayerRole.hpp"
+#include "game/domain/TurnDecisionEvent.hpp"
+#include "game/manager/PlayerGameManger.hpp"
+#include "game/service/LogEvent.hpp"
+#include "game/support/PacedSeat.hpp"
+#include "game/support/SeatOwner.hpp"
+#include "game/support/TestDeck.hpp"
+#include "game/support/TestRegistry.hpp"
+#include "game/support/TestTransport.hpp"
+#include "platform/core/Clock.hpp"
+
+namespace vesk::game {
+namespace {
+
+using test::BidPlan;
+using test::RoundView;
+using test::SeatOwner;
+
+const std::string& F = PlayerPositions::FIRST;
+const std::string& S = PlayerPositions::SECOND;
+const std::string& T = PlayerPositions::THIRD;
+
+// ---- fixture: three seats on the test transport -----------------------------------------------------------------
+// FIRST is the user's seat driven like the game screen, SECOND a seat that paces its sends like a computer
+// player's, THIRD a plain engine seat; the two last are driven like computer players.
+
+class RoundEngineGame : public ::testing::Test {
+protected:
+    explicit RoundEngineGame(std::shared_ptr<platform::Random> random = std::make_shared<platform::SeededRandom>(7))
+        : registry(std::move(random)) {}
+
+    void start(std::function<BidPlan(unsigned)> plan, bool tableGame = true) {
+        game = std::make_shared<GameVO>("SINGLE_GAME", true, tableGame);
+        for (const auto& [id, nick] : {std::pair{"human_user", "Anna"}, {"player_1", "Bruno"}, {"player_2", "Clara"}}) {
+            game->addUser(std::make_shared<UserVO>(id, nick));
+        }
+        transport = std::make_shared<test::TestTransport>(registry.messages, game);
+        transport->connect();
+        registry.currentGame->dispatcher()->add("log", [this](const std::string& id, platform::Object*,
+                                                             const platform::Data& d) {
+            if (id == LogEvent::ADD_LOG_MESSAGE) log.push_back(std::any_cast<std::string>(d));
+        });
+        registry.messages->deactivateReciever();
+
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<PlayerGameManger>(), SeatOwner::Style::Screen, plan));
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<test::PacedSeat>(), SeatOwner::Style::Bot, plan, true));
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), SeatOwner::Style::Bot, plan));
+        for (const auto& owner : owners) owner->attach();
+        // The computer seats open as soon as they are seated; their requests wait in the inbox.
+        for (int i : {1, 2}) {
+            owners[i]->seat()->init(game, (*game->userList())[i]);
+            owners[i]->seat()->onInitReady();
+        }
+        // The game screen has activated.
+        owners[0]->seat()->init(game, (*game->userList())[0]);
+        owners[0]->seat()->onInitReady();
+        registry.messages->activateReciever();
+        registry.messages->getSavedMessages("human_user");
+    }
+
+    // Runs the clock until every seat has scored `rounds` rounds (or nothing is due any more).
+    ::testing::AssertionResult playRounds(unsigned rounds) {
+        for (int steps = 0; steps < 200000; ++steps) {
+            if (std::all_of(owners.begin(), owners.end(), [rounds](const auto& o) { return o->rounds().size() >= rounds; })) {
+                return ::testing::AssertionSuccess();
+            }
+            if (!platform::Clock::main().runNext()) break;
+        }
+        auto failure = ::testing::AssertionFailure() << "the game stalled; rounds scored:";
+        for (const auto& owner : owners) failure << ' ' << owner->seat()->playerPosition() << '=' << owner->rounds().size();
+        return failure;
+    }
+
+    void TearDown() override {
+        for (const auto& owner : owners) owner->release();
+        if (transport) transport->disconnect();
+    }
+
+    test::TestRegistry registry;
+    GamePtr game;
+    std::shared_ptr<test::TestTransport> transport;
+    std::vector<std::shared_ptr<SeatOwner>> owners;
+    std::vector<std::string> log;
+};
+
+// The dealer's hand holds 8-11 and 22-25 of the deck, the next seat 0-3 and 14-17, the previous 4-7 and 18-21.
+class UnshuffledGame : public RoundEngineGame {
+protected:
+    UnshuffledGame() : RoundEngineGame(std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})) {}
+};
+
+// The same plan for every round: the hand `hand` declares `bid`.
+std::function<BidPlan(unsigned)> always(int hand, std::string bid) {
+    return [hand, bid](unsigned) { return BidPlan{hand, bid}; };
+}
+
+// ---- whole rounds of every contract ------------------------------------------------------------------------------
+
+TEST_F(RoundEngineGame, EverySeatAgreesOnEveryRoundOfEveryContract) {
+    // Two turns of the dealer, each contract declared from another bidding hand.
+    const std::vector<BidPlan> plan = {
+        {2, TurnDecisionEvent::TAKE_CARDS},       {0, TurnDecisionEvent::TAKE_VESK},
+        {1, TurnDecisionEvent::TAKE_LITTLE_VESK}, {-1, TurnDecisionEvent::PASS},
+        {0, TurnDecisionEvent::TAKE_CARDS},       {2, TurnDecisionEvent::TAKE_VESK},
+        {2, TurnDecisionEvent::TAKE_LITTLE_VESK}, {1, TurnDecisionEvent::TAKE_CARDS}};
+    const std::vector<std::string> contract = {GameType::NORMAL, GameType::VESK,   GameType::MAZA_VESK, GameType::GALDS,
+                                               GameType::NORMAL, GameType::VESK,   GameType::MAZA_VESK, GameType::NORMAL};
+    start([&plan](unsigned round) { return plan[round % plan.size()]; });
+    ASSERT_TRUE(playRounds(static_cast<unsigned>(plan.size())));
+
+    const std::string seats[3] = {F, S, T};
+    std::map<std::string, int> totals;
+    for (std::size_t r = 0; r < plan.size(); ++r) {
+        SCOPED_TRACE("round " + std::to_string(r));
+        const RoundView& view = owners[0]->rounds()[r];
+        for (int i : {1, 2}) EXPECT_EQ(owners[i]->rounds()[r], view) << "seat " << seats[i] << " sees another round";
+        EXPECT_EQ(view.type, contract[r]);
+
+        // The dealer of round r is seats[r % 3]; the first bidder sits after it.
+        const std::string dealer = seats[r % 3];
+        EXPECT_EQ(view.dealerAfter, seats[(r + 1) % 3]);
+        const std::string declarer = plan[r].declarerHand < 0 ? "" : seats[(r + 1 + plan[r].declarerHand) % 3];
+        for (const auto& seat : seats) {
+            EXPECT_EQ(view.roles.at(seat), seat == declarer ? PlayerRole::LIELAIS : PlayerRole::MAZAIS) << seat;
+        }
+
+        const int cardPoints = view.cardPoints.at(F) + view.cardPoints.at(S) + view.cardPoints.at(T);
+        const int gamePoints = view.gamePoints.at(F) + view.gamePoints.at(S) + view.gamePoints.at(T);
+        const unsigned tricks = view.tricks.at(F) + view.tricks.at(S) + view.tricks.at(T);
+        if (view.type == GameType::NORMAL || view.type == GameType::VESK) {
+            EXPECT_EQ(cardPoints, 120);  // buried pair and vesk table cards count for their seats
+            EXPECT_EQ(gamePoints, 0);
+            EXPECT_EQ(tricks, 8u);
+        } else if (view.type == GameType::MAZA_VESK) {
+            // Ends with the declarer's first trick, or after eight tricks that it never took.
+            const unsigned declarerTricks = view.tricks.at(declarer);
+            EXPECT_LE(declarerTricks, 1u);
+            EXPECT_EQ(tricks < 8, declarerTricks == 1);
+            EXPECT_EQ(owners[0]->rounds()[r].cardsLeft, 8u - tricks);
+        } else {
+            EXPECT_EQ(tricks, 8u);
+        }
+        for (const auto& seat : seats) {
+            totals[seat] += view.gamePoints.at(seat);
+            EXPECT_EQ(view.totals.at(seat), totals[seat]) << seat;
+        }
+        (void)dealer;
+    }
+    EXPECT_EQ(owners[0]->seat()->playerTotalPoints(), totals[F]);
+    for (const auto& owner : owners) EXPECT_EQ(owner->seat()->roundCount(), plan.size());
+}
+
+// ---- the order of the seat signals -------------------------------------------------------------------------
+
+TEST_F(RoundEngineGame, TheCloserMovesTheTurnBeforeTheTrickEndAndTheLastTrickRaisesNone) {
+    start(always(0, TurnDecisionEvent::TAKE_VESK));
+    ASSERT_TRUE(playRounds(3));
+    std::size_t closerPatterns = 0;
+    std::size_t trickEnds = 0;
+    for (const auto& owner : owners) {
+        const auto& ev = owner->events();
+        const auto roundEnd = std::find(ev.begin(), ev.end(), GameRoundEvent::ENDED);
+        ASSERT_NE(roundEnd, ev.end());
+        std::size_t endsInFirstRound = 0;
+        for (std::size_t i = 0; i < ev.size(); ++i) {
+            if (ev[i].rfind(GameTurnEvent::END + "=", 0) != 0) continue;
+            const std::string winner = ev[i].substr(GameTurnEvent::END.size() + 1);
+            const std::string update = GameManagerEvent::UPDATE_CURRENT_PLAYER + "=" + winner;
+            const std::string changed = GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + winner;
+            const bool closer = i >= 2 && ev[i - 1] == update && ev[i - 2] == changed;
+            const bool receiver = i + 2 < ev.size() && ev[i + 1] == changed && ev[i + 2] == update;
+            EXPECT_TRUE(closer != receiver) << owner->seat()->playerPosition() << " at event " << i;
+            closerPatterns += closer ? 1 : 0;
+            ++trickEnds;
+            if (ev.begin() + static_cast<long>(i) < roundEnd) ++endsInFirstRound;
+        }
+        // Eight tricks, seven trick ends: the last trick is closed by the round end.
+        EXPECT_EQ(endsInFirstRound, 7u) << owner->seat()->playerPosition();
+    }
+    EXPECT_EQ(trickEnds, 3u * 7u * 3u);
+    EXPECT_EQ(closerPatterns, 7u * 3u);  // one closer per trick end
+}
+
+TEST_F(RoundEngineGame, TheThirdCardOfATrickMovesNoTurnAtTheReceivers) {
+    start(always(1, TurnDecisionEvent::TAKE_CARDS));
+    ASSERT_TRUE(playRounds(2));
+    const std::string card = GameManagerEvent::ADD_CARD_TO_TABLE + "=";
+    std::size_t cards = 0;
+    for (const auto& owner : owners) {
+        const auto& ev = owner->events();
+        for (std::size_t i = 1; i < ev.size(); ++i) {
+            if (ev[i].rfind(card, 0) != 0) continue;
+            ++cards;
+            const std::string seat = ev[i].substr(card.size(), ev[i].find(':') - card.size());
+            const char place = ev[i].back();
+            if (place == '3') {
+                // The seat that plays is made current; nobody is shown as next.
+                EXPECT_EQ(ev[i - 1], GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + seat) << ev[i];
+            } else {
+                EXPECT_EQ(ev[i - 1], GameManagerEvent::UPDATE_CURRENT_PLAYER + "=" +
+                                         PlayerPositions::getNextPositionFromPosition(seat))
+                    << ev[i];
+            }
+        }
+    }
+    EXPECT_EQ(cards, 2u * 8u * 3u * 2u);  // each seat sees the two other cards of every trick
+}
+
+TEST_F(RoundEngineGame, WithoutTheTableGameAnAllPassThrowsTheDealInAndTheNextSeatDeals) {
+    start(always(-1, TurnDecisionEvent::PASS), false);
+    // Two deals thrown in: FIRST, then SECOND dealt; THIRD deals the third.
+    const auto dealtTwice = [this] {
+        return std::all_of(owners.begin(), owners.end(), [](const auto& o) {
+            return o->seat()->dealerPosition() == T &&
+                   std::count(o->events().begin(), o->events().end(), GameManagerEvent::START_TO_PLAY) == 3;
+        });
+    };
+    for (int i = 0; i < 100000 && !dealtTwice(); ++i) ASSERT_TRUE(platform::Clock::main().runNext());
+    for (const auto& owner : owners) {
+        EXPECT_EQ(owner->seat()->roundCount(), 0u);
+        EXPECT_EQ(owner->seat()->currentRound(), nullptr);
+        EXPECT_EQ(owner->seat()->playingCards().size(), 8u);
+        EXPECT_TRUE(owner->seat()->totalGamePoints().empty());
+        EXPECT_EQ(std::count(owner->events().begin(), owner->events().end(), GameManagerEvent::START_ROUND), 0);
+    }
+}
+
+// ---- teardown with work pending -----------------------------------------------------------------------------------
+
+TEST_F(RoundEngineGame, SeatsDestroyedWithWaitsAndSendsPendingHearNothingMore) {
+    start(always(2, TurnDecisionEvent::TAKE_CARDS));
+    // Into the first round, with pauses and paced sends under way.
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(platform::Clock::main().runNext());
+    ASSERT_GT(platform::Clock::main().pendingCount(), 0u);
+    owners[1]->release();  // the pacing seat, whose sends are waiting
+    for (int i = 0; i < 40 && platform::Clock::main().runNext(); ++i) {
+    }
+    owners[0]->release();
+    owners[2]->release();
+    while (platform::Clock::main().runNext()) {
+    }
+    for (const auto& owner : owners) EXPECT_EQ(owner->eventsAfterRelease(), 0u);
+    EXPECT_EQ(owners[1]->seat()->dispatcher(), nullptr);
+}
+
+TEST_F(RoundEngineGame, TheUsersSeatDropsItsRoundWhenItAnswersTheRoundEnd) {
+    start(always(0, TurnDecisionEvent::TAKE_VESK));
+    ASSERT_TRUE(playRounds(1));
+    const auto& user = owners[0]->seat();
+    ASSERT_NE(user->currentRound(), nullptr);
+    for (int i = 0; i < 100 && user->currentRound(); ++i) ASSERT_TRUE(platform::Clock::main().runNext());
+    EXPECT_EQ(user->currentRound(), nullptr);
+    EXPECT_EQ(user->roundCount(), 1u);
+    // Closing the result twice answers once: the next round still needs all three answers.
+    const auto closer = std::find_if(transport->carried().begin(), transport->carried().end(), [](const auto& m) {
+        return m->id() && *m->id() == GameRoundEvent::ENDED;
+    });
+    ASSERT_NE(closer, transport->carried().end());
+    ASSERT_NE((*closer)->sender(), "human_user");  // so that an answer would go through the transport
+    const std::size_t carried = transport->carried().size();
+    user->sendEndRoundMessage();
+    EXPECT_EQ(transport->carried().size(), carried);
+    // A computer seat keeps it until the next contract.
+    EXPECT_NE(owners[2]->seat()->currentRound(), nullptr);
+}
+
+// ---- the deal --------------------------------------------------------------------------------------------------
+
+TEST_F(UnshuffledGame, TheDealFollowsTheIndexRuleOverTheUnshuffledDeck) {
+    start(always(0, TurnDecisionEvent::TAKE_VESK));
+    // Up to the first bid command: the deal and its two answers.
+    for (int i = 0; i < 10000 && owners[1]->seat()->currentState() != "GameState.DECISION"; ++i) {
+        ASSERT_TRUE(platform::Clock::main().runNext());
+    }
+    std::vector<std::shared_ptr<CommunicationMessage>> deals;
+    for (const auto& msg : transport->carried()) {
+        if (msg->id() && *msg->id() == GameMessage::GAME_CARDS) deals.push_back(msg);
+    }
+    ASSERT_EQ(deals.size(), 2u);
+    // FIRST deals: first to the seat after it, then to the seat before it.
+    EXPECT_EQ(deals[0]->reciever(), "player_1");
+    EXPECT_EQ(deals[0]->dataValue("cardList"),
+              "ace_club,king_club,queen_club,jack_club,queen_heart,jack_heart,10_heart,9_heart");
+    EXPECT_EQ(deals[1]->reciever(), "player_2");
+    EXPECT_EQ(deals[1]->dataValue("cardList"),
+              "10_club,9_club,ace_spade,king_spade,ace_diamond,king_diamond,queen_diamond,jack_diamond");
+    for (const auto& deal : deals) EXPECT_EQ(deal->dataValue("tableCards"), "ace_heart,king_heart");
+    EXPECT_EQ(test::idsOf(owners[0]->seat()->playingCards()),
+              "queen_spade,jack_spade,10_spade,9_spade,10_diamond,9_diamond,8_diamond,7_diamond");
+    for (const auto& owner : owners) EXPECT_EQ(test::idsOf(owner->seat()->tableCards()), "ace_heart,king_heart");
+    EXPECT_EQ(test::idsOf(owners[1]->seat()->playingCards()), deals[0]->dataValue("cardList"));
+}
+
+TEST_F(UnshuffledGame, TheLittleContractEndsWithTheDeclarersFirstTrick) {
+    // SECOND bids first and leads the ace of clubs; THIRD must follow, FIRST has no club: SECOND takes the trick.
+    start(always(0, TurnDecisionEvent::TAKE_LITTLE_VESK));
+    ASSERT_TRUE(playRounds(1));
+    for (const auto& owner : owners) {
+        const RoundView& view = owner->rounds()[0];
+        EXPECT_EQ(view.type, GameType::MAZA_VESK);
+        EXPECT_EQ(view.tricks.at(S), 1u);
+        EXPECT_EQ(view.tricks.at(F) + view.tricks.at(T), 0u);
+        EXPECT_EQ(view.cardsLeft, 7u);
+        EXPECT_EQ(view.gamePoints.at(S), -12);
+        EXPECT_EQ(view.winners, (std::vector<std::string>{F, T}));
+        EXPECT_EQ(std::count(owner->events().begin(), owner->events().end(), GameTurnEvent::END + "=" + S), 0);
+    }
+}
+
+// ---- the user's log --------------------------------------------------------------------------------------------
+
+TEST_F(UnshuffledGame, TheUsersLogNamesTheNicksOfDealsBidsAndTheAllPass) {
+    // Round 1: the table game (all pass), dealt by the user. Round 2: Bruno deals, Clara takes the table cards.
+    start([](unsigned round) { return round == 0 ? BidPlan{-1, TurnDecisionEvent::PASS} : BidPlan{0, TurnDecisionEvent::TAKE_CARDS}; });
+    ASSERT_TRUE(playRounds(1));
+    for (int i = 0; i < 100000 && owners[0]->seat()->getUserPositionByRole(PlayerRole::LIELAIS).empty(); ++i) {
+        ASSERT_TRUE(platform::Clock::main().runNext());
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"Anna deals the cards.", "Bruno passes.", "Clara passes.",
+                                             "Everybody passed: the table game is played.", "Bruno deals the cards.",
+                                             "Clara takes the table cards."}));
+}
+
+}  // namespace
+}  // namespace vesk::game

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/domain/GameCommand.hpp"
+#include "game/domain/GameConnectionMessage.hpp"
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/GameMessage.hpp"
+#include "game/domain/GameRoundEvent.hpp"
+#include "game/domain/GameState.hpp"
+#include "game/domain/GameTurnEvent.hpp"
+#include "game/domain/GameType.hpp"
+#include "game/domain/GameVOEvent.hpp"
+#include "game/domain/PlayerPositions.hpp"
+#include "game/domain/PlayerRole.hpp"
+#include "game/domain/TurnDecisionEvent.hpp"
+#include "game/manager/AbstractGameManager.hpp"
+#include "game/manager/ChatLineVO.hpp"
+#include "game/manager/PlayerGameManger.hpp"
+#include "game/support/TestDeck.hpp"
+#include "game/support/TestRegistry.hpp"
+#include "game/support/TestTransport.hpp"
+#include "game/utils/GameMessageCreator.hpp"
+
+namespace vesk::game {
+namespace {
+
+const std::string& F = PlayerPositions::FIRST;
+const std::string& S = PlayerPositions::SECOND;
+const std::string& T = PlayerPositions::THIRD;
+
+// ---- fixture: one real seat (the user's, FIRST, the dealer) and two peers played by the test --------------------
+// The deck is not shuffled, so FIRST holds the queen, jack, 10 and 9 of spade and the 10, 9, 8 and 7 of diamond;
+// SECOND ("player_1") the ace, king, queen and jack of club and the queen, jack, 10 and 9 of heart; THIRD
+// ("player_2") the 10 and 9 of club, the ace and king of spade and the ace, king, queen and jack of diamond. The
+// table cards are the ace and king of heart.
+
+class RoundEngineProtocol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_shared<GameVO>("SINGLE_GAME", true, true);
+        for (const auto& [id, nick] : {std::pair{"human_user", "Anna"}, {"player_1", "Bruno"}, {"player_2", "Clara"}}) {
+            game->addUser(std::make_shared<UserVO>(id, nick));
+        }
+        transport = std::make_shared<test::TestTransport>(registry.messages, game);
+        transport->connect();
+        seat->init(game, (*game->userList())[0]);
+        seat->dispatcher()->add("events", [this](const std::string& id, platform::Object*, const platform::Data&) {
+            events.push_back(id);
+        });
+    }
+    void TearDown() override { seat->destroy(); }
+
+    // A message from a peer, addressed to the seat, as the transport would deliver it.
+    void deliver(const std::shared_ptr<CommunicationMessage>& msg) {
+        msg->setReciever("human_user");
+        registry.messages->recievedMessage(msg);
+    }
+    GameMessageCreator& from(const std::string& userID) { return userID == "player_1" ? p1 : userID == "player_2" ? p2 : stranger; }
+    void answer(const std::string& userID, const std::string& kind) { deliver(from(userID).createInfoResponseMessage(kind)); }
+    void bothAnswer(const std::string& kind) {
+        answer("player_1", kind);
+        answer("player_2", kind);
+    }
+    void move(const std::string& userID, const std::string& cardID) { deliver(from(userID).creatTurnMoveInfoMessage(cardID)); }
+    // Messages the seat sent so far.
+    std::size_t sent() const {
+        return static_cast<std::size_t>(std::count_if(transport->carried().begin(), transport->carried().end(),
+                                                      [](const auto& m) { return m->sender() == "human_user"; }));
+    }
+    bool raised(const std::string& id) const { return std::find(events.begin(), events.end(), id) != events.end(); }
+
+    // Handshake, deal, SECOND passes, THIRD takes the table cards and buries the 10 and 9 of club: SECOND leads.
+    void playToFirstTrick() {
+        seat->onInitReady();
+        bothAnswer(GameConnectionMessage::USER_INIT);
+        ASSERT_TRUE(raised(GameVOEvent::GAME_INITED));
+        seat->startGame();
+        bothAnswer(GameMessage::GAME_INITED);
+        ASSERT_EQ(seat->playingCards().size(), 8u);
+        bothAnswer(GameMessage::GAME_CARDS);
+        seat->resumeTrading();  // the bid command to SECOND
+        deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+        seat->resumeTrading();
+        deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_CARDS));
+        seat->resumeTrading();
+        deliver(p2.createDiggingMessage(card.list({"10_club", "9_club"})));
+        ASSERT_EQ(seat->currentState(), GameState::PLAYING);
+        ASSERT_EQ(seat->getPlayerRoleByID(T), PlayerRole::LIELAIS);
+        ASSERT_EQ(seat->startPlayerPosition(), S);
+        events.clear();
+    }
+    // The seat plays a card of its hand as the game screen does.
+    void playOwn(const std::string& id) {
+        const CardPtr c = card(id);
+        seat->playCard(c);
+        auto& hand = seat->playingCards();
+        hand.erase(std::remove(hand.begin(), hand.end(), c), hand.end());
+    }
+
+    test::TestRegistry registry{std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})};
+    test::DeckIndex card{registry.cards()};
+    GamePtr game;
+    std::shared_ptr<test::TestTransport> transport;
+    std::shared_ptr<AbstractGameManager> seat = std::make_shared<AbstractGameManager>();
+    GameMessageCreator p1{"player_1"}, p2{"player_2"}, stranger{"stranger"};
+    std::vector<std::string> events;
+};
+
+// ---- refused messages ----------------------------------------------------------------------------------------
+
+struct Forged {
+    const char* name;
+    std::function<std::shared_ptr<CommunicationMessage>(GameMessageCreator& p1, GameMessageCreator& p2,
+                                                        GameMessageCreator& stranger)>
+        make;
+    const char* diagnostic;  // part of what the seat writes on stderr
+};
+
+class RefusedMessages : public RoundEngineProtocol, public ::testing::WithParamInterface<Forged> {};
+
+TEST_P(RefusedMessages, LeaveTheRoundAsItWasAndAreNotAnswered) {
+    playToFirstTrick();
+    const std::size_t before = sent();
+    const std::string state = seat->currentState();
+    ::testing::internal::CaptureStderr();
+    deliver(GetParam().make(p1, p2, stranger));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(GetParam().diagnostic), std::string::npos) << err;
+    EXPECT_TRUE(seat->currentCardsInPlay().empty());
+    EXPECT_EQ(seat->currentState(), state);
+    EXPECT_EQ(seat->currentRound()->type(), GameType::NORMAL);
+    EXPECT_EQ(seat->playingCards().size(), 8u);
+    EXPECT_EQ(sent(), before);
+    EXPECT_TRUE(events.empty()) << events.front();
+    // The genuine lead is still taken afterwards.
+    move("player_1", "10_heart");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 1u);
+    EXPECT_EQ(sent(), before + 1);
+}
+
+using Maker = std::function<std::shared_ptr<CommunicationMessage>(GameMessageCreator&, GameMessageCreator&, GameMessageCreator&)>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedMessages,
+    ::testing::Values(
+        Forged{"CardOutsideTheDeck", [](auto& a, auto&, auto&) { return a.creatTurnMoveInfoMessage("joker_club"); },
+               "not in the deck"},
+        Forged{"CardFromTheWrongSeat", [](auto&, auto& b, auto&) { return b.creatTurnMoveInfoMessage("ace_diamond"); },
+               "not the turn of"},
+        Forged{"CardInThisSeatsHand", [](auto& a, auto&, auto&) { return a.creatTurnMoveInfoMessage("queen_spade"); },
+               "in this seat's hand"},
+        Forged{"BuriedCard", [](auto& a, auto&, auto&) { return a.creatTurnMoveInfoMessage("10_club"); },
+               "already out of the hands"},
+        Forged{"CardTheDeclarerHolds", [](auto& a, auto&, auto&) { return a.creatTurnMoveInfoMessage("ace_heart"); },
+               "is held by"},
+        Forged{"CardFromAStranger", [](auto&, auto&, auto& c) { return c.creatTurnMoveInfoMessage("10_heart"); },
+               "has no seat"},
+        Forged{"BidAfterTheBidding",
+               [](auto& a, auto&, auto&) { return a.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK); },
+               "bid out of turn"},
+        Forged{"SecondBurying",
+               [](auto&, auto& b, auto&) {
+                   auto m = b.creatTurnMoveInfoMessage("x");
+                   m->setId(GameRoundEvent::DIGGED);
+                   m->data() = {{"type", GameMessage::ROUND_STATE}, {"state", GameRoundEvent::DIGGED},
+                                {"cards", "ace_heart,king_heart"}};
+                   return m;
+               },
+               "does not bury now"},
+        Forged{"TrickEndWithoutATrick", [](auto& a, auto&, auto&) { return a.creatTurnEndInfoMessage(S); },
+               "did not close the trick"},
+        Forged{"RoundEndWithoutATrick", [](auto& a, auto&, auto&) { return a.creatRoundEndInfoMessage(); },
+               "did not close the last trick"},
+        Forged{"DealFromANonDealer",
+               [](auto& a, auto&, auto&) {
+                   return a.createCardInfoMessage("ace_club,king_club,queen_club,jack_club,queen_heart,jack_heart,10_heart,9_heart",
+                                                  "ace_heart,king_heart");
+               },
+               "does not deal now"},
+        Forged{"PlayCommandOutOfTurn", [](auto&, auto& b, auto&) { return b.createCommandMessage(GameCommand::MAKE_MOVE); },
+               "play command out of turn"},
+        Forged{"BidCommandWhilePlaying",
+               [](auto& a, auto&, auto&) { return a.createCommandMessage(GameCommand::MAKE_DECISION); },
+               "bid command out of turn"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+// ---- the follow rule ----------------------------------------------------------------------------------------------
+
+TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheSenderProvablyHoldsACardThatFollows) {
+    playToFirstTrick();
+    move("player_1", "10_heart");
+    ASSERT_EQ(seat->currentCardsInPlay().size(), 1u);
+    // THIRD took the ace and king of heart with the table cards and buried neither.
+    ::testing::internal::CaptureStderr();
+    move("player_2", "ace_spade");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("though the seat holds"), std::string::npos);
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 1u);
+    move("player_2", "king_heart");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
+}
+
+TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheOtherSeatShowedItCannotFollow) {
+    playToFirstTrick();
+    // Trick 1: SECOND leads a heart, THIRD follows, the seat trumps it and closes the trick.
+    move("player_1", "9_heart");
+    move("player_2", "king_heart");
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    ASSERT_EQ(seat->currentState(), GameState::MOVE);
+    playOwn("queen_spade");
+    bothAnswer(GameTurnEvent::MOVE);
+    ASSERT_TRUE(raised(GameTurnEvent::END));
+    EXPECT_EQ(seat->startPlayerPosition(), F);
+    seat->sendEndTurnMessage();  // to itself, through the transport
+    bothAnswer(GameTurnEvent::END);
+    ASSERT_EQ(seat->currentPlayerPosition(), F);  // the winner leads without a command
+    // Trick 2: the seat leads a spade; SECOND shows it has none; the ace and king of spade must then be THIRD's.
+    playOwn("10_spade");
+    bothAnswer(GameTurnEvent::MOVE);
+    move("player_1", "10_heart");
+    ::testing::internal::CaptureStderr();
+    move("player_2", "ace_diamond");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("though the seat must hold"), std::string::npos);
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
+    move("player_2", "ace_spade");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+TEST_F(RoundEngineProtocol, TheOwnSeatMayPlayOnlyAnAllowedCardOfTheDeckInItsTurn) {
+    playToFirstTrick();
+    ::testing::internal::CaptureStderr();
+    seat->playCard(card("7_diamond"));  // not its turn
+    move("player_1", "queen_club");     // a trump led
+    move("player_2", "ace_diamond");
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    seat->playCard(card("9_spade"));  // holds trumps: must play one
+    seat->playCard(std::make_shared<CardVO>("7_diamond", "diamond", "7"));  // not the deck's record
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("out of turn"), std::string::npos) << err;
+    EXPECT_NE(err.find("breaks the follow rule"), std::string::npos) << err;
+    EXPECT_NE(err.find("not a card of the deck"), std::string::npos) << err;
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
+    EXPECT_FALSE(seat->isCardAllowed(card("9_spade")));
+    EXPECT_TRUE(seat->isCardAllowed(card("7_diamond")));
+    playOwn("7_diamond");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+// ---- bids -----------------------------------------------------------------------------------------------------
+
+TEST_F(RoundEngineProtocol, BidsOutOfTurnAreRefused) {
+    seat->onInitReady();
+    bothAnswer(GameConnectionMessage::USER_INIT);
+    seat->startGame();
+    bothAnswer(GameMessage::GAME_INITED);
+    bothAnswer(GameMessage::GAME_CARDS);
+    seat->resumeTrading();
+    ::testing::internal::CaptureStderr();
+    deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK));  // THIRD bids before SECOND
+    seat->addDecision(TurnDecisionEvent::TAKE_CARDS);                    // the dealer bids last
+    deliver(p1.creatDecissionInfoMesage("take_everything"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("bid out of turn"), std::string::npos) << err;
+    EXPECT_NE(err.find("none of the four bids"), std::string::npos) << err;
+    EXPECT_EQ(seat->currentRound(), nullptr);
+    EXPECT_EQ(seat->currentPlayerPosition(), S);
+    EXPECT_FALSE(seat->hasHeldStep());
+    // In turn, the same bid is taken.
+    deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK));
+    ASSERT_NE(seat->currentRound(), nullptr);
+    EXPECT_EQ(seat->currentRound()->type(), GameType::VESK);
+    EXPECT_TRUE(seat->hasHeldStep());
+}
+
+// ---- chat -------------------------------------------------------------------------------------------------------
+
+TEST_F(RoundEngineProtocol, ChatLinesReachTheOtherSeatsWithTheSendersNick) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    seat->dispatcher()->add("chat", [&lines](const std::string& id, platform::Object*, const platform::Data& d) {
+        if (id != GameManagerEvent::ADD_MESSAGE) return;
+        const auto line = std::any_cast<std::shared_ptr<ChatLineVO>>(d);
+        lines.emplace_back(line->nick, line->txt);
+    });
+    deliver(p2.createSMSMessage("Labdien!"));
+    seat->sendSMS("Sveiki");
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{{"Clara", "Labdien!"}}));
+    ASSERT_EQ(sent(), 2u);
+    EXPECT_EQ(transport->carried()[0]->dataValue("txt"), "Sveiki");
+    EXPECT_EQ(transport->carried()[1]->reciever(), "player_2");
+}
+
+// ---- queries without a trick, and after destroy ----------------------------------------------------------------
+
+TEST_F(RoundEngineProtocol, QueriesAreHarmlessBeforeAnyTrickAndAfterDestroy) {
+    EXPECT_TRUE(seat->currentCardsInPlay().empty());
+    EXPECT_FALSE(seat->isFirstCardOnTable());
+    EXPECT_EQ(seat->roundCount(), 0u);
+    EXPECT_TRUE(seat->totalGamePoints().empty());
+    EXPECT_EQ(seat->playerTotalPoints(), 0);
+    EXPECT_EQ(seat->getTablePositionByUserID(F), 2u);
+    EXPECT_EQ(seat->getTablePositionByUserID(S), 0u);
+    EXPECT_EQ(seat->getTablePositionByUserID(T), 1u);
+    EXPECT_EQ(seat->getTablePositionByUserID(""), 1u);
+    seat->destroy();
+    EXPECT_EQ(seat->dispatcher(), nullptr);
+    EXPECT_EQ(seat->playerPosition(), "");
+    EXPECT_TRUE(seat->playingCards().empty());
+    EXPECT_EQ(seat->currentRound(), nullptr);
+    seat->resumeTrading();
+    seat->playCard(card("7_diamond"));
+    seat->onInitReady();
+    deliver(p1.creatTurnMoveInfoMessage("ace_club"));
+    EXPECT_EQ(sent(), 0u);
+}
+
+// ---- the user's seat ---------------------------------------------------------------------------------------------
+
+class HumanSeatProtocol : public RoundEngineProtocol {
+protected:
+    HumanSeatProtocol() { seat = std::make_shared<PlayerGameManger>(); }
+};
+
+TEST_F(HumanSeatProtocol, TheUsersBidIsRecordedAtOnceAndLeavesWhenResumed) {
+    seat->onInitReady();
+    bothAnswer(GameConnectionMessage::USER_INIT);
+    seat->startGame();
+    bothAnswer(GameMessage::GAME_INITED);
+    bothAnswer(GameMessage::GAME_CARDS);
+    seat->resumeTrading();
+    deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+    seat->resumeTrading();
+    deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+    seat->resumeTrading();
+    deliver(p2.createCommandMessage(GameCommand::MAKE_DECISION));
+    ASSERT_EQ(seat->currentState(), GameState::DECISION);
+    const std::size_t before = sent();
+    seat->addDecision(TurnDecisionEvent::TAKE_VESK);
+    EXPECT_EQ(sent(), before);
+    EXPECT_EQ(seat->currentRound(), nullptr);
+    seat->resumeTrading();
+    EXPECT_EQ(sent(), before + 2);
+    bothAnswer(GameMessage::ROUND_DECISION);
+    ASSERT_NE(seat->currentRound(), nullptr);
+    EXPECT_EQ(seat->currentRound()->type(), GameType::VESK);
+    EXPECT_EQ(seat->getPlayerRoleByID(F), PlayerRole::LIELAIS);
+}
+
+TEST_F(HumanSeatProtocol, ItsOwnTrickEndAnswerIsCountedOnceWithoutTheTransport) {
+    playToFirstTrick();
+    move("player_1", "9_heart");
+    move("player_2", "king_heart");
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    playOwn("queen_spade");
+    bothAnswer(GameTurnEvent::MOVE);
+    ASSERT_TRUE(raised(GameTurnEvent::END));
+    const std::size_t carried = transport->carried().size();
+    seat->sendEndTurnMessage();
+    seat->sendEndTurnMessage();  // a second call answers nothing
+    EXPECT_EQ(transport->carried().size(), carried);
+    events.clear();
+    answer("player_1", GameTurnEvent::END);
+    EXPECT_FALSE(raised(GameManagerEvent::MAKE_MOVE));  // still waiting for THIRD
+    answer("player_2", GameTurnEvent::END);
+    EXPECT_TRUE(raised(GameManagerEvent::MAKE_MOVE));  // the winner leads
+}
+
+}  // namespace
+}  // namespace vesk::game

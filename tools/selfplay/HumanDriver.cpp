@@ -1,0 +1,143 @@
+#include "HumanDriver.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+#include "bot/BotRandom.hpp"
+#include "bot/movemaker/MoveMakerFactory.hpp"
+#include "game/domain/CurrentHand.hpp"
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/GameRoundEvent.hpp"
+#include "game/domain/GameTurnEvent.hpp"
+#include "game/domain/GameVOEvent.hpp"
+#include "game/domain/TurnDecisionEvent.hpp"
+#include "game/manager/PlayedCardVO.hpp"
+
+namespace vesk::tools {
+
+using game::CardPtr;
+using game::CardVector;
+using game::GameManagerEvent;
+
+HumanDriver::HumanDriver(std::shared_ptr<game::IGameManager> seat, bool randomChoices, bool mazaVesk,
+                         std::shared_ptr<CardVector> deck)
+    : seat_(std::move(seat)), random_(randomChoices), mazaVesk_(mazaVesk), deck_(std::move(deck)) {}
+
+void HumanDriver::attach() {
+    if (auto signal = seat_ ? seat_->dispatcher() : nullptr) signal->add(this, &HumanDriver::onSeatEvent);
+}
+
+void HumanDriver::detach() {
+    for (auto task : tasks_) platform::Clock::main().cancel(task);
+    tasks_.clear();
+    if (auto signal = seat_ ? seat_->dispatcher() : nullptr) signal->removeOwner(this);
+    if (moveMaker_) moveMaker_->destroy();
+    moveMaker_.reset();
+    seat_.reset();
+}
+
+void HumanDriver::later(double ms, std::function<void()> step) {
+    auto& clock = platform::Clock::main();
+    std::erase_if(tasks_, [&](platform::Clock::TaskId task) { return !clock.isPending(task); });
+    tasks_.push_back(clock.callLater(ms, std::move(step)));
+}
+
+void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
+    if (!seat_) return;
+    auto seat = seat_;
+    if (id == game::GameVOEvent::GAME_INITED) {
+        later(START_PAUSE, [seat] { seat->startGame(); });
+    } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
+        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+    } else if (id == GameManagerEvent::START_ROUND) {
+        if (moveMaker_) moveMaker_->destroy();
+        moveMaker_ = bot::MoveMakerFactory::createForSeat(*seat, deck_ ? *deck_ : CardVector{});
+        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+    } else if (id == GameManagerEvent::MAKE_DECISION) {
+        bid();
+        // The arrow turns after the own bid; the bid leaves with the resume after it.
+        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+    } else if (id == GameManagerEvent::DIGG_CARDS) {
+        bury();
+    } else if (id == GameManagerEvent::MAKE_MOVE) {
+        move();
+    } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
+        const auto* played = std::any_cast<std::shared_ptr<game::PlayedCardVO>>(&data);
+        if (played && *played && moveMaker_) {
+            const auto& trick = seat->currentCardsInPlay();
+            const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
+            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
+        }
+    } else if (id == game::GameTurnEvent::END) {
+        later(TRICK_PAUSE, [seat] { seat->sendEndTurnMessage(); });
+    } else if (id == game::GameRoundEvent::ENDED) {
+        later(ROUND_PAUSE, [seat] { seat->sendEndRoundMessage(); });
+    }
+}
+
+void HumanDriver::bid() {
+    std::string decision;
+    if (random_) {
+        std::vector<std::string> bids = {game::TurnDecisionEvent::TAKE_CARDS, game::TurnDecisionEvent::TAKE_VESK};
+        if (mazaVesk_) bids.push_back(game::TurnDecisionEvent::TAKE_LITTLE_VESK);
+        bids.push_back(game::TurnDecisionEvent::PASS);
+        decision = bot::BotRandom::pick(bids);
+    } else {
+        decision = decider_.getDecission(seat_->playingCards(), seat_->getCurrentHand(), mazaVesk_);
+    }
+    seat_->addDecision(decision);
+}
+
+void HumanDriver::bury() {
+    CardVector& hand = seat_->playingCards();
+    CardVector buried;
+    if (random_) {
+        CardVector left = hand;
+        for (int i = 0; i < 2 && !left.empty(); ++i) {
+            const auto at = bot::BotRandom::index(left.size());
+            buried.push_back(left[at]);
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    } else {
+        buried = decider_.diggCards(hand);
+    }
+    if (buried.size() != 2) {
+        std::cerr << "vesk-selfplay: the user's seat has no two cards to bury\n";
+        return;
+    }
+    for (const auto& card : buried) {
+        if (moveMaker_) moveMaker_->addKnownCard(seat_->playerPosition(), card, nullptr);
+        std::erase(hand, card);
+    }
+    seat_->addDiggedCards(buried);
+}
+
+void HumanDriver::move() {
+    CardVector& hand = seat_->playingCards();
+    CardVector table;
+    for (const auto& pair : seat_->currentCardsInPlay()) {
+        if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
+    }
+    CardPtr card;
+    if (random_ || !moveMaker_) {
+        CardVector allowed;
+        for (const auto& c : hand) {
+            if (seat_->isCardAllowed(c)) allowed.push_back(c);
+        }
+        card = bot::BotRandom::pick(allowed);
+    } else {
+        const std::string place = seat_->getCurrentHand();
+        moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
+        card = moveMaker_->getCard(hand, table);
+        if (card) moveMaker_->addKnownCard(seat_->playerPosition(), card, table.empty() ? nullptr : table.front());
+    }
+    if (!card) {
+        std::cerr << "vesk-selfplay: the user's seat has no card to play\n";
+        return;
+    }
+    // The game screen takes the card out of the hand just after playing it.
+    seat_->playCard(card);
+    std::erase(hand, card);
+}
+
+}  // namespace vesk::tools
