@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/TextFieldTextRenderer.hpp"
+
 namespace vesk::platform {
 
 void BaseTextRenderer::setText(const std::string& text) {
@@ -49,7 +51,7 @@ std::shared_ptr<BaseTextRenderer> BaseTextRenderer::create() {
     if (globalFactory) {
         if (auto renderer = globalFactory()) return renderer;
     }
-    return nullptr;
+    return std::make_shared<TextFieldTextRenderer>();
 }
 
 }  // namespace vesk::platform

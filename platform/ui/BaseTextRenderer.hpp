@@ -5,17 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/TextFormat.hpp"
 #include "platform/ui/Control.hpp"
 
 namespace vesk::platform {
 
-class TextFormat;
+
 
 // The text of a control: a text, a format, word wrapping and a measured size. Every control that shows text
 // makes its renderer through the kit-wide factory, which the theme sets; a renderer without a format shows
 // nothing and measures 0 × 0.
 class BaseTextRenderer : public Control {
 public:
+    // Makes a text renderer.
     using Factory = std::function<std::shared_ptr<BaseTextRenderer>()>;
 
     // The kit-wide factory of text renderers (the theme sets it).
@@ -23,6 +25,7 @@ public:
     // A renderer from the kit-wide factory, else the kit's text-field renderer.
     static std::shared_ptr<BaseTextRenderer> create();
 
+    // The text shown.
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     const std::shared_ptr<const TextFormat>& textFormat() const { return format_; }
@@ -37,8 +40,10 @@ public:
     bool snapToPixels() const { return snapToPixels_; }
     void setSnapToPixels(bool v);
 
-    // The size the text needs when lines may be at most `maxWidth` wide (unbounded: infinity).
-    virtual Point measureText(double maxWidth = std::numeric_limits<double>::infinity()) = 0;
+    // The size the renderer's text needs when lines may be at most `maxWidth` wide (unbounded: infinity).
+    Point measureText(double maxWidth = std::numeric_limits<double>::infinity()) { return measureTextOf(text_, maxWidth); }
+    // The size any text would need in this renderer's format (a text input places its caret with it).
+    virtual Point measureTextOf(const std::string& text, double maxWidth) = 0;
 
 protected:
     void draw() override;

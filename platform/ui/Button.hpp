@@ -19,6 +19,7 @@ class StyleNameFunctionStyleProvider;
 // (minTouchWidth/Height) without changing its measured size; while down it may be scaled about its centre.
 class Button : public Control {
 public:
+    // The states a button shows.
     static inline const std::string STATE_UP = "up";
     static inline const std::string STATE_DOWN = "down";
     static inline const std::string STATE_HOVER = "hover";
@@ -89,6 +90,7 @@ public:
     void setGap(double v) { setNumber(gap_, v); }
     IconPosition iconPosition() const { return iconPosition_; }
     void setIconPosition(IconPosition v);
+    // Where the icon and label sit inside the padding.
     HorizontalAlign horizontalAlign() const { return horizontalAlign_; }
     void setHorizontalAlign(HorizontalAlign v);
     VerticalAlign verticalAlign() const { return verticalAlign_; }
@@ -118,22 +120,30 @@ protected:
     void draw() override;
     // The skin, icon and label format of a state; toggle buttons add their selected variants.
     virtual std::shared_ptr<DisplayObject> skinForState(const std::string& state) const;
+    // The icon and the label format of a state.
     virtual std::shared_ptr<DisplayObject> iconForState(const std::string& state) const;
     virtual std::shared_ptr<const TextFormat> formatForState(const std::string& state) const;
     // A touch began and ended on the button.
     virtual void trigger();
     // Changes the shown state.
     void changeState(const std::string& state);
+    // Setters that invalidate what a skin, a format or a number changes.
     void setPart(std::shared_ptr<DisplayObject>& field, std::shared_ptr<DisplayObject> value);
     void setFormat(std::shared_ptr<const TextFormat>& field, std::shared_ptr<const TextFormat> value);
     void setNumber(double& field, double value);
 
 private:
+    // Touch handling: down, dragged off and on, up on the button (trigger), hover.
     void onTouch(Event& event);
+    // A button taken off the stage forgets its touch.
     void onRemovedFromStage(Event& event);
+    // Shows the skin, icon and label format of the current state.
     void refreshParts();
+    // Puts one part into the content, replacing the one shown.
     void showPart(std::shared_ptr<DisplayObject>& shown, const std::shared_ptr<DisplayObject>& wanted, int index);
+    // A part's size before the button resized it.
     Point naturalSizeOf(const DisplayObject* part) const;
+    // Measures the button and places skin, icon and label.
     void layoutContent();
 
     std::shared_ptr<Sprite> content_;

@@ -31,6 +31,7 @@ public:
     static constexpr unsigned INVALIDATION_FLAG_FOCUS = 1u << 9;
     static constexpr unsigned INVALIDATION_FLAG_ALL = ~0u;
 
+    // A control that measures itself (0 x 0 until it draws).
     Control();
     ~Control() override;
 
@@ -54,6 +55,7 @@ public:
     // The style names carried, in the order they were added.
     const std::vector<std::string>& styleNames() const { return styleNames_; }
     void addStyleName(const std::string& name);
+    // Removes one style name; true/false whether the control carries one.
     void removeStyleName(const std::string& name);
     bool hasStyleName(const std::string& name) const;
     // Replaces every style name by this one (none for an empty name).
@@ -84,6 +86,7 @@ public:
     // Lets the control measure its width or height again.
     void resetWidth();
     void resetHeight();
+    // Bounds of the measured size (an explicit size is not bounded).
     double minWidth() const { return minWidth_; }
     void setMinWidth(double v);
     double minHeight() const { return minHeight_; }
@@ -100,7 +103,9 @@ public:
 
     // The control's rectangle (0, 0, actual size) in the target space.
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    // Touches reach children only while the control is visible and touchable.
     DisplayObject* hitTest(const Point& localPoint, bool forTouch = false) override;
+    // "width" and "height" tween the explicit size.
     std::optional<double> tweenProperty(const std::string& name) const override;
     bool setTweenProperty(const std::string& name, double value) override;
     void dispose() override;
@@ -124,6 +129,7 @@ protected:
     double clampHeight(double h) const;
 
 private:
+    // Initialises and queues the control when it reaches the stage.
     void onAddedToStage(Event& event);
 
     unsigned invalid_ = INVALIDATION_FLAG_ALL;

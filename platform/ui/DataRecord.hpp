@@ -19,6 +19,7 @@ public:
         return std::make_shared<DataRecord>(fields);
     }
 
+    // True when the field exists.
     bool has(const std::string& name) const { return fields_.count(name) != 0; }
     const std::any& get(const std::string& name) const;
     // The field as T, or `fallback` when it is missing or of another type.

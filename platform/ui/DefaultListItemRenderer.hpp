@@ -23,6 +23,7 @@ public:
 
     DefaultListItemRenderer();
 
+    // The row protocol of the list.
     const std::any& data() const override { return data_; }
     void setData(const std::any& item) override;
     int index() const override { return index_; }
@@ -32,6 +33,7 @@ public:
     bool isSelected() const override { return ToggleButton::isSelected(); }
     void setIsSelected(bool selected) override { ToggleButton::setIsSelected(selected); }
 
+    // How an item gives its label and icon.
     const std::string& labelField() const { return labelField_; }
     void setLabelField(const std::string& v);
     void setLabelFunction(std::function<std::string(const std::any&)> fn);
@@ -47,7 +49,9 @@ protected:
     void draw() override;
 
 private:
+    // The icon texture of an item, or null.
     std::shared_ptr<Texture> itemToIcon(const std::any& item) const;
+    // Replaces the icon picture when the item's texture changed.
     void refreshIcon();
 
     std::any data_;

@@ -11,12 +11,16 @@ class ListView;
 class IListItemRenderer {
 public:
     virtual ~IListItemRenderer() = default;
+    // The item shown.
     virtual const std::any& data() const = 0;
     virtual void setData(const std::any& item) = 0;
+    // The item's index in the list's data (-1 for a row kept for reuse).
     virtual int index() const = 0;
     virtual void setIndex(int index) = 0;
+    // The list that shows the row.
     virtual ListView* owner() const = 0;
     virtual void setOwner(ListView* owner) = 0;
+    // Whether the row shows as selected.
     virtual bool isSelected() const = 0;
     virtual void setIsSelected(bool selected) = 0;
 };

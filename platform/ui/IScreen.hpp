@@ -10,6 +10,7 @@ class ScreenNavigator;
 class IScreen {
 public:
     virtual ~IScreen() = default;
+    // The id the navigator showed the screen by.
     virtual const std::string& screenID() const = 0;
     virtual void setScreenID(const std::string& id) = 0;
     // The navigator that shows the screen, or null.

@@ -39,7 +39,7 @@ void Label::draw() {
     }
     renderer_->setText(text_);
     renderer_->setTextFormat(format_);
-    renderer_->setWordWrap(wordWrap_);
+    if (wordWrap_) renderer_->setWordWrap(*wordWrap_);
     if (explicitWidth()) {
         renderer_->setWidth(*explicitWidth());
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/BaseTextRenderer.hpp"
@@ -11,7 +12,7 @@ namespace vesk::platform {
 class StyleNameFunctionStyleProvider;
 
 // A text in one format, made by the kit-wide text renderer; it measures to its text (wrapped within its
-// set or maximum width when wordWrap is on).
+// set or maximum width when it wraps).
 class Label : public Control {
 public:
     // The class's style provider (the theme fills it).
@@ -19,11 +20,13 @@ public:
 
     Label() = default;
 
+    // The text and its format.
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     const std::shared_ptr<const TextFormat>& textFormat() const { return format_; }
     void setTextFormat(std::shared_ptr<const TextFormat> format);
-    bool wordWrap() const { return wordWrap_; }
+    // Wrapping as set here, else as the kit-wide renderer factory made it.
+    bool wordWrap() const { return wordWrap_.value_or(renderer_ ? renderer_->wordWrap() : false); }
     void setWordWrap(bool v);
     // The renderer once the label has validated (or null).
     BaseTextRenderer* textRenderer() const { return renderer_.get(); }
@@ -38,7 +41,7 @@ private:
     std::shared_ptr<BaseTextRenderer> renderer_;
     std::string text_;
     std::shared_ptr<const TextFormat> format_;
-    bool wordWrap_ = false;
+    std::optional<bool> wordWrap_;
 };
 
 }  // namespace vesk::platform

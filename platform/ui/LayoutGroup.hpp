@@ -11,8 +11,10 @@ namespace vesk::platform {
 // itself around them. An optional background skin lies behind the children and takes the group's size.
 class LayoutGroup : public Control {
 public:
+    // A group without a layout: children keep their places.
     LayoutGroup();
 
+    // Places the children (none: they stay where they are).
     const std::shared_ptr<ILayout>& layout() const { return layout_; }
     void setLayout(std::shared_ptr<ILayout> layout);
     const std::shared_ptr<DisplayObject>& backgroundSkin() const { return backgroundSkin_; }
@@ -27,6 +29,7 @@ protected:
     std::vector<DisplayObject*> layoutItems() const;
 
 private:
+    // Children added and removed are listened to symmetrically; a resize lays the group out again.
     void onChildAdded(Event& event);
     void onChildRemoved(Event& event);
     void onChildResize(Event& event);

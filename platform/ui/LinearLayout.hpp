@@ -9,8 +9,10 @@ namespace vesk::platform {
 // that axis they are aligned or stretched. The base of the vertical and horizontal layouts.
 class LinearLayout : public ILayout {
 public:
+    // A layout along one axis.
     explicit LinearLayout(Direction direction) : direction_(direction) {}
 
+    // The axis, the gap and the padding.
     Direction direction() const { return direction_; }
     double gap() const { return gap_; }
     void setGap(double v) { set(gap_, v); }
@@ -24,6 +26,7 @@ public:
     void setPaddingLeft(double v) { set(paddingLeft_, v); }
     // Sets the four paddings.
     void setPadding(double v);
+    // Alignment across and along the axis.
     HorizontalAlign horizontalAlign() const { return horizontalAlign_; }
     void setHorizontalAlign(HorizontalAlign v);
     VerticalAlign verticalAlign() const { return verticalAlign_; }
@@ -32,9 +35,11 @@ public:
     bool distributeSizes() const { return distribute_; }
     void setDistributeSizes(bool v);
 
+    // Validates, sizes and places the items.
     LayoutBoundsResult layout(const std::vector<DisplayObject*>& items, const ViewPortBounds& bounds) override;
 
 private:
+    // Sets a number and raises "change" when it changed.
     void set(double& field, double v);
     void changed();
 
@@ -52,6 +57,7 @@ private:
 // Items stacked from the top down.
 class VerticalLayout : public LinearLayout {
 public:
+    // A column.
     VerticalLayout() : LinearLayout(Direction::VERTICAL) {}
     // For lists: rows made only for the visible part and reused; rows may differ in height.
     bool useVirtualLayout() const { return useVirtualLayout_; }
@@ -67,6 +73,7 @@ private:
 // Items in a row from the left.
 class HorizontalLayout : public LinearLayout {
 public:
+    // A row.
     HorizontalLayout() : LinearLayout(Direction::HORIZONTAL) {}
 };
 

@@ -19,9 +19,11 @@ public:
     static inline const std::string UPDATE_ITEM = "updateItem";    // data: the index of an item changed in place
     static inline const std::string RESET = "reset";               // the whole data changed
 
+    // An empty collection, or one holding these items.
     ListCollection() = default;
     explicit ListCollection(std::vector<std::any> items) : items_(std::move(items)) {}
 
+    // Number of items.
     std::size_t length() const { return items_.size(); }
     // The item at an index, or an empty value for a bad index.
     std::any getItemAt(std::size_t index) const;
@@ -34,19 +36,23 @@ public:
     }
     const std::vector<std::any>& items() const { return items_; }
 
+    // Appends an item.
     void addItem(std::any item);
     // Inserts at an index from 0 to length(); a larger index appends.
     void addItemAt(std::any item, std::size_t index);
     // Removes and gives the item at an index (empty for a bad index).
     std::any removeItemAt(std::size_t index);
+    // Replaces the item at an index (a bad index appends).
     void setItemAt(std::any item, std::size_t index);
     // Tells the list that the item at an index changed in place.
     void updateItemAt(std::size_t index);
+    // Removes every item.
     void removeAll();
     // Replaces all items.
     void setItems(std::vector<std::any> items);
 
 private:
+    // Raises the event of a change and "change".
     void notify(const std::string& kind, std::size_t index);
 
     std::vector<std::any> items_;

@@ -115,8 +115,11 @@ void ListView::setIsSelectable(bool v) {
 
 void ListView::onRowTriggered(Event& event) {
     auto* renderer = dynamic_cast<IListItemRenderer*>(event.target());
-    if (renderer == nullptr || !selectable_ || !isEnabled()) return;
-    setSelectedIndex(renderer->index());
+    if (renderer == nullptr || !isEnabled()) return;
+    auto keepAlive = sharedSelf();
+    const int index = renderer->index();
+    if (selectable_) setSelectedIndex(index);
+    if (!disposed()) dispatchEventWith(Event::TRIGGERED, false, index);
 }
 
 ListView::Row ListView::takeRow() {
@@ -204,7 +207,12 @@ Point ListView::measureViewPort(double visibleW, double, bool widthFixed, bool) 
 }
 
 void ListView::applyScrollPosition() {
-    rows_->setPosition(paddingLeft(), paddingTop());
+    rows_->setPosition(paddingLeft(), insetTop());
+    if (clipContent()) {
+        rows_->setClipRect(Rectangle{0.0, 0.0, visibleWidth(), visibleHeight()});
+    } else {
+        rows_->setClipRect(std::nullopt);
+    }
     const std::size_t n = data_ ? data_->length() : 0;
     if (heights_.size() != n) heights_.assign(n, -1.0);
     const bool virtualRows = layout_->useVirtualLayout();

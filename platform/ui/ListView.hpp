@@ -19,14 +19,17 @@ class StyleNameFunctionStyleProvider;
 // The kit's list: shows the items of a list collection as rows, top to bottom, and scrolls them. With the
 // layout's virtual mode (the default) rows exist only for the visible part and are reused as it scrolls;
 // rows may differ in height (each measured when it is shown, unmeasured ones estimated from the first).
-// A tap on a row selects it (when selectable) and raises "change".
+// A tap on a row selects it (when selectable; "change" when the selection changed), then raises "triggered"
+// with the row's index.
 class ListView : public Scroller {
 public:
+    // Makes one row.
     using ItemRendererFactory = std::function<std::shared_ptr<Control>()>;
 
     // The class's style provider (the theme fills it).
     static inline std::shared_ptr<StyleNameFunctionStyleProvider> globalStyleProvider;
 
+    // An empty list with a vertical virtual layout, scrolling vertically only.
     ListView();
 
     // --- Data -------------------------------------------------------------------------------------------
@@ -51,7 +54,9 @@ public:
     int selectedIndex() const { return selectedIndex_; }
     // Selects an index (-1: none); raises "change" when the selection changed.
     void setSelectedIndex(int index);
+    // The selected item, or an empty value.
     std::any selectedItem() const;
+    // False: taps do not select (and the selection is cleared).
     bool isSelectable() const { return selectable_; }
     void setIsSelectable(bool v);
 
@@ -71,13 +76,20 @@ private:
         IListItemRenderer* renderer = nullptr;
     };
 
+    // Rows are handed out again and measured anew after a data change.
     void onDataChange(Event& event);
     void onRowTriggered(Event& event);
+    // A row from the pool, or a new one.
     Row takeRow();
+    // Hides a row and keeps it for reuse.
     void releaseRow(Row row);
+    // Measured height of a row, or the estimate.
     double rowHeight(std::size_t index) const;
+    // The height assumed for rows not measured yet.
     double estimatedHeight() const;
+    // Height of all rows with gaps and padding.
     double contentHeight() const;
+    // Width every row gets.
     double rowWidth() const;
 
     std::shared_ptr<ListCollection> data_;

@@ -13,6 +13,7 @@ namespace vesk::platform {
 // stage changes size). A pop-up removed from the root in any way takes its overlay with it.
 class PopUpManager {
 public:
+    // Makes a modal overlay.
     using OverlayFactory = std::function<std::shared_ptr<DisplayObject>()>;
 
     // The modal overlay of every pop-up without an overlay factory of its own (the theme sets it); when empty,
@@ -33,12 +34,15 @@ public:
     void removePopUp(const DisplayObject* popUp, bool dispose = false);
     // Removes every pop-up.
     void removeAllPopUps(bool dispose = false);
+    // True for an object shown by the manager.
     bool isPopUp(const DisplayObject* popUp) const;
     // True when no modal pop-up lies above this one.
     bool isTopLevelPopUp(const DisplayObject* popUp) const;
+    // True for a pop-up shown with an overlay.
     bool isModal(const DisplayObject* popUp) const;
     // Places the pop-up in the middle of the stage (a control is validated first, so its size is known).
     void centerPopUp(DisplayObject* popUp);
+    // Number of pop-ups shown.
     std::size_t popUpCount() const { return entries_.size(); }
 
 private:
@@ -49,8 +53,11 @@ private:
     };
 
     PopUpManager() = default;
+    // Drops a pop-up's entry and disposes its overlay.
     void forget(const DisplayObject* popUp);
+    // Makes an overlay cover the stage.
     void sizeOverlay(DisplayObject* overlay) const;
+    // Overlays and centred pop-ups follow the stage's size.
     void onStageResize();
 
     std::weak_ptr<DisplayObjectContainer> root_;

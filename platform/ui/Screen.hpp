@@ -12,6 +12,7 @@ class Screen : public LayoutGroup, public IScreen {
 public:
     Screen() = default;
 
+    // The screen protocol of navigators.
     const std::string& screenID() const override { return screenID_; }
     void setScreenID(const std::string& id) override { screenID_ = id; }
     ScreenNavigator* owner() const override { return owner_; }

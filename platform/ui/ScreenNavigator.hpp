@@ -19,13 +19,16 @@ namespace vesk::platform {
 // is raised. Without a set size the navigator takes the stage's size; screens take the navigator's.
 class ScreenNavigator : public Control {
 public:
+    // A navigator without screens.
     ScreenNavigator();
 
     // --- Screens ----------------------------------------------------------------------------------------
     void addScreen(const std::string& id, ScreenNavigatorItem item);
     // Forgets a screen id; the active screen of that id is cleared first.
     void removeScreen(const std::string& id);
+    // Clears the active screen and forgets every id.
     void removeAllScreens();
+    // True for a registered id.
     bool hasScreen(const std::string& id) const { return items_.count(id) != 0; }
     std::vector<std::string> screenIDs() const;
 
@@ -35,6 +38,7 @@ public:
     // Removes the active screen.
     void clearScreen(std::optional<ScreenTransition> transition = std::nullopt);
 
+    // The shown screen and its id (empty: none).
     const std::string& activeScreenID() const { return activeScreenID_; }
     DisplayObject* activeScreen() const { return activeScreen_.get(); }
     bool isTransitionActive() const { return transitionActive_; }
@@ -56,6 +60,7 @@ private:
     // The navigator's size: the set one, else the stage's.
     Point navigatorSize();
     void sizeScreen(DisplayObject* screen);
+    // Removes and disposes the old screen, announces the end and runs a waiting change.
     void finishTransition(std::shared_ptr<DisplayObject> oldScreen);
 
     std::map<std::string, ScreenNavigatorItem> items_;

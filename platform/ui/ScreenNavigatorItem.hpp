@@ -10,8 +10,10 @@ namespace vesk::platform {
 // How a navigator makes the screen of one id: a new instance each time the id is shown.
 class ScreenNavigatorItem {
 public:
+    // Makes a screen.
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
+    // An item without a factory (it makes no screen).
     ScreenNavigatorItem() = default;
     explicit ScreenNavigatorItem(Factory factory) : factory_(std::move(factory)) {}
 

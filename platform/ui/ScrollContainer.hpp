@@ -16,12 +16,15 @@ public:
     // The class's style provider (the theme fills it).
     static inline std::shared_ptr<StyleNameFunctionStyleProvider> globalStyleProvider;
 
+    // An empty container; give it a size and a layout.
     ScrollContainer();
 
     // Adds to the scrolled content (not to the scroller's own parts).
     DisplayObject* addChild(const Ptr& child);
     DisplayObject* addChildAt(const Ptr& child, int index);
+    // Removes from the content (or from the scroller's own parts).
     DisplayObject* removeChild(const DisplayObject* child, bool dispose = false);
+    // Number of children in the content.
     int numContentChildren() const;
     // The group holding the content.
     LayoutGroup* content() const { return group_.get(); }

@@ -17,6 +17,7 @@ public:
 
     ScrollScreen() = default;
 
+    // The screen protocol of navigators.
     const std::string& screenID() const override { return screenID_; }
     void setScreenID(const std::string& id) override { screenID_ = id; }
     ScreenNavigator* owner() const override { return owner_; }

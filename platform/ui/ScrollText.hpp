@@ -16,8 +16,10 @@ public:
     // The class's style provider (the theme fills it).
     static inline std::shared_ptr<StyleNameFunctionStyleProvider> globalStyleProvider;
 
+    // An empty text that scrolls vertically.
     ScrollText();
 
+    // The text and its format.
     const std::string& text() const { return label_->text(); }
     void setText(const std::string& text);
     const std::shared_ptr<const TextFormat>& textFormat() const { return label_->textFormat(); }

@@ -102,22 +102,32 @@ void Scroller::setClipContent(bool v) {
 
 Point Scroller::measureViewPort(double visibleW, double visibleH, bool widthFixed, bool heightFixed) {
     if (!viewPort_) return {};
+    // Content that scrolls in a direction is at least as large as a window of set size.
     if (widthFixed && std::isfinite(visibleW)) {
         viewPort_->setWidth(std::max(0.0, visibleW));
     } else {
         viewPort_->resetWidth();
+        viewPort_->setMinWidth(explicitWidth() && std::isfinite(visibleW) ? std::max(0.0, visibleW) : 0.0);
     }
     if (heightFixed && std::isfinite(visibleH)) {
         viewPort_->setHeight(std::max(0.0, visibleH));
     } else {
         viewPort_->resetHeight();
+        viewPort_->setMinHeight(explicitHeight() && std::isfinite(visibleH) ? std::max(0.0, visibleH) : 0.0);
     }
     viewPort_->validate();
     return {viewPort_->actualWidth(), viewPort_->actualHeight()};
 }
 
 void Scroller::applyScrollPosition() {
-    if (viewPort_) viewPort_->setPosition(paddingLeft_ - hPos_, paddingTop_ - vPos_);
+    if (!viewPort_) return;
+    viewPort_->setPosition(paddingLeft_ - hPos_, insetTop() - vPos_);
+    // The clip lies on the content, in its own space, so that parts beside the window are not cut.
+    if (clip_) {
+        viewPort_->setClipRect(Rectangle{hPos_, vPos_, visibleW_, visibleH_});
+    } else {
+        viewPort_->setClipRect(std::nullopt);
+    }
 }
 
 void Scroller::draw() {
@@ -144,7 +154,7 @@ void Scroller::draw() {
             }
         }
         const double padW = paddingLeft_ + paddingRight_;
-        const double padH = paddingTop_ + paddingBottom_;
+        const double padH = insetTop() + insetBottom();
         auto room = [](std::optional<double> set, double max, double pad) {
             if (set) return *set - pad;
             return std::isfinite(max) ? max - pad : std::numeric_limits<double>::infinity();
@@ -160,11 +170,6 @@ void Scroller::draw() {
         }
         maxH_ = hPolicy_ == ScrollPolicy::OFF ? 0.0 : std::max(0.0, content_.x - visibleW_);
         maxV_ = vPolicy_ == ScrollPolicy::OFF ? 0.0 : std::max(0.0, content_.y - visibleH_);
-        if (clip_) {
-            setClipRect(Rectangle{0.0, 0.0, actualWidth(), actualHeight()});
-        } else {
-            setClipRect(std::nullopt);
-        }
     }
     if (!dragging_ && !scrollTween_) {
         // Content that shrank leaves the position inside the new range.
@@ -183,13 +188,13 @@ void Scroller::refreshBars() {
             bar->setValue(vPos_);
             bar->setHeight(visibleH_);
             bar->validate();
-            bar->setPosition(actualWidth() - bar->actualWidth(), paddingTop_);
+            bar->setPosition(actualWidth() - bar->actualWidth(), insetTop());
         } else {
             bar->setRange(0.0, maxH_, visibleW_);
             bar->setValue(hPos_);
             bar->setWidth(visibleW_);
             bar->validate();
-            bar->setPosition(paddingLeft_, actualHeight() - bar->actualHeight());
+            bar->setPosition(paddingLeft_, actualHeight() - insetBottom() + paddingBottom_ - bar->actualHeight());
         }
         const bool needed = vertical ? maxV_ > 0.0 : maxH_ > 0.0;
         bar->setVisible(needed);
@@ -358,7 +363,6 @@ void Scroller::onWheel(Event& event) {
 DisplayObject* Scroller::hitTest(const Point& localPoint, bool forTouch) {
     if (forTouch && (!visible() || !touchable())) return nullptr;
     const Rectangle window{0.0, 0.0, actualWidth(), actualHeight()};
-    if (clip_ && !window.containsPoint(localPoint)) return nullptr;
     if (DisplayObject* hit = Control::hitTest(localPoint, forTouch)) return hit;
     return window.containsPoint(localPoint) ? this : nullptr;
 }

@@ -23,6 +23,7 @@ public:
     enum class ScrollPolicy { AUTO, ON, OFF };
     // FLOAT: bars over the content, shown while scrolling; FIXED: always shown; NONE: no bars.
     enum class ScrollBarDisplayMode { FLOAT, FIXED, NONE };
+    // Makes a scroll bar.
     using ScrollBarFactory = std::function<std::shared_ptr<SimpleScrollBar>()>;
 
     // The bubbling event of a mouse wheel turn; its data is the distance in points (double, positive: down).
@@ -30,6 +31,7 @@ public:
     // Distance a finger moves before a touch becomes a drag.
     static constexpr double MINIMUM_DRAG_DISTANCE = 6.0;
 
+    // A scroller without content (subclasses give it a view port).
     Scroller();
 
     // --- Scrolling --------------------------------------------------------------------------------------
@@ -38,20 +40,25 @@ public:
     // Moves the content at once (no bounds check, so elastic positions are possible); raises "scroll".
     void setHorizontalScrollPosition(double v);
     void setVerticalScrollPosition(double v);
+    // The ends of the scroll range (from 0).
     double maxHorizontalScrollPosition() const { return maxH_; }
     double maxVerticalScrollPosition() const { return maxV_; }
     // Animates to a position within the bounds (seconds: 0 moves at once).
     void scrollToPosition(double h, double v, double seconds = 0.0);
     // Stops a throw or a spring-back where it is.
     void stopScrolling();
+    // True while a finger drags or a throw or spring-back moves the content.
     bool isScrolling() const { return scrollTween_ != nullptr || dragging_; }
 
+    // When each direction scrolls.
     ScrollPolicy horizontalScrollPolicy() const { return hPolicy_; }
     void setHorizontalScrollPolicy(ScrollPolicy v);
     ScrollPolicy verticalScrollPolicy() const { return vPolicy_; }
     void setVerticalScrollPolicy(ScrollPolicy v);
+    // How the scroll bars show.
     ScrollBarDisplayMode scrollBarDisplayMode() const { return barMode_; }
     void setScrollBarDisplayMode(ScrollBarDisplayMode v);
+    // Dragging past the ends stretches (and springs back).
     bool hasElasticEdges() const { return elastic_; }
     void setHasElasticEdges(bool v) { elastic_ = v; }
     // Share of a drag past the edge that the content follows.
@@ -85,6 +92,7 @@ public:
 
     // The content first; anywhere else in the window hits the scroller, so a drag works on empty parts.
     DisplayObject* hitTest(const Point& localPoint, bool forTouch = false) override;
+    // The scroll positions tween by name.
     std::optional<double> tweenProperty(const std::string& name) const override;
     bool setTweenProperty(const std::string& name, double value) override;
     void dispose() override;
@@ -100,16 +108,31 @@ protected:
     virtual void applyScrollPosition();
     // The content size without a window (for measuring the scroller itself).
     Point contentSize() const { return content_; }
+    // Room above and below the window kept for parts of a subclass (an alert's header and buttons).
+    void setChrome(double top, double bottom) {
+        chromeTop_ = top;
+        chromeBottom_ = bottom;
+    }
+    double insetTop() const { return paddingTop_ + chromeTop_; }
+    double insetBottom() const { return paddingBottom_ + chromeBottom_; }
 
 private:
+    // Dragging and throwing.
     void onTouch(Event& event);
+    // The mouse wheel.
     void onWheel(Event& event);
+    // Sets a padding and measures again.
     void setPad(double& field, double v);
+    // Animates the scroll position.
     void startTween(double h, double v, double seconds, const char* ease);
+    // At the end of a drag: spring back, throw, or hide the bars.
     void finishDrag();
+    // Sizes and places the bars for the range and position.
     void refreshBars();
+    // Floating bars show at once and fade a little after scrolling stops.
     void showBars();
     void hideBarsLater();
+    // A dragged position past an end, reduced by the elasticity.
     double elasticClamp(double pos, double max) const;
 
     std::shared_ptr<Control> viewPort_;
@@ -122,6 +145,7 @@ private:
     double elasticity_ = 0.33;
     bool clip_ = true;
     double paddingTop_ = 0.0, paddingRight_ = 0.0, paddingBottom_ = 0.0, paddingLeft_ = 0.0;
+    double chromeTop_ = 0.0, chromeBottom_ = 0.0;
     double hPos_ = 0.0, vPos_ = 0.0;
     double maxH_ = 0.0, maxV_ = 0.0;
     double visibleW_ = 0.0, visibleH_ = 0.0;

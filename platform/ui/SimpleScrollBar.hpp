@@ -22,6 +22,7 @@ public:
 
     SimpleScrollBar() = default;
 
+    // Vertical or horizontal.
     Direction direction() const { return direction_; }
     void setDirection(Direction v);
     // The thumb's style name (set by the theme before the thumb is made).
@@ -29,6 +30,7 @@ public:
     void setThumbStyleName(const std::string& name) { thumbStyleName_ = name; }
     // The scroll range and position, and the length in view.
     void setRange(double minimum, double maximum, double page);
+    // The scroll position shown.
     double value() const { return value_; }
     void setValue(double v);
     // The least thumb length along the bar.

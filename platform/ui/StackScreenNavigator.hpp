@@ -28,6 +28,7 @@ public:
     // Number of screens on the stack, the shown one included.
     std::size_t stackCount() const { return stack_.size(); }
 
+    // The transitions of push, pop and pop-to-root.
     const ScreenTransition& pushTransition() const { return pushTransition_; }
     void setPushTransition(ScreenTransition t) { pushTransition_ = std::move(t); }
     const ScreenTransition& popTransition() const { return popTransition_; }

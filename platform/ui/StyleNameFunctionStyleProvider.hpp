@@ -14,6 +14,7 @@ namespace vesk::platform {
 // order of the control's names; a control carrying none of them gets the default function.
 class StyleNameFunctionStyleProvider : public IStyleProvider {
 public:
+    // Styles one control.
     using StyleFunction = std::function<void(Control&)>;
 
     // Wraps a function of a concrete control type; it is not called for a control of another type.
@@ -24,6 +25,7 @@ public:
         };
     }
 
+    // The function for controls that carry none of the registered names.
     const StyleFunction& defaultStyleFunction() const { return defaultFunction_; }
     void setDefaultStyleFunction(StyleFunction fn) { defaultFunction_ = std::move(fn); }
 
@@ -31,8 +33,10 @@ public:
     void setFunctionForStyleName(const std::string& name, StyleFunction fn);
     // The function of a style name, or an empty one.
     StyleFunction functionForStyleName(const std::string& name) const;
+    // True when a function is registered for the name.
     bool hasStyleName(const std::string& name) const;
 
+    // Runs the functions of the target's names, or the default.
     void applyStyles(Control& target) override;
 
 private:

@@ -14,6 +14,7 @@ public:
 
     ToggleButton() = default;
 
+    // The selected state.
     bool isSelected() const { return selected_; }
     // Changes the selection and raises "change" when it changed.
     void setIsSelected(bool selected);
@@ -21,6 +22,7 @@ public:
     bool isToggle() const { return toggle_; }
     void setIsToggle(bool v) { toggle_ = v; }
 
+    // Skins, icon and label format of the selected states.
     std::shared_ptr<DisplayObject> defaultSelectedSkin() const { return defaultSelectedSkin_; }
     void setDefaultSelectedSkin(std::shared_ptr<DisplayObject> v) { setPart(defaultSelectedSkin_, std::move(v)); }
     std::shared_ptr<DisplayObject> selectedDownSkin() const { return selectedDownSkin_; }

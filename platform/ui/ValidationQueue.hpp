@@ -24,6 +24,7 @@ public:
     std::size_t size() const { return queue_.size(); }
 
 private:
+    // Asks the clock for one pass, unless one is pending.
     void schedule();
 
     std::vector<std::weak_ptr<Control>> queue_;

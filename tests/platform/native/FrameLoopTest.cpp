@@ -38,6 +38,11 @@ protected:
     void settle() {
         for (int i = 0; i < 5; ++i) loop().runOnce(0);
     }
+    // Turns the loop until it has drawn one more frame (frames are paced, so this may take a few turns).
+    void untilNextFrame() {
+        const auto frames = loop().framesDrawn();
+        for (int i = 0; i < 200 && loop().framesDrawn() == frames; ++i) loop().runOnce(5);
+    }
     void push(SDL_Event e) {
         e.common.timestamp = SDL_GetTicks();
         ASSERT_EQ(SDL_PushEvent(&e), 1);
@@ -76,7 +81,7 @@ TEST_F(FrameLoopTest, DrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(loop().framesDrawn(), before) << "nothing changed, nothing drawn";
     auto quad = std::make_shared<Quad>(10, 10, 0xff0000);
     app->stage().addChild(quad);
-    loop().runOnce(30);
+    untilNextFrame();
     settle();
     EXPECT_EQ(loop().framesDrawn(), before + 1);
 }
@@ -166,7 +171,8 @@ TEST_F(FrameLoopTest, StoppedRenderingDrawsNothingAndQuitEndsTheLoop) {
     settle();
     EXPECT_EQ(loop().framesDrawn(), frames);
     loop().setRendering(true);
-    loop().runOnce(30);
+    untilNextFrame();
+    settle();
     EXPECT_EQ(loop().framesDrawn(), frames + 1);
 
     SDL_Event e{};
@@ -180,7 +186,7 @@ TEST_F(FrameLoopTest, ScreenshotOfTheNextFrame) {
     const std::string path = std::string(VESK_BUILD_DIR) + "/frame_loop_shot.png";
     std::filesystem::remove(path);
     loop().requestScreenshot(path);
-    loop().runOnce(30);
+    untilNextFrame();
     EXPECT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
 }

@@ -68,6 +68,9 @@ TEST_F(ButtonTest, ShowsEachStateAndTriggersOnATapThatEndsOnIt) {
     frame();
     EXPECT_EQ(button->currentState(), Button::STATE_HOVER);
     EXPECT_EQ(button->currentSkin(), pressed.get());
+    touch(TouchPhase::HOVER, {c.x + 200.0, c.y}, 0);
+    frame();
+    EXPECT_EQ(button->currentState(), Button::STATE_UP) << "the mouse moved off";
 }
 
 TEST_F(ButtonTest, DisabledButtonShowsItsSkinAndIgnoresTouches) {
@@ -191,4 +194,34 @@ TEST_F(ButtonTest, ToggleButtonSelectsOnTriggerAndShowsItsSelectedSkin) {
     tap(centreOf(*toggle));
     EXPECT_TRUE(toggle->isSelected());
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ButtonTest, LabelFormatAndIconFollowTheState) {
+    // As the rules screen's back button: no skin, an icon and a format of its own while pressed.
+    auto button = std::make_shared<Button>();
+    auto upFormat = std::make_shared<TextFormat>(TextFormat{"Amarante", 14.0, 0xffffff});
+    auto downFormat = std::make_shared<TextFormat>(TextFormat{"Amarante", 14.0, 0xffcc00});
+    auto icon = std::make_shared<Quad>(12.0, 12.0);
+    auto iconOver = std::make_shared<Quad>(12.0, 12.0);
+    button->setDefaultLabelFormat(upFormat);
+    button->setDownLabelFormat(downFormat);
+    button->setHoverLabelFormat(downFormat);
+    button->setDefaultIcon(icon);
+    button->setDownIcon(iconOver);
+    button->setLabel("Back");
+    stage->addChild(button);
+    frame();
+    EXPECT_EQ(button->labelTextRenderer()->textFormat(), upFormat);
+    EXPECT_EQ(button->currentIcon(), icon.get());
+    EXPECT_EQ(button->currentSkin(), nullptr);
+    const Point c = centreOf(*button);
+    EXPECT_EQ(touch(TouchPhase::BEGAN, c), button.get()) << "a button without a skin still takes touches";
+    frame();
+    EXPECT_EQ(button->labelTextRenderer()->textFormat(), downFormat);
+    EXPECT_EQ(button->currentIcon(), iconOver.get());
+    EXPECT_EQ(icon->parent(), nullptr) << "one icon shown at a time";
+    touch(TouchPhase::ENDED, c);
+    frame();
+    EXPECT_EQ(button->labelTextRenderer()->textFormat(), upFormat);
+    EXPECT_EQ(button->currentIcon(), icon.get());
 }

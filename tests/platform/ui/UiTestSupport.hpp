@@ -1,8 +1,8 @@
 #pragma once
 
-// Fixtures shared by the UI kit's tests: a stage, touches delivered as the touch processor delivers them
-// (hit test on the stage, the touch kept by the object it began on), and a text renderer with fixed metrics
-// standing in for the text engine (8 points a letter, 16 points a line).
+// Fixtures shared by the UI kit's tests: a stage with the platform's touch processor (hit test on the stage,
+// the touch kept by the object it began on), and a text renderer with fixed metrics standing in for the text
+// engine (8 points a letter, 16 points a line).
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,8 @@
 #include "platform/core/Clock.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/Touch.hpp"
-#include "platform/display/TouchEvent.hpp"
 #include "platform/display/TouchPhase.hpp"
+#include "platform/input/TouchProcessor.hpp"
 #include "platform/ui/BaseTextRenderer.hpp"
 #include "platform/ui/Control.hpp"
 #include "platform/ui/PopUpManager.hpp"
@@ -38,12 +37,12 @@ public:
     static constexpr double LETTER = 8.0;
     static constexpr double LINE = 16.0;
 
-    Point measureText(double maxWidth) override {
-        const double full = LETTER * static_cast<double>(letters(text()));
-        if (text().empty()) return {0.0, 0.0};
+    Point measureTextOf(const std::string& s, double maxWidth) override {
+        const double full = LETTER * static_cast<double>(letters(s));
+        if (s.empty()) return {0.0, 0.0};
         if (!std::isfinite(maxWidth) || full <= maxWidth) return {full, LINE};
         const double perLine = std::max(1.0, std::floor(maxWidth / LETTER));
-        const double lines = std::ceil(static_cast<double>(letters(text())) / perLine);
+        const double lines = std::ceil(static_cast<double>(letters(s)) / perLine);
         return {perLine * LETTER, lines * LINE};
     }
 
@@ -62,6 +61,7 @@ protected:
         Juggler::main().purge();
         BaseTextRenderer::globalFactory = [] { return std::make_shared<FixedTextRenderer>(); };
         stage = std::make_shared<Stage>(480.0, 320.0);
+        touches = std::make_unique<TouchProcessor>(stage);
         popUpRoot = std::make_shared<Sprite>();
         stage->addChild(popUpRoot);
         PopUpManager::instance().setRoot(popUpRoot);
@@ -70,6 +70,7 @@ protected:
     void TearDown() override {
         PopUpManager::instance().removeAllPopUps(true);
         PopUpManager::instance().setRoot(nullptr);
+        touches.reset();
         stage->dispose();
         BaseTextRenderer::globalFactory = nullptr;
         Juggler::main().purge();
@@ -79,24 +80,22 @@ protected:
     // Lets the next frame come: runs the validation pass and moves tweens on by `ms`.
     void frame(double ms = 0.0) { Clock::main().advance(ms); }
 
-    // Sends one touch phase at a stage point, to the object hit (BEGAN, HOVER) or to the touch's target.
+    // Sends one touch phase at a stage point through the touch processor, as the frame loop does; gives the
+    // object the touch goes to (for BEGAN and HOVER: the object hit).
     DisplayObject* touch(const std::string& phase, Point at, int id = 1) {
-        auto& t = touches_[id];
-        if (!t || phase == TouchPhase::BEGAN || phase == TouchPhase::HOVER) {
-            t = std::make_shared<Touch>(id);
-            DisplayObject* hit = stage->hitTest(at, true);
-            t->setTarget(hit);
+        DisplayObject* hit = stage->hitTest(at, true);
+        if (phase == TouchPhase::BEGAN) {
+            targets_[id] = hit;
+            touches->touchBegan(id, at.x, at.y);
+        } else if (phase == TouchPhase::MOVED) {
+            touches->touchMoved(id, at.x, at.y);
+        } else if (phase == TouchPhase::ENDED) {
+            touches->touchEnded(id, at.x, at.y);
+        } else if (phase == TouchPhase::HOVER) {
+            targets_[id] = hit;
+            touches->hover(id, at.x, at.y);
         }
-        t->setLocation(at.x, at.y);
-        t->setPhase(phase);
-        t->setTapCount(1);
-        DisplayObject* target = t->target();
-        if (target == nullptr) return nullptr;
-        auto keep = target->sharedSelf();
-        TouchEvent event({t});
-        target->dispatchEvent(event);
-        if (phase == TouchPhase::ENDED) touches_.erase(id);
-        return target;
+        return targets_[id];
     }
 
     // A tap: down and up at the same point; gives the object the touch went to.
@@ -113,10 +112,11 @@ protected:
     }
 
     std::shared_ptr<Stage> stage;
+    std::unique_ptr<TouchProcessor> touches;
     std::shared_ptr<Sprite> popUpRoot;
 
 private:
-    std::map<int, std::shared_ptr<Touch>> touches_;
+    std::map<int, DisplayObject*> targets_;
 };
 
 }  // namespace vesk::platform::uitest
