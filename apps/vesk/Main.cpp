@@ -1,6 +1,144 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("Vesk");
-    return 0;
+#include <SDL.h>
+
+#include "app/MainApp.hpp"
+#include "app/view/RootView.hpp"
+#include "bot/VeskBot.hpp"
+#include "game/connection/LocalConnection.hpp"
+#include "foundation/injection/Injector.hpp"
+#include "platform/ui/DeviceCapabilities.hpp"
+#include "platform/ui/InputBridge.hpp"
+#include "platform/ui/PopUpManager.hpp"
+#include "platform/native/Application.hpp"
+
+namespace {
+
+// What the command line asks for.
+struct Arguments {
+    int width = 1280;
+    int height = 720;
+    bool phone = false;
+    bool ok = true;
+};
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: vesk [--screen WxH] [--phone]\n"
+                 "  --screen WxH  the screen size in pixels (default 1280x720)\n"
+                 "  --phone       lay the app out as on a phone\n");
+}
+
+// Reads "WxH" with both sides at least 1.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--phone") {
+            args.phone = true;
+        } else if (arg == "--screen" && i + 1 < argc) {
+            if (!parseSize(argv[++i], args.width, args.height)) {
+                std::fprintf(stderr, "vesk: --screen wants a size such as 1280x720, not \"%s\"\n", argv[i]);
+                args.ok = false;
+            }
+        } else if (arg.rfind("--screen=", 0) == 0) {
+            if (!parseSize(arg.substr(9), args.width, args.height)) {
+                std::fprintf(stderr, "vesk: --screen wants a size such as 1280x720, not \"%s\"\n", arg.c_str() + 9);
+                args.ok = false;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "vesk: unknown option \"%s\"\n", arg.c_str());
+            args.ok = false;
+        }
+    }
+    return args;
+}
+
+// Where the content is looked up: a folder named by VESK_APP_DIR, the build folder the program was made in (its
+// pictures) and the program's own folder, then the source tree (its text content).
+std::vector<std::string> contentRoots() {
+    std::vector<std::string> roots;
+    if (const char* dir = std::getenv("VESK_APP_DIR"); dir != nullptr && *dir != '\0') roots.emplace_back(dir);
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path program(base);
+        SDL_free(base);
+        roots.push_back(program.string());
+        roots.push_back(program.parent_path().parent_path().string());
+    }
+#ifdef VESK_SOURCE_DIR
+    roots.emplace_back(VESK_SOURCE_DIR);
+#endif
+    return roots;
+}
+
+}  // namespace
+
+// Starts Vesk in a window of the given screen size and runs it until the window is closed.
+int main(int argc, char** argv) {
+    const Arguments args = parse(argc, argv);
+    if (!args.ok) {
+        usage(stderr);
+        return 2;
+    }
+
+    vesk::platform::Application::Options options;
+    options.title = "Vesk";
+    options.width = args.width;
+    options.height = args.height;
+    auto app = vesk::platform::Application::create(options);
+    if (!app) {
+        std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
+        return 1;
+    }
+
+    auto& loop = app->frameLoop();
+    vesk::platform::InputBridge::install(loop);
+    vesk::platform::DeviceCapabilities::screenPixelWidth = app->window().pixelWidth();
+    vesk::platform::DeviceCapabilities::screenPixelHeight = app->window().pixelHeight();
+    // The in-process transport seats these computer players; the engine layer cannot name them itself.
+    vesk::game::LocalConnection::setBotFactory(&vesk::bot::VeskBot::create);
+    vesk::app::MainApp::Host host;
+    host.stage = app->stagePtr();
+    host.overlay = std::static_pointer_cast<vesk::platform::Sprite>(loop.overlay().sharedSelf());
+    host.setViewport = [&loop](const vesk::platform::Rectangle& pixels) { loop.setViewport(pixels); };
+    host.setRendering = [&loop](bool on) { loop.setRendering(on); };
+    host.screenWidth = app->window().pixelWidth();
+    host.screenHeight = app->window().pixelHeight();
+    host.phone = args.phone;
+    host.desktop = vesk::platform::Application::isDesktop();
+    host.contentRoots = contentRoots();
+
+    auto entry = std::make_shared<vesk::app::MainApp>(host);
+    entry->onAddedToStage();
+    const int code = app->run();
+
+    // Everything that holds pictures goes before the window and its renderer do.
+    vesk::platform::PopUpManager::instance().removeAllPopUps(true);
+    if (entry->root()) entry->root()->dispose();
+    entry.reset();
+    vesk::foundation::Injector::getInstance().reset();
+    vesk::platform::InputBridge::uninstall(loop);
+    app.reset();
+    return code;
 }

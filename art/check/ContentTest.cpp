@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(VESK_SOURCE_DIR) / "content";
 const fs::path kBuiltImages = fs::path(VESK_BUILD_DIR) / "content" / "img";
+const fs::path kArt = fs::path(VESK_SOURCE_DIR) / "art";
 
 const std::vector<std::string> kLanguages = {"de", "en", "lv", "ru"};
 
@@ -209,6 +210,40 @@ struct Png {
     cairo_surface_t* surface;
 };
 
+// The numbers of an SVG element's viewBox.
+std::vector<double> viewBox(const pugi::xml_node& svg) {
+    std::vector<double> out;
+    std::stringstream s(svg.attribute("viewBox").value());
+    double v = 0;
+    while (s >> v) {
+        out.push_back(v);
+        if (s.peek() == ',') s.ignore();
+    }
+    return out;
+}
+
+// What an SVG document draws, as markup: its root's children without comments.
+std::string drawing(const pugi::xml_node& svg) {
+    std::ostringstream out;
+    for (auto child : svg.children()) {
+        if (child.type() != pugi::node_comment) child.print(out, "", pugi::format_raw);
+    }
+    return out.str();
+}
+
+// The font family that an SVG element is drawn with: its own or the nearest ancestor's, from the
+// attribute or the style; empty when none is set.
+std::string fontFamily(pugi::xml_node node) {
+    static const std::regex inStyle(R"((^|;)\s*font-family\s*:\s*([^;]+))");
+    for (; node && node.type() == pugi::node_element; node = node.parent()) {
+        std::smatch m;
+        const std::string style = node.attribute("style").value();
+        if (std::regex_search(style, m, inStyle)) return m[2];
+        if (node.attribute("font-family")) return node.attribute("font-family").value();
+    }
+    return {};
+}
+
 // ------------------------------------------------------------------------------------------ texts
 
 TEST(LanguageFiles, EveryLanguageHoldsTheSameCollectionsAndTexts) {
@@ -386,16 +421,29 @@ TEST(Pictures, ThemeGridsLieWithinTheirTextures) {
     EXPECT_LE(close.height(), 31 - 8);
 }
 
-TEST(Pictures, BackgroundHalvesAreOpaqueAndMeetWithoutASeam) {
-    const Png base(kBuiltImages / "background" / "bg_1x_left.png");
+// Two pictures that the app shows as halves meeting at the stage's centre, each scaled to the
+// stage height: the background and the lite edition's advertisement.
+struct HalvesCase {
+    std::string folder;   ///< folder below art/ and below the built content/img
+    std::string name;     ///< file stem: <name>_{left,right}.svg, <name>_{n}x_{left,right}.png
+};
+
+// Names the case by its picture in test output.
+void PrintTo(const HalvesCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureHalves : public ::testing::TestWithParam<HalvesCase> {};
+
+TEST_P(PictureHalves, AreOpaqueAndMeetWithoutASeam) {
+    const fs::path dir = kBuiltImages / GetParam().folder;
+    const std::string& name = GetParam().name;
+    const Png base(dir / (name + "_1x_left.png"));
     ASSERT_TRUE(base.ok());
     // Each half fills half of screens up to 2.4 : 1 once it is scaled to the stage height.
     EXPECT_GE(base.width() * 5, base.height() * 6);
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
-        const fs::path dir = kBuiltImages / "background";
-        const Png left(dir / ("bg_" + std::to_string(n) + "x_left.png"));
-        const Png right(dir / ("bg_" + std::to_string(n) + "x_right.png"));
+        const Png left(dir / (name + "_" + std::to_string(n) + "x_left.png"));
+        const Png right(dir / (name + "_" + std::to_string(n) + "x_right.png"));
         ASSERT_TRUE(left.ok() && right.ok());
         EXPECT_EQ(left.width(), base.width() * n);
         EXPECT_EQ(left.height(), base.height() * n);
@@ -420,6 +468,64 @@ TEST(Pictures, BackgroundHalvesAreOpaqueAndMeetWithoutASeam) {
             EXPECT_NEAR(a / left.height(), b / right.height(), 3.0) << "channel " << shift;
         }
     }
+}
+
+// The halves are two views of one scene: an edit made to one source only would tear the picture
+// apart where the seam check cannot see it.
+TEST_P(PictureHalves, SourcesAreTwoViewsOfOneScene) {
+    const fs::path dir = kArt / GetParam().folder;
+    pugi::xml_document left;
+    pugi::xml_document right;
+    ASSERT_TRUE(left.load_file((dir / (GetParam().name + "_left.svg")).c_str()));
+    ASSERT_TRUE(right.load_file((dir / (GetParam().name + "_right.svg")).c_str()));
+    const pugi::xml_node l = left.document_element();
+    const pugi::xml_node r = right.document_element();
+    const double w = l.attribute("width").as_double();
+    const double h = l.attribute("height").as_double();
+    ASSERT_GT(w, 0.0);
+    ASSERT_GT(h, 0.0);
+    EXPECT_EQ(viewBox(l), (std::vector<double>{0, 0, w, h}));
+    EXPECT_EQ(viewBox(r), (std::vector<double>{w, 0, w, h}));
+    EXPECT_EQ(r.attribute("width").as_double(), w);
+    EXPECT_EQ(r.attribute("height").as_double(), h);
+    EXPECT_EQ(drawing(l), drawing(r));
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, PictureHalves,
+                         ::testing::Values(HalvesCase{"background", "bg"}, HalvesCase{"ad", "ad"}),
+                         [](const ::testing::TestParamInfo<HalvesCase>& param) {
+                             return param.index == 0 ? "Background" : "Advertisement";
+                         });
+
+// Every text of the art is drawn in the app's own fonts: the rasteriser knows no others and would
+// silently take any registered font for an unknown family, or a fallback font for a missing letter.
+TEST(Pictures, TextsOfTheArtUseTheAppsFontsAndTheirLetters) {
+    const Fonts fonts;
+    ASSERT_EQ(fonts.count(), 4u);
+    int texts = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kArt)) {
+        if (entry.path().extension() != ".svg") continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
+        for (const auto& found : doc.select_nodes("//*[local-name()='text']")) {
+            const pugi::xml_node text = found.node();
+            ++texts;
+            const auto list = families(fontFamily(text));
+            ASSERT_FALSE(list.empty()) << entry.path() << ": a text without a font family";
+            for (const auto& family : list) {
+                EXPECT_TRUE(fonts.has(family)) << entry.path() << ": unregistered family " << family;
+            }
+            std::string content;
+            for (const auto& piece : text.select_nodes(".//text()")) content += piece.node().value();
+            for (char32_t c : codePoints(content)) {
+                if (c > 0x20) {
+                    EXPECT_TRUE(fonts.covers(list.front(), c)) << entry.path() << ": " << list.front() << " lacks "
+                                                               << hex(c);
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 0);
 }
 
 }  // namespace

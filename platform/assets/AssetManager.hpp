@@ -22,11 +22,13 @@ namespace vesk::platform {
 // error; the progress still reaches exactly 1.
 class AssetManager {
 public:
+    // The contents of a file that is neither a picture nor XML.
     using Bytes = std::vector<std::uint8_t>;
 
     // `scaleFactor`: pixels per point of the textures loaded; `roots`: folders in which relative paths are looked
     // up, first match wins (defaultRoots() when empty).
     explicit AssetManager(double scaleFactor = 1.0, std::vector<std::string> roots = {}, Clock& clock = Clock::main());
+    // Stops a running load.
     ~AssetManager();
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
@@ -34,31 +36,39 @@ public:
     // The folders searched by default: $VESK_APP_DIR if set, the program's folder, the working folder.
     static std::vector<std::string> defaultRoots();
 
+    // Pixels per point of the textures it loads.
     double scaleFactor() const { return scaleFactor_; }
     // Reports each asset added, under a debugging runtime.
     void setVerbose(bool on) { verbose_ = on; }
 
     // Queues a file or every file of a folder (and its subfolders, in name order).
     void enqueue(const std::string& path);
+    // The files waiting for the next load.
     std::size_t numQueuedAssets() const { return queue_.size(); }
     // Loads the queue over the following clock steps; `onProgress` hears the loaded share, ending with exactly 1.
     // A call while loading adds the new queue to the running load.
     void loadQueue(std::function<void(double ratio)> onProgress);
+    // Whether a load is running.
     bool isLoading() const { return loading_; }
     // Drops the queue and stops a running load (its progress then never reaches 1).
     void purgeQueue();
 
+    // The texture of a name, or null.
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     // Every texture whose name starts with the prefix, by name.
     std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+    // The names of those textures, in order.
     std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+    // Adds or replaces a texture under a name, and drops one.
     void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
     void removeTexture(const std::string& name);
 
+    // XML documents by name: get (null when none), add or replace, drop.
     std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
     void addXml(const std::string& name, std::shared_ptr<pugi::xml_document> xml);
     void removeXml(const std::string& name);
 
+    // Other files by name: get (null when none), add or replace, drop.
     std::shared_ptr<const Bytes> getByteArray(const std::string& name) const;
     void addByteArray(const std::string& name, std::shared_ptr<const Bytes> bytes);
     void removeByteArray(const std::string& name);

@@ -54,6 +54,7 @@ public:
     // True while an animator has something moving.
     bool animating() const;
 
+    // Registers an animator to be stepped as time passes, and unregisters it.
     void addAnimator(IAnimator* animator);
     void removeAnimator(IAnimator* animator);
 

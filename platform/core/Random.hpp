@@ -28,8 +28,10 @@ public:
 // A seedable pseudo-random source (64-bit Mersenne Twister).
 class SeededRandom : public Random {
 public:
+    // A source starting from a seed; the same seed gives the same draws.
     explicit SeededRandom(std::uint64_t seed = 0x5eed);
     double next() override;
+    // Starts the draws again from a seed.
     void seed(std::uint64_t seed);
 
 private:
@@ -39,8 +41,10 @@ private:
 // A source that gives a fixed list of draws in turn, repeating the last one (0 when the list is empty).
 class ScriptedRandom : public Random {
 public:
+    // A source giving these draws in turn.
     explicit ScriptedRandom(std::vector<double> draws = {});
     double next() override;
+    // Appends a draw to the script, and counts the draws taken so far.
     void push(double draw) { draws_.push_back(draw); }
     std::size_t drawsTaken() const { return taken_; }
 

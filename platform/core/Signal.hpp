@@ -35,6 +35,7 @@ public:
                        });
     }
 
+    // Removes the listener held under (owner, key), or under a key alone.
     void remove(const Object* owner, const ListenerKey& key) { listeners_.remove(owner, key); }
     void remove(const ListenerKey& key) { listeners_.remove(nullptr, key); }
 
@@ -47,11 +48,13 @@ public:
     void removeOwner(const Object* owner) { listeners_.removeOwner(owner); }
     void removeAll() { listeners_.removeAll(); }
 
+    // Whether a listener is held under (owner, key).
     bool has(const Object* owner, const ListenerKey& key) const { return listeners_.has(owner, key); }
     template <class T>
     bool has(T* owner, void (T::*method)(const std::string&, Object*, const Data&)) const {
         return listeners_.has(owner, ListenerKey::ofMember(method));
     }
+    // The listeners held now.
     std::size_t numListeners() const { return listeners_.size(); }
 
     // Sends the id to every listener registered now. The target and this signal stay alive until it returns

@@ -10,6 +10,7 @@ namespace vesk::platform {
 // A timer that falls behind (a long frame, a jump of the clock) ticks once for each period that passed.
 class Timer {
 public:
+    // A stopped timer ticking every `periodMs` of the clock once started.
     explicit Timer(double periodMs, Clock& clock = Clock::main());
     ~Timer();
     Timer(const Timer&) = delete;
@@ -18,11 +19,13 @@ public:
     // Called on every tick; the timer may be stopped, reset or restarted from inside it.
     void setOnTick(std::function<void()> fn) { onTick_ = std::move(fn); }
 
+    // Starts ticking (the first tick one period later) and stops; stopping keeps the count.
     void start();
     void stop();
     // Sets the tick count to 0 and stops the timer.
     void reset();
 
+    // Whether it ticks, the ticks so far, and the period (a change spaces the ticks after the one already due).
     bool running() const { return task_ != 0; }
     int currentCount() const { return count_; }
     double period() const { return periodMs_; }

@@ -24,9 +24,11 @@ class Stage;
 // Values that are not finite (a broken tween or layout) are ignored, so that one bad number cannot blank a subtree.
 class DisplayObject : public EventDispatcher, public TweenTarget {
 public:
+    // An object at the origin, unscaled, visible.
     DisplayObject() = default;
     ~DisplayObject() override = default;
 
+    // Position and scale in the parent's space (values that are not finite are ignored).
     double x() const { return x_; }
     void setX(double v) { if (std::isfinite(v) && v != x_) { x_ = v; changed(); } }
     double y() const { return y_; }
@@ -89,6 +91,7 @@ public:
     // The bounds in the object's own space.
     Rectangle bounds() const { return getBounds(this); }
 
+    // Converts between the object's space and the stage's.
     Point localToGlobal(const Point& local) const;
     Point globalToLocal(const Point& global) const;
 

@@ -23,11 +23,13 @@ public:
     static inline const std::string CHANGE = "change";
     static inline const std::string COMPLETE = "complete";
 
+    // An event of a type, bubbling up the display tree or not, with a payload.
     explicit Event(std::string type, bool bubbles = false, std::any data = {});
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
 
+    // The type, whether it bubbles, and its payload.
     const std::string& type() const { return type_; }
     bool bubbles() const { return bubbles_; }
     const std::any& data() const { return data_; }
@@ -50,6 +52,7 @@ public:
         stopsPropagation_ = true;
         stopsImmediatePropagation_ = true;
     }
+    // Whether a listener stopped it at the current object, or at once.
     bool stopsPropagation() const { return stopsPropagation_; }
     bool stopsImmediatePropagation() const { return stopsImmediatePropagation_; }
 

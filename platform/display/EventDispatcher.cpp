@@ -55,17 +55,24 @@ void EventDispatcher::invokeListeners(Event& event) {
     list->dispatch(event);
 }
 
-void EventDispatcher::dispatchEvent(Event& event) {
-    if (event.target_ == nullptr) event.target_ = this;
+std::vector<EventDispatcher*> EventDispatcher::propagationPath(const Event& event,
+                                                             std::vector<std::shared_ptr<Object>>& keep) {
     // The path is fixed when the dispatch begins; each object on it is kept alive until the end.
     std::vector<EventDispatcher*> path{this};
-    std::vector<std::shared_ptr<Object>> keep{sharedSelf()};
+    keep.push_back(sharedSelf());
     if (event.bubbles()) {
         for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
             path.push_back(p);
             keep.push_back(p->sharedSelf());
         }
     }
+    return path;
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    if (event.target_ == nullptr) event.target_ = this;
+    std::vector<std::shared_ptr<Object>> keep;
+    const auto path = propagationPath(event, keep);
     for (EventDispatcher* node : path) {
         node->invokeListeners(event);
         if (event.stopsPropagation()) break;
@@ -76,14 +83,8 @@ void EventDispatcher::dispatchEventOnce(Event& event, std::vector<const EventDis
     event.target_ = this;
     event.stopsPropagation_ = false;
     event.stopsImmediatePropagation_ = false;
-    std::vector<EventDispatcher*> path{this};
-    std::vector<std::shared_ptr<Object>> keep{sharedSelf()};
-    if (event.bubbles()) {
-        for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
-            path.push_back(p);
-            keep.push_back(p->sharedSelf());
-        }
-    }
+    std::vector<std::shared_ptr<Object>> keep;
+    const auto path = propagationPath(event, keep);
     for (EventDispatcher* node : path) {
         if (std::find(reached.begin(), reached.end(), node) != reached.end()) continue;
         reached.push_back(node);

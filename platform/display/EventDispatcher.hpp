@@ -37,6 +37,7 @@ public:
         addEventListener(type, owner, ListenerKey::ofMember(method), [owner, method](Event& e) { (owner->*method)(e); });
     }
 
+    // Removes the listener of a type held under (owner, key), or under a key alone.
     void removeEventListener(const std::string& type, const Object* owner, const ListenerKey& key);
     void removeEventListener(const std::string& type, const ListenerKey& key) { removeEventListener(type, nullptr, key); }
     template <class T>
@@ -72,7 +73,12 @@ protected:
     void invokeListeners(Event& event);
 
 private:
+    // The objects an event reaches from here: this one, then its bubbling parents; `keep` holds them alive.
+    std::vector<EventDispatcher*> propagationPath(const Event& event, std::vector<std::shared_ptr<Object>>& keep);
+
+    // The listeners of one event type.
     using TypeListeners = ListenerList<Event&>;
+    // The listeners by event type.
     std::map<std::string, std::shared_ptr<TypeListeners>> listeners_;
 };
 

@@ -10,8 +10,10 @@ namespace vesk::platform {
 // A texture shown at its size in points, tinted by the quad's colour (white: as it is).
 class Image : public Quad {
 public:
+    // An image at the texture's size in points.
     explicit Image(std::shared_ptr<Texture> texture);
 
+    // The texture shown.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // Shows another texture; the size stays until readjustSize().
     void setTexture(std::shared_ptr<Texture> texture);

@@ -11,6 +11,7 @@ namespace vesk::platform {
 // The shared animation clock: holds running tweens and steps them as the app clock advances.
 class Juggler : public IAnimator {
 public:
+    // A juggler stepping its tweens on a clock.
     explicit Juggler(Clock& clock = Clock::main());
     ~Juggler() override;
     Juggler(const Juggler&) = delete;

@@ -12,6 +12,7 @@ class Stage : public DisplayObjectContainer {
 public:
     Stage(double width, double height, std::uint32_t color = 0x000000);
 
+    // The stage's size in points.
     double stageWidth() const { return stageWidth_; }
     double stageHeight() const { return stageHeight_; }
     // Changes the size and raises "resize" on the stage.

@@ -24,6 +24,7 @@ public:
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
 
+    // The size in pixels.
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     // Pixels per point.

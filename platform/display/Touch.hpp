@@ -12,8 +12,10 @@ namespace vesk::platform {
 // and its target, the object it began on, which receives every phase of it wherever the finger goes.
 class Touch {
 public:
+    // A touch of a finger (or the mouse) with the processor's id for it.
     explicit Touch(int id) : id_(id) {}
 
+    // The id, the phase (TouchPhase), and where the finger is and was in stage points.
     int id() const { return id_; }
     const std::string& phase() const { return phase_; }
     double globalX() const { return globalX_; }

@@ -14,10 +14,13 @@ namespace vesk::platform {
 // current touch (the unchanged ones as stationary).
 class TouchEvent : public Event {
 public:
+    // The event's type.
     static inline const std::string TOUCH = "touch";
 
+    // An event carrying every current touch.
     explicit TouchEvent(std::vector<std::shared_ptr<Touch>> touches);
 
+    // Every current touch (the unchanged ones stationary).
     const std::vector<std::shared_ptr<Touch>>& touches() const { return touches_; }
     // The touches on `target` or below it, of a phase (any phase when empty).
     std::vector<Touch*> getTouches(const DisplayObject* target, const std::string& phase = "") const;

@@ -14,6 +14,7 @@ namespace vesk::platform {
 // (after its delay) to end values, over a time in seconds, along a named transition.
 class Tween {
 public:
+    // Animates properties of `target` over `seconds` along a transition (held weakly: a dead target ends it).
     Tween(const std::shared_ptr<TweenTarget>& target, double seconds, const std::string& transition = Transitions::LINEAR);
 
     // Animates the property `name` to `endValue`.
@@ -31,6 +32,7 @@ public:
     // Moves on by `seconds`; at the end sets the end values and calls the completion callback once.
     void advanceTime(double seconds);
 
+    // The target as given, the share of the run done, and the times in seconds.
     TweenTarget* target() const { return rawTarget_; }
     bool targetAlive() const { return !target_.expired(); }
     bool isComplete() const { return complete_; }

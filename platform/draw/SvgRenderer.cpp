@@ -4,16 +4,20 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/display/Texture.hpp"
+#include "platform/draw/CairoPixels.hpp"
+#include "platform/text/FontRegistry.hpp"
 
 namespace vesk::platform {
 
 namespace {
 
+// Reads a picture; null, with a diagnostic, when it cannot.
 RsvgHandle* open(const std::vector<std::uint8_t>& svg) {
     if (svg.empty()) return nullptr;
+    // Text in the picture is laid out with pango's default map: make it ours before librsvg first asks for it.
+    FontRegistry::main().fontMap();
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(svg.data(), svg.size(), &error);
     if (handle == nullptr) {
@@ -66,18 +70,8 @@ std::vector<std::uint32_t> SvgRenderer::rasterize(const std::vector<std::uint8_t
         if (error != nullptr) g_error_free(error);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight));
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < pixelHeight; ++row) {
-        std::memcpy(out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(pixelWidth),
-                    data + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride),
-                    static_cast<std::size_t>(pixelWidth) * 4);
-    }
-    cairo_surface_destroy(surface);
     g_object_unref(handle);
-    return out;
+    return CairoPixels::take(surface);
 }
 
 std::shared_ptr<Texture> SvgRenderer::toTexture(const std::vector<std::uint8_t>& svg, double scale) {

@@ -10,7 +10,7 @@ namespace vesk::platform {
 class Texture;
 
 // Rasterises SVG pictures with librsvg (gradients with stop opacity, masks and text included; text uses the
-// registered fonts once FontRegistry::installAsDefault() has run).
+// registered fonts, whose map FontRegistry makes pango's default).
 class SvgRenderer {
 public:
     // The picture's own size in its units, or false when the data is not a readable SVG.

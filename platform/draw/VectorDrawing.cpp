@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "platform/display/Texture.hpp"
+#include "platform/draw/CairoPixels.hpp"
 
 namespace vesk::platform {
 
@@ -287,15 +287,7 @@ std::vector<std::uint32_t> VectorDrawing::rasterize(int pixelWidth, int pixelHei
     cairo_destroy(sc);
     cairo_surface_destroy(strokeSurface);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < pixelHeight; ++row) {
-        std::memcpy(out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(pixelWidth),
-                    data + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride),
-                    static_cast<std::size_t>(pixelWidth) * 4);
-    }
-    cairo_surface_destroy(surface);
+    out = CairoPixels::take(surface);
     if (opaque) {
         for (auto& p : out) p |= 0xff000000u;
     }

@@ -37,6 +37,7 @@ public:
     // Fills what was drawn since the fill began.
     void endFill();
 
+    // Starts a new path at a point, and draws a straight line on to another.
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     // A quadratic curve through the control point to (x, y).

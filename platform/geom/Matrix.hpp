@@ -14,6 +14,7 @@ struct Matrix {
     double tx = 0.0;
     double ty = 0.0;
 
+    // Matrices that change nothing, move, scale, or turn (radians, clockwise on screen).
     static Matrix identity() { return {}; }
     static Matrix translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
@@ -27,6 +28,7 @@ struct Matrix {
     bool isInvertible() const;
     double determinant() const { return a * d - b * c; }
 
+    // Where the matrix takes a point.
     Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point transformPoint(double x, double y) const { return transformPoint(Point{x, y}); }
     // The axis-aligned bounds of a transformed rectangle.

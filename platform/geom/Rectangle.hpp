@@ -11,6 +11,7 @@ struct Rectangle {
     double width = 0.0;
     double height = 0.0;
 
+    // The sides' positions.
     double left() const { return x; }
     double top() const { return y; }
     double right() const { return x + width; }

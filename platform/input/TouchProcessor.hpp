@@ -14,8 +14,10 @@ namespace vesk::platform {
 // follow each other closely in time and space, and raises bubbling touch events on the targets.
 class TouchProcessor {
 public:
+    // Turns raw pointer input into touch events on the stage, timing taps on the clock.
     explicit TouchProcessor(std::shared_ptr<Stage> stage, Clock& clock = Clock::main());
 
+    // A finger `id` went down, moved or went up at stage point (x, y).
     void touchBegan(int id, double x, double y);
     void touchMoved(int id, double x, double y);
     void touchEnded(int id, double x, double y);
@@ -33,6 +35,7 @@ public:
     double multitapDistance() const { return multitapDistance_; }
     void setMultitapDistance(double points) { multitapDistance_ = points; }
 
+    // The fingers down now, and the stage the touches go to.
     std::size_t numActiveTouches() const { return active_.size(); }
     const std::shared_ptr<Stage>& stage() const { return stage_; }
 

@@ -27,6 +27,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The window, the loop and the stage it made.
     Window& window() const { return *window_; }
     FrameLoop& frameLoop() const { return *loop_; }
     Stage& stage() const { return *stage_; }

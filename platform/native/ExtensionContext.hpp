@@ -34,6 +34,7 @@ public:
     // Makes an extension absent again.
     static void unregisterExtension(const std::string& extensionId);
 
+    // A context talking to a made native side.
     explicit ExtensionContext(std::string extensionId, std::shared_ptr<INativeExtension> native);
 
     // Calls a native method; an empty value after release.
@@ -41,6 +42,7 @@ public:
     // Releases the native side; later calls give nothing.
     void dispose();
 
+    // The extension's id, and whether the context was released.
     const std::string& extensionId() const { return extensionId_; }
     bool disposed() const { return !native_; }
 

@@ -24,7 +24,9 @@ class Window;
 // rest. Window focus changes are raised on the stage as "activate" and "deactivate".
 class FrameLoop {
 public:
+    // A loop drawing `stage` into `window`, running `clock`; it becomes current().
     FrameLoop(Window& window, std::shared_ptr<Stage> stage, Clock& clock = Clock::main());
+    // Gives current() back to the loop made before.
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -32,10 +34,12 @@ public:
     // The loop running the app (the latest one made that still exists), or null.
     static FrameLoop* current() { return current_; }
 
+    // The stage drawn, as a reference and as the shared pointer.
     Stage& stage() const { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     // A layer drawn above the stage, in stage points (the splash lives here); it takes no touches.
     Sprite& overlay() const { return *overlay_; }
+    // Turns the window's mouse and finger input into touches.
     TouchProcessor& touches() { return touches_; }
 
     // Where the stage is drawn, in window pixels (fractional sizes are kept).
@@ -58,6 +62,7 @@ public:
     // One turn: waits up to `maxWaitMs` for input or the next due time, handles what came, draws if needed.
     // False once the loop was asked to quit.
     bool runOnce(double maxWaitMs = 1000.0);
+    // Asks the loop to stop (the current turn ends first), and whether that was asked.
     void quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
@@ -74,6 +79,7 @@ public:
     void requestScreenshot(std::string path);
     // Called after each frame is drawn (benchmarks: time to the first frame).
     void setOnFrame(std::function<void()> fn) { onFrame_ = std::move(fn); }
+    // Frames drawn so far.
     std::uint64_t framesDrawn() const { return frames_; }
 
     // A window position (mouse coordinates) in stage points.

@@ -27,6 +27,7 @@ public:
     // Reads the file again.
     void reload();
 
+    // The settings file, and every value held now.
     const std::string& filePath() const { return path_; }
     const std::map<std::string, std::string>& values() const { return values_; }
 

@@ -30,9 +30,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The SDL window and renderer under it, and the app's renderer on them.
     SDL_Window* sdl() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
     Renderer& renderer() const { return *renderer_; }
+    // SDL's id of the window (events carry it).
     std::uint32_t id() const;
 
     // Size of the drawing surface in pixels.

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,7 @@ std::string key(const std::string& name) {
     return out;
 }
 
+// A list entry without surrounding blanks and quotes.
 std::string trim(const std::string& s) {
     const char* ws = " \t\r\n\"'";
     const auto b = s.find_first_not_of(ws);
@@ -37,24 +39,27 @@ FontRegistry& FontRegistry::main() {
     return registry;
 }
 
-FontRegistry::FontRegistry() {
-    config_ = FcConfigCreate();
-    // Pango's font maps take the current configuration: an empty one with only the app's files in it.
-    FcConfigSetCurrent(config_);
-}
+// An empty configuration (no system folders, no aliases): only the app's files get into it. It stays private to
+// our font map, so nothing else in the process sees a changed fontconfig.
+FontRegistry::FontRegistry() : config_(FcConfigCreate()) {}
 
 PangoFontMap* FontRegistry::fontMap() const {
     if (fontMap_ == nullptr || mapStale_) {
         if (fontMap_ != nullptr) g_object_unref(fontMap_);
         fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
         mapStale_ = false;
-        if (isDefault_) pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap_));
+        // librsvg lays out SVG text with pango's default map; the default is per thread, and pictures are drawn on
+        // the thread that draws text.
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap_));
     }
     return fontMap_;
 }
 
 FontRegistry::~FontRegistry() {
     if (fontMap_ != nullptr) g_object_unref(fontMap_);
+    // The map holds its own reference to the configuration.
+    FcConfigDestroy(config_);
 }
 
 std::string FontRegistry::registerFont(const std::string& path) {
@@ -146,11 +151,6 @@ std::vector<std::string> FontRegistry::availableFamilies() const {
     for (int i = 0; i < n; ++i) out.emplace_back(pango_font_family_get_name(list[i]));
     g_free(list);
     return out;
-}
-
-void FontRegistry::installAsDefault() {
-    isDefault_ = true;
-    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap()));
 }
 
 }  // namespace vesk::platform

@@ -16,9 +16,10 @@ public:
     // The family that supplies missing letters and stands in for unknown families.
     static inline const std::string FALLBACK_FAMILY = "PT Serif";
 
-    // The app's registry (the only one: the font configuration it makes is the process's current one).
+    // The app's registry (the only one: its font map is pango's default, which SVG text uses too).
     static FontRegistry& main();
 
+    // Releases the font map and the configuration.
     ~FontRegistry();
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
@@ -29,6 +30,7 @@ public:
     int registerFolder(const std::string& folder);
     // The registered family names, in registration order.
     const std::vector<std::string>& families() const { return families_; }
+    // Whether a family of that name (ignoring case and spaces) is registered.
     bool hasFamily(const std::string& name) const { return !match(name).empty(); }
     // The families pango can draw with (exactly the registered ones).
     std::vector<std::string> availableFamilies() const;
@@ -38,20 +40,25 @@ public:
     // are reported once on standard error.
     std::string resolve(const std::string& familyList) const;
 
-    // The font map that lays out and draws text with the registered fonts only.
+    // The font map that lays out and draws text with the registered fonts only; it is also made pango's default
+    // font map of the calling thread, so librsvg draws SVG text with the same fonts.
     PangoFontMap* fontMap() const;
-    // Makes the registered fonts pango's defaults too (for SVG pictures holding text).
-    void installAsDefault();
 
 private:
+    // Makes the empty private configuration.
     FontRegistry();
+    // The registered family a name stands for, or "".
     std::string match(const std::string& name) const;
 
+    // The private configuration holding only the registered files.
     FcConfig* config_ = nullptr;
+    // The font map on that configuration, made when first asked for.
     mutable PangoFontMap* fontMap_ = nullptr;
+    // Set when a font was registered after the map was made (the map caches what it found).
     mutable bool mapStale_ = true;
-    bool isDefault_ = false;
+    // The registered family names, in registration order.
     std::vector<std::string> families_;
+    // Unknown names already reported, so each is reported once.
     mutable std::vector<std::string> reported_;
 };
 

@@ -24,9 +24,11 @@ enum class TextFieldAutoSize {
 // density it is shown at. Unrotated text is placed on whole pixels so that it stays sharp.
 class TextField : public DisplayObject {
 public:
+    // A box of a size in points showing a text in a format.
     TextField(double width, double height, std::string text = "", TextFormat format = {});
     ~TextField() override;
 
+    // The text and its format; a change draws the text again.
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextFormat& format() const { return format_; }

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "platform/draw/CairoPixels.hpp"
 
 namespace vesk::platform {
 
@@ -107,16 +108,7 @@ std::vector<std::uint32_t> TextLayout::render(double boxWidth, double boxHeight,
     pango_cairo_update_layout(cr, layout_);
     pango_cairo_show_layout(cr, layout_);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int row = 0; row < pixelHeight; ++row) {
-        std::memcpy(out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(pixelWidth),
-                    data + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride),
-                    static_cast<std::size_t>(pixelWidth) * 4);
-    }
-    cairo_surface_destroy(surface);
-    return out;
+    return CairoPixels::take(surface);
 }
 
 }  // namespace vesk::platform

@@ -9,7 +9,7 @@
 
 namespace vesk::platform {
 
-Button::Button() {
+Button::Button() : PaddedControl(INVALIDATION_FLAG_STYLES) {
     addEventListener(PointerInput::eventType(), this, &Button::onTouch);
     addEventListener(Event::REMOVED_FROM_STAGE, this, &Button::onRemovedFromStage);
 }
@@ -26,11 +26,6 @@ void Button::setHasLabelTextRenderer(bool v) {
     if (v == hasLabelTextRenderer_) return;
     hasLabelTextRenderer_ = v;
     invalidate(INVALIDATION_FLAG_TEXT_RENDERER);
-}
-
-void Button::setPadding(double v) {
-    paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
-    invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void Button::setIconPosition(IconPosition v) {

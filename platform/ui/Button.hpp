@@ -5,7 +5,7 @@
 
 #include "platform/ui/Align.hpp"
 #include "platform/ui/BaseTextRenderer.hpp"
-#include "platform/ui/Control.hpp"
+#include "platform/ui/PaddedControl.hpp"
 #include "platform/ui/IStyleProvider.hpp"
 #include "platform/ui/PointerInput.hpp"
 
@@ -17,7 +17,7 @@ class StyleNameFunctionStyleProvider;
 // disabled; a state without its own shows the up one). A touch that begins and ends on it raises
 // "triggered"; a disabled button ignores touches. The touch area may be larger than the button
 // (minTouchWidth/Height) without changing its measured size; while down it may be scaled about its centre.
-class Button : public Control {
+class Button : public PaddedControl {
 public:
     // The states a button shows.
     static inline const std::string STATE_UP = "up";
@@ -75,16 +75,6 @@ public:
     std::shared_ptr<const TextFormat> currentLabelFormat() const;
 
     // --- Layout -----------------------------------------------------------------------------------------
-    double paddingTop() const { return paddingTop_; }
-    void setPaddingTop(double v) { setNumber(paddingTop_, v); }
-    double paddingRight() const { return paddingRight_; }
-    void setPaddingRight(double v) { setNumber(paddingRight_, v); }
-    double paddingBottom() const { return paddingBottom_; }
-    void setPaddingBottom(double v) { setNumber(paddingBottom_, v); }
-    double paddingLeft() const { return paddingLeft_; }
-    void setPaddingLeft(double v) { setNumber(paddingLeft_, v); }
-    // Sets the four paddings.
-    void setPadding(double v);
     // Space between the icon and the label.
     double gap() const { return gap_; }
     void setGap(double v) { setNumber(gap_, v); }
@@ -161,7 +151,6 @@ private:
     // Sizes that skins and icons had when they were given to the button (they are resized later).
     std::vector<std::pair<const DisplayObject*, Point>> naturalSizes_;
 
-    double paddingTop_ = 0.0, paddingRight_ = 0.0, paddingBottom_ = 0.0, paddingLeft_ = 0.0;
     double gap_ = 0.0;
     IconPosition iconPosition_ = IconPosition::LEFT;
     HorizontalAlign horizontalAlign_ = HorizontalAlign::CENTER;

@@ -30,6 +30,7 @@ public:
         if (const T* v = std::any_cast<T>(&it->second)) return *v;
         return fallback;
     }
+    // Sets a field, adding it when it is new.
     void set(const std::string& name, std::any value) { fields_[name] = std::move(value); }
 
 private:

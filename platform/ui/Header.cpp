@@ -6,6 +6,8 @@
 
 namespace vesk::platform {
 
+Header::Header() : PaddedControl(INVALIDATION_FLAG_STYLES) {}
+
 std::shared_ptr<IStyleProvider> Header::defaultStyleProvider() const { return globalStyleProvider; }
 
 void Header::setTitle(const std::string& v) {
@@ -17,17 +19,6 @@ void Header::setTitle(const std::string& v) {
 void Header::setTitleFormat(std::shared_ptr<const TextFormat> v) {
     if (v == titleFormat_) return;
     titleFormat_ = std::move(v);
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Header::setPad(double& field, double v) {
-    if (field == v) return;
-    field = v;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Header::setPadding(double v) {
-    paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 

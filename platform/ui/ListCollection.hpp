@@ -34,6 +34,7 @@ public:
         if (const T* v = std::any_cast<T>(&items_[index])) return *v;
         return T{};
     }
+    // Every item, in order.
     const std::vector<std::any>& items() const { return items_; }
 
     // Appends an item.

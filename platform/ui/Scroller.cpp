@@ -20,7 +20,7 @@ constexpr double kThrowMs = 250.0;  // how far a throw carries: finger speed tim
 constexpr double kBarFadeSeconds = 0.25;
 }  // namespace
 
-Scroller::Scroller() {
+Scroller::Scroller() : PaddedControl(INVALIDATION_FLAG_SIZE) {
     addEventListener(PointerInput::eventType(), this, &Scroller::onTouch);
     addEventListener(MOUSE_WHEEL, this, &Scroller::onWheel);
 }
@@ -81,17 +81,6 @@ void Scroller::setVerticalScrollBarFactory(ScrollBarFactory f) {
         vBar_.reset();
     }
     invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Scroller::setPad(double& field, double v) {
-    if (field == v) return;
-    field = v;
-    invalidate(INVALIDATION_FLAG_SIZE);
-}
-
-void Scroller::setPadding(double v) {
-    paddingTop_ = paddingRight_ = paddingBottom_ = paddingLeft_ = v;
-    invalidate(INVALIDATION_FLAG_SIZE);
 }
 
 void Scroller::setClipContent(bool v) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Control.hpp"
+#include "platform/ui/PaddedControl.hpp"
 #include "platform/ui/PointerInput.hpp"
 #include "platform/ui/SimpleScrollBar.hpp"
 
@@ -17,7 +17,7 @@ class Tween;
 // and, with elastic edges, stretches past the ends and springs back), a throw when the finger lets go, the
 // mouse wheel ("mouseWheel" events), and scrollToPosition. Floating scroll bars show while it scrolls.
 // A drag takes the touch from the controls inside, so a button under a dragging finger never triggers.
-class Scroller : public Control {
+class Scroller : public PaddedControl {
 public:
     // When a direction scrolls: AUTO when the content is larger than the window, ON always, OFF never.
     enum class ScrollPolicy { AUTO, ON, OFF };
@@ -71,15 +71,6 @@ public:
     SimpleScrollBar* horizontalScrollBar() const { return hBar_.get(); }
 
     // --- Layout -----------------------------------------------------------------------------------------
-    double paddingTop() const { return paddingTop_; }
-    void setPaddingTop(double v) { setPad(paddingTop_, v); }
-    double paddingRight() const { return paddingRight_; }
-    void setPaddingRight(double v) { setPad(paddingRight_, v); }
-    double paddingBottom() const { return paddingBottom_; }
-    void setPaddingBottom(double v) { setPad(paddingBottom_, v); }
-    double paddingLeft() const { return paddingLeft_; }
-    void setPaddingLeft(double v) { setPad(paddingLeft_, v); }
-    void setPadding(double v);
     // The window's size inside the padding, after the latest validation.
     double visibleWidth() const { return visibleW_; }
     double visibleHeight() const { return visibleH_; }
@@ -113,6 +104,7 @@ protected:
         chromeTop_ = top;
         chromeBottom_ = bottom;
     }
+    // The room kept above and below the window: padding plus chrome.
     double insetTop() const { return paddingTop_ + chromeTop_; }
     double insetBottom() const { return paddingBottom_ + chromeBottom_; }
 
@@ -121,8 +113,6 @@ private:
     void onTouch(Event& event);
     // The mouse wheel.
     void onWheel(Event& event);
-    // Sets a padding and measures again.
-    void setPad(double& field, double v);
     // Animates the scroll position.
     void startTween(double h, double v, double seconds, const char* ease);
     // At the end of a drag: spring back, throw, or hide the bars.
@@ -144,7 +134,6 @@ private:
     bool elastic_ = true;
     double elasticity_ = 0.33;
     bool clip_ = true;
-    double paddingTop_ = 0.0, paddingRight_ = 0.0, paddingBottom_ = 0.0, paddingLeft_ = 0.0;
     double chromeTop_ = 0.0, chromeBottom_ = 0.0;
     double hPos_ = 0.0, vPos_ = 0.0;
     double maxH_ = 0.0, maxV_ = 0.0;

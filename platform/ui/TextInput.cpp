@@ -11,7 +11,7 @@
 
 namespace vesk::platform {
 
-TextInput::TextInput() {
+TextInput::TextInput() : PaddedControl(INVALIDATION_FLAG_STYLES) {
     addEventListener(PointerInput::eventType(), this, &TextInput::onTouch);
     addEventListener(Event::REMOVED_FROM_STAGE, this, &TextInput::onRemovedFromStage);
 }
@@ -56,12 +56,6 @@ void TextInput::setSkin(std::shared_ptr<DisplayObject>& field, std::shared_ptr<D
         naturalSizes_.emplace_back(field.get(), Point{LayoutItems::widthOf(field.get()), LayoutItems::heightOf(field.get())});
     }
     invalidate(INVALIDATION_FLAG_SKIN);
-}
-
-void TextInput::setPad(double& field, double v) {
-    if (field == v) return;
-    field = v;
-    invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void TextInput::insertText(const std::string& utf8) {

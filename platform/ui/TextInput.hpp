@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Control.hpp"
+#include "platform/ui/PaddedControl.hpp"
 #include "platform/ui/FocusManager.hpp"
 #include "platform/ui/TextEditor.hpp"
 
@@ -16,7 +16,7 @@ class StyleNameFunctionStyleProvider;
 // elsewhere, Enter, Escape or leaving the stage takes it away ("focusOut"). Typing inserts at the caret,
 // Backspace and Delete remove whole letters, the arrows and Home/End move the caret; there is no selection.
 // Typing stops at maxChars letters (text set in code is kept whole). Every change of the text raises "change".
-class TextInput : public Control {
+class TextInput : public PaddedControl {
 public:
     // Makes the editor of one input.
     using TextEditorFactory = std::function<std::shared_ptr<TextEditor>()>;
@@ -50,14 +50,6 @@ public:
     std::shared_ptr<DisplayObject> backgroundDisabledSkin() const { return disabledBackground_; }
     void setBackgroundDisabledSkin(std::shared_ptr<DisplayObject> v) { setSkin(disabledBackground_, std::move(v)); }
     DisplayObject* currentBackground() const { return shownBackground_.get(); }
-    double paddingTop() const { return paddingTop_; }
-    void setPaddingTop(double v) { setPad(paddingTop_, v); }
-    double paddingRight() const { return paddingRight_; }
-    void setPaddingRight(double v) { setPad(paddingRight_, v); }
-    double paddingBottom() const { return paddingBottom_; }
-    void setPaddingBottom(double v) { setPad(paddingBottom_, v); }
-    double paddingLeft() const { return paddingLeft_; }
-    void setPaddingLeft(double v) { setPad(paddingLeft_, v); }
 
     // Editing, as the focus manager passes keys on.
     void insertText(const std::string& utf8);
@@ -84,7 +76,6 @@ private:
     void focusChanged(bool focused);
     // Setters that invalidate what a skin or a padding changes.
     void setSkin(std::shared_ptr<DisplayObject>& field, std::shared_ptr<DisplayObject> value);
-    void setPad(double& field, double v);
     // Redraws and raises "change".
     void changed();
 
@@ -99,7 +90,6 @@ private:
     std::shared_ptr<TextEditor> editor_;
     std::shared_ptr<DisplayObject> background_, focusedBackground_, disabledBackground_, shownBackground_;
     std::vector<std::pair<const DisplayObject*, Point>> naturalSizes_;
-    double paddingTop_ = 0.0, paddingRight_ = 0.0, paddingBottom_ = 0.0, paddingLeft_ = 0.0;
 };
 
 }  // namespace vesk::platform

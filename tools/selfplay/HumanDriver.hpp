@@ -32,20 +32,20 @@ public:
     void detach();
 
 private:
-    void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);
+    void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // answers the seat as the game screen would
     // Runs `step` after `ms` on the clock, unless detached first.
     void later(double ms, std::function<void()> step);
-    void bid();
-    void bury();
-    void move();
+    void bid();  // bids by the computer players' weights, or at random
+    void bury();  // buries two cards
+    void move();  // plays an allowed card
 
-    std::shared_ptr<game::IGameManager> seat_;
-    bool random_;
-    bool mazaVesk_;
-    std::shared_ptr<game::CardVector> deck_;
-    bot::DecissionMaker decider_;
-    std::unique_ptr<bot::IVeskBotMoveMaker> moveMaker_;
-    std::vector<platform::Clock::TaskId> tasks_;
+    std::shared_ptr<game::IGameManager> seat_;  // the driven seat
+    bool random_;  // whether choices are random
+    bool mazaVesk_;  // whether the little contract may be bid
+    std::shared_ptr<game::CardVector> deck_;  // the deck, for card knowledge
+    bot::DecissionMaker decider_;  // the bidding and burying choice
+    std::unique_ptr<bot::IVeskBotMoveMaker> moveMaker_;  // the card choice of the running round
+    std::vector<platform::Clock::TaskId> tasks_;  // pending pauses, cancelled on detach
 };
 
 }  // namespace vesk::tools

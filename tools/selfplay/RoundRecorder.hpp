@@ -57,19 +57,19 @@ private:
         std::map<int, View> views;
     };
 
-    void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);
-    View viewOf(game::IGameManager& seat) const;
-    void finish();
-    static int indexOf(const std::string& seat);
-    static Json idsOf(const game::CardVector& cards);
+    void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
+    View viewOf(game::IGameManager& seat) const;  // the seat's record of the round just scored
+    void finish();  // checks the round is whole and its views agree, then writes it
+    static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
+    static Json idsOf(const game::CardVector& cards);  // the card ids
 
-    std::ostream& out_;
-    std::shared_ptr<game::CardVector> deck_;
-    std::vector<std::weak_ptr<game::IGameManager>> watched_;
-    Round round_;
-    long index_ = 0;
-    long written_ = 0;
-    long faults_ = 0;
+    std::ostream& out_;  // where the transcript goes
+    std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
+    std::vector<std::weak_ptr<game::IGameManager>> watched_;  // the seats listened to
+    Round round_;  // the round in progress
+    long index_ = 0;  // the number of the next round
+    long written_ = 0;  // rounds written
+    long faults_ = 0;  // rounds found broken
 };
 
 }  // namespace vesk::tools

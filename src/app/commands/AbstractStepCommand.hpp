@@ -37,7 +37,7 @@ protected:
     }
 
 private:
-    BootFailure failure_;
+    BootFailure failure_;  // what made the last run fail
 };
 
 }  // namespace vesk::app

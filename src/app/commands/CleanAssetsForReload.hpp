@@ -21,8 +21,8 @@ protected:
     void execute() override;
 
 private:
-    std::shared_ptr<LanguageController> languageController_;
-    std::shared_ptr<StyleController> styleController_;
+    std::shared_ptr<LanguageController> languageController_;  // the texts to empty
+    std::shared_ptr<StyleController> styleController_;  // the styles to empty
 };
 
 }  // namespace vesk::app

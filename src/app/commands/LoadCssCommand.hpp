@@ -1,34 +1,27 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/commands/AbstractStepCommand.hpp"
-#include "app/controller/AppConfigController.hpp"
-#include "app/controller/AssetsController.hpp"
+#include "app/commands/AbstractLoadStepCommand.hpp"
 
 namespace vesk::app {
 
 // Step "load_style": loads the style sheet of the current language. Fails only when there is no asset manager.
-class LoadCssCommand : public AbstractStepCommand {
+class LoadCssCommand : public AbstractLoadStepCommand {
 public:
-    explicit LoadCssCommand(std::string id) : AbstractStepCommand(std::move(id)) {}
+    explicit LoadCssCommand(std::string id) : AbstractLoadStepCommand(std::move(id)) {}
 
     // The sheet of the language: the Russian one for "ru", the common one for the others.
     static std::string stylePath(const std::string& code) {
         return code == "ru" ? "content/css/ru/style.css" : "content/css/style.css";
     }
 
-    // Drops the services.
-    void destroy() override;
-
 protected:
-    void execute() override;
-
-private:
-    std::shared_ptr<AssetsController> assetsController_;
-    std::shared_ptr<AppConfigController> appConfigController_;
-    unsigned run_ = 0;
+    // The language's sheet.
+    std::vector<std::string> pathsFor(const std::string& code) const override { return {stylePath(code)}; }
+    // "the style sheet".
+    std::string describe(const std::string&) const override { return "the style sheet"; }
 };
 
 }  // namespace vesk::app

@@ -28,8 +28,8 @@ protected:
     void execute() override;
 
 private:
-    std::shared_ptr<LanguageController> languageController_;
-    std::shared_ptr<AssetsController> assetsController_;
+    std::shared_ptr<LanguageController> languageController_;  // where the texts go
+    std::shared_ptr<AssetsController> assetsController_;  // where the documents come from
 };
 
 }  // namespace vesk::app

@@ -24,8 +24,8 @@ protected:
     void execute() override;
 
 private:
-    std::shared_ptr<AssetsController> assetsController_;
-    std::shared_ptr<StyleController> styleController_;
+    std::shared_ptr<AssetsController> assetsController_;  // where the sheet comes from
+    std::shared_ptr<StyleController> styleController_;  // where the styles go
 };
 
 }  // namespace vesk::app

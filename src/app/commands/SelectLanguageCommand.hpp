@@ -51,13 +51,13 @@ protected:
     void execute() override;
 
 private:
-    static Presenter& presenter_();
-    void removeSelection();
+    static Presenter& presenter_();  // the installed presenter slot
+    void removeSelection();  // takes the shown selection away
 
-    std::shared_ptr<AppConfigController> appConfigController_;
-    std::any container_;
-    Remover remover_;
-    bool waiting_ = false;
+    std::shared_ptr<AppConfigController> appConfigController_;  // takes the chosen code
+    std::any container_;  // where the selection is shown
+    Remover remover_;  // takes the shown selection away again
+    bool waiting_ = false;  // whether a choice is awaited
 };
 
 }  // namespace vesk::app

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::shared_ptr<AppConfigModel> model_;
+    std::shared_ptr<AppConfigModel> model_;  // the stored settings
 };
 
 }  // namespace vesk::app

@@ -32,7 +32,7 @@ public:
     void removeXml(const std::string& name) override;
 
 private:
-    std::shared_ptr<AssetsModel> model_;
+    std::shared_ptr<AssetsModel> model_;  // holds the asset manager
 };
 
 }  // namespace vesk::app

@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ManagerModel> model_;
+    std::shared_ptr<ManagerModel> model_;  // holds the managers and the navigator
 };
 
 }  // namespace vesk::app

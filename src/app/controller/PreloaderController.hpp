@@ -31,7 +31,7 @@ public:
     bool isHeld(const std::string& id) const;
 
 private:
-    std::shared_ptr<PreloaderModel> model_;
+    std::shared_ptr<PreloaderModel> model_;  // holds the busy ids
 };
 
 }  // namespace vesk::app

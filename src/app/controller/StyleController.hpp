@@ -34,7 +34,7 @@ public:
     void removeAllItems();
 
 private:
-    std::shared_ptr<StyleModel> model_;
+    std::shared_ptr<StyleModel> model_;  // holds the styles
 };
 
 }  // namespace vesk::app

@@ -40,8 +40,8 @@ public:
     static std::string lower(const std::string& text);
 
 private:
-    std::string id_;
-    std::vector<std::shared_ptr<foundation::KeyPairVO>> data_;
+    std::string id_;  // the style id as written
+    std::vector<std::shared_ptr<foundation::KeyPairVO>> data_;  // the properties (name, text)
 };
 
 }  // namespace vesk::app

@@ -28,7 +28,7 @@ public:
     std::shared_ptr<platform::Signal> dispatcher() override { return dispatcher_; }
 
 private:
-    std::shared_ptr<platform::Signal> dispatcher_;
+    std::shared_ptr<platform::Signal> dispatcher_;  // the own signal, never raised
 };
 
 }  // namespace vesk::app

@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    std::string text_;
+    std::string text_;  // the text as stored
 };
 
 }  // namespace vesk::app

@@ -14,15 +14,9 @@ AutoTextManager::AutoTextManager() {
     centralDispatcher()->add(this, &AutoTextManager::onNotification);
 }
 
-AutoTextManager::~AutoTextManager() {
-    // Added from the constructor, the listener is not tied to a shared owner: take it off by hand.
-    if (centralDispatcher_) centralDispatcher_->removeOwner(this);
-}
-
 void AutoTextManager::destroy() {
     ManagerBase::destroy();
-    if (centralDispatcher_) centralDispatcher_->removeOwner(this);
-    centralDispatcher_.reset();
+    leaveCentralDispatcher();
     languageController_.reset();
     styleController_.reset();
 }

@@ -38,48 +38,56 @@ CardPtr StandardMoveMakerMazais::choseAntwortCard(const CardVector& allowed) {
     return currentTableCards.size() >= 2 ? attackingThirdHandCard(allowed) : attackingSeconHandCard(allowed);
 }
 
-CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowed) {
-    const CardPtr& led = neededCard;
-    const bool ledTrump = CardInfo::isTrump(led.get());
-    const bool canFollow = hasNeededSuit();
-    const bool canBeat = canIBeatTable(currentTableCards, allowed);
-    const unsigned value = led ? led->points() : 0;
-    const bool declarerLed = nextPlayerRole == PlayerRole::MAZAIS;
-    const CardPtr winner = getStrongestCardOnTable(currentTableCards);
+StandardMoveMakerMazais::SecondHand StandardMoveMakerMazais::secondHand(const CardVector& allowed) const {
+    SecondHand hand{};
+    hand.led = neededCard;
+    hand.ledTrump = CardInfo::isTrump(hand.led.get());
+    hand.canFollow = hasNeededSuit();
+    hand.canBeat = canIBeatTable(currentTableCards, allowed);
+    hand.value = hand.led ? hand.led->points() : 0;
+    hand.declarerLed = nextPlayerRole == PlayerRole::MAZAIS;
+    hand.winner = getStrongestCardOnTable(currentTableCards);
+    return hand;
+}
 
-    if (canFollow && !ledTrump) {
-        const unsigned left = getCardCountLeftOnOtherHandsBySuit(led->suit());
-        if (canBeat) {
-            if (declarerLed || left == 2) return getStrongestCard(allowed);
-            return firstOf(getLeastPointCards(allowed));
-        }
-        if (left <= 1 && declarerLed) return firstOf(getMostPointCards(allowed));
+CardPtr StandardMoveMakerMazais::followPlainLead(const SecondHand& hand, const CardVector& allowed,
+                                                 unsigned ledPlainLeftAtMost) {
+    const unsigned left = getCardCountLeftOnOtherHandsBySuit(hand.led->suit());
+    if (hand.canBeat) {
+        if (hand.declarerLed || left == 2) return getStrongestCard(allowed);
         return firstOf(getLeastPointCards(allowed));
     }
-    if (canFollow) {
-        const unsigned stronger = getThrumpsCountInGameStrongerAs(winner);
-        if (canBeat && declarerLed) {
+    if (left <= ledPlainLeftAtMost && hand.declarerLed) return firstOf(getMostPointCards(allowed));
+    return firstOf(getLeastPointCards(allowed));
+}
+
+CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowed) {
+    const SecondHand hand = secondHand(allowed);
+    if (hand.canFollow && !hand.ledTrump) return followPlainLead(hand, allowed, 1);
+    if (hand.canFollow) {
+        const unsigned stronger = getThrumpsCountInGameStrongerAs(hand.winner);
+        if (hand.canBeat && hand.declarerLed) {
             if (stronger >= 3) {
                 if (auto card = getStrongestCard(getPlatie(allowed))) return card;
             }
-            if (arePlatieInHandsOfOpponents() || value >= 10) return getStrongerCardAs(winner, allowed);
+            if (arePlatieInHandsOfOpponents() || hand.value >= 10) return getStrongerCardAs(hand.winner, allowed);
             return getWeakestThrump(allowed);
         }
-        if (canBeat) {
-            if (value >= 10) return getStrongestCard(allowed);
-            if (value >= 4) {
+        if (hand.canBeat) {
+            if (hand.value >= 10) return getStrongestCard(allowed);
+            if (hand.value >= 4) {
                 if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
             }
             return firstOf(getLeastPointCards(allowed));
         }
-        if (declarerLed && stronger >= 3) {
+        if (hand.declarerLed && stronger >= 3) {
             if (auto card = getStrongestCard(getPlatie(allowed))) return card;
         }
         return firstOf(getLeastPointCards(allowed));
     }
-    if (ledTrump) {
-        const unsigned stronger = getThrumpsCountInGameStrongerAs(winner);
-        if (declarerLed) {
+    if (hand.ledTrump) {
+        const unsigned stronger = getThrumpsCountInGameStrongerAs(hand.winner);
+        if (hand.declarerLed) {
             if (stronger > 2) {
                 if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
             }
@@ -93,9 +101,9 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
         return randomOf(getLeastPointCards(allowed));
     }
     // A plain lead that the hand cannot follow.
-    if (declarerLed) {
+    if (hand.declarerLed) {
         if (auto card = getStrongestCard(getPlatie(allowed))) return card;
-        if (led->type() == CardList::ACE || led->type() == CardList::CARD_10) {
+        if (hand.led->type() == CardList::ACE || hand.led->type() == CardList::CARD_10) {
             if (auto card = getWeakestThrump(getThrumps(allowed))) return card;
         }
         if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
@@ -103,7 +111,7 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
         if (auto card = randomOf(getNonPointThrumphs(allowed))) return card;
         return randomOf(allowed);
     }
-    if (value >= 10) {
+    if (hand.value >= 10) {
         if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
         if (auto card = getWeakestThrump(getCardsByType({CardList::QUEEN}, allowed))) return card;
         return randomOf(allowed);

@@ -17,6 +17,22 @@ protected:
     virtual game::CardVector partnerSecondLeadCards(const game::CardVector& allowed) const;
     // The answer with one card on the table.
     virtual game::CardPtr attackingSeconHandCard(const game::CardVector& allowed);
+
+    // What the second hand weighs when it answers the lead.
+    struct SecondHand {
+        game::CardPtr led;     // the card on the table
+        bool ledTrump;         // whether it is a trump
+        bool canFollow;        // whether the hand holds the led suit
+        bool canBeat;          // whether the hand can take the trick
+        unsigned value;        // the led card's points
+        bool declarerLed;      // whether the declarer led (the partner plays third)
+        game::CardPtr winner;  // the card that holds the trick now
+    };
+    // The second hand's view of the trick on the table.
+    SecondHand secondHand(const game::CardVector& allowed) const;
+    // Following a plain lead as second hand: with `ledPlainLeftAtMost` or fewer cards of the suit left on the
+    // other hands and the declarer leading, the most-point card goes to the partner.
+    game::CardPtr followPlainLead(const SecondHand& hand, const game::CardVector& allowed, unsigned ledPlainLeftAtMost);
     // The answer with two cards on the table.
     game::CardPtr attackingThirdHandCard(const game::CardVector& allowed);
 };

@@ -48,19 +48,20 @@ public:
     std::uint32_t steps() const { return steps_; }
 
 private:
-    using TextList = std::optional<std::vector<std::string>>;
+    using TextList = std::optional<std::vector<std::string>>;  // an optional list of ids
 
-    static void add(TextList& list, const std::string& text);
-    static bool has(const TextList& list, const std::string& text);
+    static void add(TextList& list, const std::string& text);  // appends, making the list when absent
+    static bool has(const TextList& list, const std::string& text);  // whether the list holds the id
+    // The text of the pair of that id.
     static std::optional<std::string> valueOf(const std::optional<PairList>& list, const std::string& id);
 
-    std::optional<PairList> keys_;
-    TextList actions_;
-    TextList gameTypes_;
-    TextList statuses_;
-    TextList roles_;
-    std::uint32_t steps_ = 0;
-    std::optional<PairList> properties_;
+    std::optional<PairList> keys_;  // the ids by platform
+    TextList actions_;  // the actions that count
+    TextList gameTypes_;  // the contracts that count
+    TextList statuses_;  // the results that count
+    TextList roles_;  // the roles that count
+    std::uint32_t steps_ = 0;  // how many times it must happen
+    std::optional<PairList> properties_;  // further properties by name
 };
 
 }  // namespace vesk::game

@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "game/connection/IGameConnection.hpp"
-#include "platform/core/Object.hpp"
 #include "platform/core/Signal.hpp"
 
 namespace vesk::game {
 
 // The owner of the one active transport.
-class IGameConnectionManager : public platform::Object {
+class IGameConnectionManager {
 public:
-    ~IGameConnectionManager() override = default;
+    virtual ~IGameConnectionManager() = default;
 
     // Replaces the active transport with this one and connects it; nothing for none.
     virtual void addConnection(const std::shared_ptr<IGameConnection>& connection) = 0;

@@ -61,12 +61,12 @@ private:
     // The seat of the user at an index of the list.
     std::string seatOfIndex(int index) const;
 
-    std::shared_ptr<UserList> players_;
-    PairList playerPositions_;
-    std::string startPlayer_;
-    std::string currentPlayer_;
-    std::string dealer_;
-    std::shared_ptr<platform::Signal> dispatcher_;
+    std::shared_ptr<UserList> players_;  // the game's users, in seat order
+    PairList playerPositions_;  // (seat, user) pairs
+    std::string startPlayer_;  // the seat that bids and leads first
+    std::string currentPlayer_;  // the seat whose turn it is
+    std::string dealer_;  // the dealing seat
+    std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
 };
 
 }  // namespace vesk::game

@@ -13,6 +13,9 @@ public:
     static inline const std::string DIGING = "GameState.DIGING";  // the declarer must bury two cards
     static inline const std::string PLAYING = "GameState.PLAYING";  // tricks are being played
     static inline const std::string MOVE = "GameState.MOVE";  // the seat must play a card
+    static inline const std::string POINTS_COUNTING = "GameState.POINTS_COUNTING";  // part of the set; never set
+    static inline const std::string TRICK_SAVE = "GameState.TRICK_SAVE";  // part of the set; never set
+    static inline const std::string ROUND_ENDED = "GameState.ROUND_ENDED";  // part of the set; never set
 };
 
 }  // namespace vesk::game

@@ -355,24 +355,12 @@ void AbstractGameManager::onGameCardsConfirmed() {
 
 void AbstractGameManager::makeDecisionCallback() {
     if (!isActive()) return;
-    const std::string& start = positionManager->startPlayer();
-    if (start != position) {
-        sendMessageTo(positionManager->getPlayersIDByPosition(start),
-                      messageCreator->createCommandMessage(GameCommand::MAKE_DECISION));
-    } else {
-        makeDecision();
-    }
+    commandSeat(positionManager->startPlayer(), GameCommand::MAKE_DECISION, &AbstractGameManager::makeDecision);
 }
 
 // ---- bidding ----------------------------------------------------------------------------------------------------
 
-void AbstractGameManager::makeDecision() {
-    if (!isActive()) return;
-    positionManager->setCurrentPayer(position);
-    if (!isActive()) return;
-    gameData->setCurrentState(GameState::DECISION);
-    raise(GameManagerEvent::MAKE_DECISION);
-}
+void AbstractGameManager::makeDecision() { takeTurn(GameState::DECISION, GameManagerEvent::MAKE_DECISION); }
 
 bool AbstractGameManager::acceptOwnBid(const std::string& decision) const {
     if (!isActive()) return false;
@@ -510,14 +498,7 @@ void AbstractGameManager::onAllPassedWithoutTableGame(bool ownPass) {
         raise(GameManagerEvent::OPPONENT_PASSED, positionManager->getPreviousPlayersPositionFrom(positionManager->dealer()));
         return;
     }
-    const std::string dealer = positionManager->dealer();
-    if (dealer == position) {
-        dealCards();
-    } else {
-        writeLog("deal_cards", positionManager->getPlayerNickByPosition(dealer));
-        if (!isActive()) return;
-        sendMessageTo(positionManager->getPlayersIDByPosition(dealer), messageCreator->createCommandMessage(GameCommand::DEAL));
-    }
+    commandDeal();
 }
 
 void AbstractGameManager::playGame(const std::string& type, const std::string& declarer) {
@@ -625,19 +606,25 @@ void AbstractGameManager::onDiggedConfirmed() {
 
 void AbstractGameManager::commandMove(const std::string& seat) {
     if (!isActive()) return;
+    commandSeat(seat, GameCommand::MAKE_MOVE, &AbstractGameManager::makeMove);
+}
+
+void AbstractGameManager::makeMove() { takeTurn(GameState::MOVE, GameManagerEvent::MAKE_MOVE); }
+
+void AbstractGameManager::commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)()) {
     if (seat != position) {
-        sendMessageTo(positionManager->getPlayersIDByPosition(seat), messageCreator->createCommandMessage(GameCommand::MAKE_MOVE));
+        sendMessageTo(positionManager->getPlayersIDByPosition(seat), messageCreator->createCommandMessage(command));
     } else {
-        makeMove();
+        (this->*ownStep)();
     }
 }
 
-void AbstractGameManager::makeMove() {
+void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
     positionManager->setCurrentPayer(position);
     if (!isActive()) return;
-    gameData->setCurrentState(GameState::MOVE);
-    raise(GameManagerEvent::MAKE_MOVE);
+    gameData->setCurrentState(state);
+    raise(event);
 }
 
 void AbstractGameManager::playCard(const CardPtr& card) {
@@ -792,15 +779,18 @@ void AbstractGameManager::onGameRoundEnd() {
     endRound();
 }
 
-void AbstractGameManager::onRoundEndConfirmed() {
+void AbstractGameManager::onRoundEndConfirmed() { commandDeal(); }
+
+void AbstractGameManager::commandDeal() {
     const std::string dealer = positionManager->dealer();
-    if (dealer != position) {
-        writeLog("deal_cards", positionManager->getPlayerNickByPosition(dealer));
-        if (!isActive()) return;
-        sendMessageTo(positionManager->getPlayersIDByPosition(dealer), messageCreator->createCommandMessage(GameCommand::DEAL));
-    } else {
+    if (dealer == position) {
         dealCards();
+        return;
     }
+    // The dealing seat writes its own line; here it is written for the seat that is told to deal.
+    writeLog("deal_cards", positionManager->getPlayerNickByPosition(dealer));
+    if (!isActive()) return;
+    sendMessageTo(positionManager->getPlayersIDByPosition(dealer), messageCreator->createCommandMessage(GameCommand::DEAL));
 }
 
 void AbstractGameManager::sendEndRoundMessage() {

@@ -178,6 +178,12 @@ private:
     void onAllPassedWithoutTableGame(bool ownPass);
     // Tells the seat to play (itself directly, another seat by command).
     void commandMove(const std::string& seat);
+    // Tells the dealer to deal (itself directly, another seat by command, with the log line).
+    void commandDeal();
+    // Sends the seat the command, or runs the own step when the seat is this one.
+    void commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)());
+    // The own turn to bid or play: this seat becomes the current one, enters the state and raises the event.
+    void takeTurn(const std::string& state, const std::string& event);
     // Adds a buried pair or the vesk table cards as a two-card trick of the seat.
     void addTwoCardTrick(const std::string& seat, const CardVector& cards);
 

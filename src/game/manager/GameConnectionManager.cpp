@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "foundation/displaylist/Notification.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/connection/GameConnectionEvent.hpp"
 #include "game/connection/GameConnectionManagerEvent.hpp"
@@ -15,16 +14,14 @@
 
 namespace vesk::game {
 
-GameConnectionManager::GameConnectionManager()
-    : centralDispatcher(foundation::Notification::mainNotification()),
-      dispatcher_(std::make_shared<platform::Signal>()) {
+GameConnectionManager::GameConnectionManager() {
     auto& injector = foundation::Injector::getInstance();
     playerController = injector.injectById<PlayerController>(PlayerController::ID);
     gameMessageController = injector.injectById<GameMessageController>(GameMessageController::ID);
     if (gameMessageController) {
         if (auto signal = gameMessageController->dispatcher()) signal->add(this, &GameConnectionManager::onRouting);
     }
-    if (centralDispatcher) centralDispatcher->add(this, &GameConnectionManager::onCentral);
+    centralDispatcher()->add(this, &GameConnectionManager::onCentral);
 }
 
 GameConnectionManager::~GameConnectionManager() { destroy(); }
@@ -54,7 +51,7 @@ void GameConnectionManager::addConnection(const std::shared_ptr<IGameConnection>
     if (!connection) return;
     removeCurrentConnection();
     connection_ = connection;
-    connection->setCentralDispatcher(centralDispatcher);
+    connection->setCentralDispatcher(centralDispatcher());
     if (auto signal = connection->dispatcher()) signal->add(this, &GameConnectionManager::onConnection);
     connection->connectToServer();
 }
@@ -76,7 +73,7 @@ void GameConnectionManager::onConnection(const std::string& id, platform::Object
         if (user && address) user->setUserID(*address);
     } else if (id == GameConnectionEvent::DISCONECTED) {
         removeCurrentConnection();
-        if (auto bus = centralDispatcher) bus->dispatch(GameConnectionEvent::DISCONECTED, this);
+        centralDispatcher()->dispatch(GameConnectionEvent::DISCONECTED, this);
     } else if (id == GameConnectionEvent::MESSAGE_RECIEVED) {
         const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
         if (msg && *msg && gameMessageController) gameMessageController->recievedMessage(*msg);
@@ -94,13 +91,12 @@ void GameConnectionManager::onRouting(const std::string& id, platform::Object*, 
 }
 
 void GameConnectionManager::destroy() {
-    if (dispatcher_) dispatcher_->removeAll();
-    if (centralDispatcher) centralDispatcher->removeOwner(this);
+    ManagerBase::destroy();
+    leaveCentralDispatcher();
     if (gameMessageController) {
         if (auto signal = gameMessageController->dispatcher()) signal->removeOwner(this);
     }
     removeCurrentConnection();
-    centralDispatcher.reset();
     playerController.reset();
     gameMessageController.reset();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/displaylist/ManagerBase.hpp"
 #include "game/connection/IGameConnectionManager.hpp"
 
 namespace vesk::game {
@@ -13,7 +14,7 @@ class PlayerController;
 // Owns the one active transport: builds the one a connect request on the central bus names, passes the routing
 // service's sends on to it, hands what it delivers back to the routing service, makes the address it reports
 // the local user's userID, and turns its disconnection into "GameConnectionEvent.DISCONECTED" on the bus.
-class GameConnectionManager : public IGameConnectionManager {
+class GameConnectionManager : public foundation::ManagerBase, public IGameConnectionManager {
 public:
     // Looks up the player and routing services and starts listening to the routing service and the bus.
     GameConnectionManager();
@@ -22,7 +23,7 @@ public:
     // --- IGameConnectionManager ---
     void addConnection(const std::shared_ptr<IGameConnection>& connection) override;
     void removeCurrentConnection() override;
-    std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
+    std::shared_ptr<platform::Signal> dispatcher() const override { return ManagerBase::dispatcher(); }
     void destroy() override;
 
     // The active transport, or none.
@@ -41,8 +42,6 @@ private:
     std::shared_ptr<IGameConnection> connection_;               // the active transport, owned
     std::shared_ptr<PlayerController> playerController;         // the player service
     std::shared_ptr<GameMessageController> gameMessageController;  // the routing service
-    std::shared_ptr<platform::Signal> centralDispatcher;        // the central bus
-    std::shared_ptr<platform::Signal> dispatcher_;              // the own signal, never raised
 };
 
 }  // namespace vesk::game

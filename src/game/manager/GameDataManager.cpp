@@ -94,6 +94,7 @@ std::string GameDataManager::getUserPositionByRole(const std::string& role) cons
 }
 
 void GameDataManager::startRound(const std::string& type) {
+    retireCurrentRound();
     currentRound_ = std::make_shared<RoundVO>(type);
     playerDecisions_.clear();
     droppedCards_.clear();
@@ -116,6 +117,14 @@ void GameDataManager::endRound() {
         }
     }
     roundList_.push_back(currentRound_);
+}
+
+void GameDataManager::cleanPreviousRound() { retireCurrentRound(); }
+
+void GameDataManager::retireCurrentRound() {
+    if (!currentRound_) return;
+    if (!roundList_.empty() && roundList_.back() == currentRound_) RoundUtils::releaseTricks(currentRound_.get());
+    currentRound_.reset();
 }
 
 void GameDataManager::endTurn() {

@@ -32,7 +32,7 @@ public:
     void endRound() override;
     void startTurn() override {}
     void endTurn() override;
-    void cleanPreviousRound() override { currentRound_.reset(); }
+    void cleanPreviousRound() override;
 
     const std::string& currentState() const override { return currentState_; }
     void setCurrentState(const std::string& state) override;
@@ -54,6 +54,9 @@ public:
 private:
     // The text value of a pair, or the empty text.
     static std::string textOf(const foundation::KeyPairVO* pair);
+    // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
+    // reads once the round is over.
+    void retireCurrentRound();
 
     std::string currentState_;                      // a GameState id, empty before the first store
     CardVector playingCards_;                       // the own hand

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "foundation/baseutils/WatcherEvent.hpp"
-#include "foundation/displaylist/Notification.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/manager/GameListManagerEvent.hpp"
 #include "game/manager/GameOptionsVO.hpp"
@@ -21,25 +20,9 @@ GameListManager::GameListManager() {
     centralDispatcher()->add(this, &GameListManager::onBus);
 }
 
-GameListManager::~GameListManager() {
-    if (centralDispatcher_) centralDispatcher_->remove(this, &GameListManager::onBus);
-}
-
-std::shared_ptr<platform::Signal> GameListManager::dispatcher() {
-    if (!dispatcher_) dispatcher_ = std::make_shared<platform::Signal>();
-    return dispatcher_;
-}
-
-std::shared_ptr<platform::Signal> GameListManager::centralDispatcher() {
-    if (!centralDispatcher_) centralDispatcher_ = foundation::Notification::mainNotification();
-    return centralDispatcher_;
-}
-
 void GameListManager::destroy() {
-    if (dispatcher_) dispatcher_->removeAll();
-    dispatcher_.reset();
-    if (centralDispatcher_) centralDispatcher_->remove(this, &GameListManager::onBus);
-    centralDispatcher_.reset();
+    ManagerBase::destroy();
+    leaveCentralDispatcher();
     playerController.reset();
     currentGameController.reset();
     showGameScreen_ = nullptr;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/displaylist/ManagerBase.hpp"
 #include "game/manager/IGameListManager.hpp"
 #include "game/vo/GameVO.hpp"
-#include "platform/core/Object.hpp"
 #include "platform/core/Signal.hpp"
 
 namespace vesk::game {
@@ -17,21 +17,16 @@ class CurrentGameController;
 // Decides when a game is ready to be played: it adopts the game that a request on the central bus hands it as
 // the current game, watches that game's users, and shows the game screen as soon as the current game has three.
 // Showing the screen is handed to the app (the navigator lives above the game engine).
-class GameListManager : public platform::Object, public IGameListManager {
+class GameListManager : public foundation::ManagerBase, public IGameListManager {
 public:
     // Looks up the player and current-game services and starts listening to the central bus.
     GameListManager();
-    ~GameListManager() override;
 
     // Sets what shows the game screen (the root view pushes "ViewList.GAME" onto its navigator).
     void setShowGameScreen(std::function<void()> show) { showGameScreen_ = std::move(show); }
 
-    // The manager's own signal; nothing is raised on it.
-    std::shared_ptr<platform::Signal> dispatcher();
-    // The central bus, taken on first read.
-    std::shared_ptr<platform::Signal> centralDispatcher();
     // Clears the own signal, stops listening to the bus and drops its references.
-    void destroy();
+    void destroy() override;
 
     // A new game id: a random number from 0 to 1000 as decimal text, followed by "_game".
     static std::string generateGameId();
@@ -46,8 +41,6 @@ private:
     // Shows the game screen when the game is the current game and has exactly three users.
     void check(const GameVO* game);
 
-    std::shared_ptr<platform::Signal> dispatcher_;                 // the own signal, raising nothing
-    std::shared_ptr<platform::Signal> centralDispatcher_;          // the central bus, once read
     std::shared_ptr<PlayerController> playerController;            // holds the current game
     std::shared_ptr<CurrentGameController> currentGameController;  // looked up, not used
     std::function<void()> showGameScreen_;                         // shows the game screen

@@ -46,7 +46,8 @@ public:
     virtual void addTableCardsToHandAndSort() = 0;
     // The first seat holding the role, or the empty text.
     virtual std::string getUserPositionByRole(const std::string& role) const = 0;
-    // A new current round of the contract; empties the bids, the tricks and the roles.
+    // A new current round of the contract; empties the bids, the tricks and the roles. A scored round that was
+    // current stays in the finished rounds without its tricks.
     virtual void startRound(const std::string& type) = 0;
     // Scores the current round and appends it to the finished rounds.
     virtual void endRound() = 0;
@@ -54,7 +55,7 @@ public:
     virtual void startTurn() = 0;
     // Closes the trick on the table and adds it to its winner.
     virtual void endTurn() = 0;
-    // Drops the current round; a scored round stays in the finished rounds.
+    // Drops the current round; a scored round stays in the finished rounds, without its tricks.
     virtual void cleanPreviousRound() = 0;
 
     // The seat's state, a GameState id; empty before the first store.
@@ -71,7 +72,8 @@ public:
     virtual void setTableCards(CardVector cards) = 0;
     // Whether the round must end now (a little contract whose declarer took a trick).
     virtual bool shouldRoundBeHalted() const = 0;
-    // The finished rounds, oldest first.
+    // The finished rounds, oldest first: contract, card points, winners and game points (the tricks of all but
+    // the current round are released).
     virtual const std::vector<RoundPtr>& roundList() const = 0;
     // The round being played or just scored; null before the first contract and after cleanPreviousRound.
     virtual const RoundPtr& currentRound() const = 0;

@@ -34,28 +34,23 @@ void PlayerGameManger::sendEndRoundMessage() {
     const auto keep = sharedSelf();
     if (!isActive()) return;
     gameData->cleanPreviousRound();
-    auto answer = messageCreator->createInfoResponseMessage(GameRoundEvent::ENDED);
     // Answered once: a second close of the result must not count toward the next round's end.
-    const std::string closer = endRoundPlayer;
-    endRoundPlayer.clear();
-    if (closer.empty()) return;
-    if (closer != player->userID()) {
-        sendMessageTo(closer, answer);
-    } else {
-        messageManager->sendMessageToSelf(answer);
-    }
+    answerCloserOnce(endRoundPlayer, messageCreator->createInfoResponseMessage(GameRoundEvent::ENDED));
 }
 
 void PlayerGameManger::sendEndTurnMessage() {
     const auto keep = sharedSelf();
     if (!isActive()) return;
-    auto answer = messageCreator->createInfoResponseMessage(GameTurnEvent::END);
-    // Cleared before the send: the answer may complete the trick at once and bring the next trick end.
-    const std::string closer = endTurnPlayer;
-    endTurnPlayer.clear();
-    if (closer.empty()) return;  // answered already
-    if (closer != player->userID()) {
-        sendMessageTo(closer, answer);
+    answerCloserOnce(endTurnPlayer, messageCreator->createInfoResponseMessage(GameTurnEvent::END));
+}
+
+void PlayerGameManger::answerCloserOnce(std::string& closer, const std::shared_ptr<CommunicationMessage>& answer) {
+    // Cleared before the send: the answer may complete the count at once and bring the next end to answer.
+    const std::string to = std::move(closer);
+    closer.clear();
+    if (to.empty()) return;  // answered already
+    if (to != player->userID()) {
+        sendMessageTo(to, answer);
     } else {
         messageManager->sendMessageToSelf(answer);
     }

@@ -40,6 +40,9 @@ protected:
     std::string getLogMessage(const std::string& messageID) override;
     // Passes the line to the in-game log.
     void sendLogMessage(const std::string& message) override;
+    // Sends the answer to the seat that closed the trick or round (to itself directly), once: `closer` is
+    // emptied first.
+    void answerCloserOnce(std::string& closer, const std::shared_ptr<CommunicationMessage>& answer);
 
     std::shared_ptr<ITextProvider> languageController;             // the language service, borrowed
     std::shared_ptr<CurrentGameController> currentGameController;  // the chat and log service, borrowed

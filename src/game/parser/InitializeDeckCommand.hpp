@@ -30,9 +30,9 @@ private:
     // Reports the fault on stderr and fails the step.
     void fail(const std::string& why);
 
-    std::shared_ptr<IDeckAssetSource> givenSource_;
-    std::shared_ptr<IDeckAssetSource> assets_;
-    std::shared_ptr<GameAssetsController> deck_;
+    std::shared_ptr<IDeckAssetSource> givenSource_;  // the source handed in, if any
+    std::shared_ptr<IDeckAssetSource> assets_;  // the source of this run
+    std::shared_ptr<GameAssetsController> deck_;  // where the deck goes
 };
 
 }  // namespace vesk::game

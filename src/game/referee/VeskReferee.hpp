@@ -25,14 +25,14 @@ private:
     // The role of a pair, or the empty text.
     static std::string roleOf(const foundation::KeyPairVO& pair);
 
-    void countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk);
-    void countMazaVesk(RoundVO* round, const PairList& roles);
-    void countGalds(RoundVO* round, const PairList& roles);
-    void addPoints(const std::string& seat, int amount);
+    void countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk);  // scores a standard or vesk round
+    void countMazaVesk(RoundVO* round, const PairList& roles);  // scores a little contract
+    void countGalds(RoundVO* round, const PairList& roles);  // scores a table game
+    void addPoints(const std::string& seat, int amount);  // adds to the seat's amount of the round
 
-    PairList winners_;
-    PairList points_;
-    PairList roles_;
+    PairList winners_;  // (seat, role) of the last scored round
+    PairList points_;  // (seat, int) of the last scored round
+    PairList roles_;  // the roles it was given
 };
 
 }  // namespace vesk::game

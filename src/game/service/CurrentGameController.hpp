@@ -39,8 +39,8 @@ public:
     void setModel(std::shared_ptr<CurrentGameModel> model) { model_ = std::move(model); }
 
 private:
-    std::shared_ptr<CurrentGameModel> model_;
-    std::shared_ptr<PlayerController> playerController_;
+    std::shared_ptr<CurrentGameModel> model_;  // holds the chat list
+    std::shared_ptr<PlayerController> playerController_;  // the user's record
 };
 
 }  // namespace vesk::game

@@ -29,8 +29,8 @@ public:
     bool messageUptade = false;
 
 private:
-    std::shared_ptr<MessageList> messageList_;
-    std::shared_ptr<platform::Signal> dispatcher_;
+    std::shared_ptr<MessageList> messageList_;  // the chat entries
+    std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
 };
 
 }  // namespace vesk::game

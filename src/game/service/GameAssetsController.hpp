@@ -38,7 +38,7 @@ public:
     void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
 
 private:
-    std::shared_ptr<GameAssetsModel> model_;
+    std::shared_ptr<GameAssetsModel> model_;  // holds the deck
 };
 
 }  // namespace vesk::game

@@ -30,7 +30,7 @@ public:
     std::shared_ptr<AchievementList> achievements;
 
 private:
-    std::shared_ptr<platform::Signal> dispatcher_;
+    std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
 };
 
 }  // namespace vesk::game

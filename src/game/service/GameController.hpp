@@ -46,7 +46,7 @@ public:
     void setModel(std::shared_ptr<GameModel> model) { model_ = std::move(model); }
 
 private:
-    std::shared_ptr<GameModel> model_;
+    std::shared_ptr<GameModel> model_;  // holds the games and users
 };
 
 }  // namespace vesk::game

@@ -47,7 +47,7 @@ public:
     void setModel(std::shared_ptr<GameMessageModel> model) { model_ = std::move(model); }
 
 private:
-    std::shared_ptr<GameMessageModel> model_;
+    std::shared_ptr<GameMessageModel> model_;  // holds the inbox
 };
 
 }  // namespace vesk::game

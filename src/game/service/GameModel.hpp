@@ -30,9 +30,9 @@ public:
     void setPlayerList(std::shared_ptr<PlayerList> value) { playerList_ = std::move(value); }
 
 private:
-    std::shared_ptr<GameList> gamelist_;
-    std::shared_ptr<PlayerList> playerList_;
-    std::shared_ptr<platform::Signal> dispatcher_;
+    std::shared_ptr<GameList> gamelist_;  // the games
+    std::shared_ptr<PlayerList> playerList_;  // the users
+    std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
 };
 
 }  // namespace vesk::game

@@ -35,7 +35,7 @@ public:
     void setModel(std::shared_ptr<PlayerModel> model) { model_ = std::move(model); }
 
 private:
-    std::shared_ptr<PlayerModel> model_;
+    std::shared_ptr<PlayerModel> model_;  // holds the user's record and game
 };
 
 }  // namespace vesk::game

@@ -31,8 +31,8 @@ public:
     bool isPlaying() const;
 
 private:
-    UserPtr playerData_;
-    GamePtr currentGame_;
+    UserPtr playerData_;  // the user's own record
+    GamePtr currentGame_;  // the game being played
 };
 
 }  // namespace vesk::game

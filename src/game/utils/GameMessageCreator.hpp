@@ -33,7 +33,7 @@ private:
     // A new message of the type (and request kind) with this seat as sender.
     std::shared_ptr<CommunicationMessage> make(const std::string& type, const std::string* id) const;
 
-    std::string userID_;
+    std::string userID_;  // the sender of every message made
 };
 
 }  // namespace vesk::game

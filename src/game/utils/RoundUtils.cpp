@@ -42,6 +42,13 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
     return points;
 }
 
+void RoundUtils::releaseTricks(RoundVO* round) {
+    if (round == nullptr) return;
+    // Card points come from the tricks: cache them for every seat before the tricks go.
+    for (const auto& [seat, tricks] : round->trickList()) getPointsByPlayerID(seat, round);
+    round->releaseTricks();
+}
+
 bool RoundUtils::isPlayerWinner(const std::string& playerID, const RoundVO* round) {
     if (round == nullptr) return false;
     return foundation::KeyPairVO::find(round->roundWinners(), playerID) != nullptr;

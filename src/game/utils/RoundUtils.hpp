@@ -21,6 +21,10 @@ public:
     // The seat's card points over all its tricks; the first answer is cached in the round and kept.
     static int getPointsByPlayerID(const std::string& playerID, RoundVO* round);
 
+    // Keeps what a scored round is read for afterwards (contract, card points of every seat that took a trick,
+    // winners, game points) and drops its tricks.
+    static void releaseTricks(RoundVO* round);
+
     // Whether a pair of the round's winners has this seat id.
     static bool isPlayerWinner(const std::string& playerID, const RoundVO* round);
 

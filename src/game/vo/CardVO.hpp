@@ -40,10 +40,10 @@ public:
     const std::string& toString() const { return id(); }
 
 private:
-    std::string suit_;
-    std::string type_;
-    std::shared_ptr<platform::Texture> img_;
-    unsigned points_ = 0;
+    std::string suit_;  // a SuitList value
+    std::string type_;  // a CardList rank
+    std::shared_ptr<platform::Texture> img_;  // the face, once the deck step set it
+    unsigned points_ = 0;  // card points
 };
 
 // A shared card record.

@@ -49,12 +49,12 @@ public:
     std::string toString() const;
 
 private:
-    std::string type_;
-    std::optional<std::string> id_;
-    double timestamp_ = std::numeric_limits<double>::quiet_NaN();
-    Data data_;
-    std::string sender_;
-    std::string reciever_;
+    std::string type_;  // a MessageType value
+    std::optional<std::string> id_;  // the request kind, if any
+    double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
+    Data data_;  // the payload by key
+    std::string sender_;  // the sender's user id
+    std::string reciever_;  // the addressee's user id
 };
 
 }  // namespace vesk::game

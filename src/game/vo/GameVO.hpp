@@ -47,10 +47,10 @@ public:
     void destroy() override;
 
 private:
-    std::shared_ptr<UserList> userList_;
-    bool mazaVesk_ = false;
-    bool galds_ = true;
-    std::string multiplayerType_;
+    std::shared_ptr<UserList> userList_;  // the users in joining order
+    bool mazaVesk_ = false;  // whether the little contract may be bid
+    bool galds_ = true;  // whether the table game is played
+    std::string multiplayerType_;  // a MultiplayerType value, or empty
 };
 
 // A shared game record.

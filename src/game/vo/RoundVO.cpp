@@ -2,6 +2,8 @@
 
 namespace vesk::game {
 
+void RoundVO::releaseTricks() { std::map<std::string, TrickList>().swap(trickList_); }
+
 void RoundVO::destroy() {
     type_.clear();
     playerCardPoints_.clear();

@@ -38,15 +38,19 @@ public:
     const PairList& roundGamePoints() const { return roundGamePoints_; }
     void setRoundGamePoints(PairList value) { roundGamePoints_ = std::move(value); }
 
+    // Drops every seat's tricks and frees their room; the type, the points cache, the winners and the game
+    // points stay.
+    void releaseTricks();
+
     // Clears the type, the points cache and every seat's tricks; the winners and game points stay.
     void destroy();
 
 private:
-    std::string type_;
-    PairList playerCardPoints_;
-    std::map<std::string, TrickList> trickList_;
-    PairList roundWinners_;
-    PairList roundGamePoints_;
+    std::string type_;                            // the contract
+    PairList playerCardPoints_;                   // card points per seat, once asked
+    std::map<std::string, TrickList> trickList_;  // tricks per seat
+    PairList roundWinners_;                       // (seat, role) of the winners
+    PairList roundGamePoints_;                    // (seat, int) game points
 };
 
 // A shared round record.

@@ -32,9 +32,9 @@ public:
     void destroy();
 
 private:
-    PairList cardList_;
-    std::string trickWinner_;
-    int trickPoints_ = -1;
+    PairList cardList_;  // (seat, card) in play order
+    std::string trickWinner_;  // the winner's seat
+    int trickPoints_ = -1;  // card points, -1 until set
 };
 
 // A shared trick record.

@@ -21,8 +21,8 @@ public:
     void setUserID(std::string value) { userID_ = std::move(value); }
 
 private:
-    std::string nick_;
-    std::string userID_;
+    std::string nick_;  // the shown name
+    std::string userID_;  // the transport address
 };
 
 // A shared user record.

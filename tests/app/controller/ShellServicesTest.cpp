@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/controller/ManagerBase.hpp"
 #include "app/controller/ManagerController.hpp"
 #include "app/controller/NativeEventController.hpp"
 #include "app/controller/PreloaderController.hpp"
@@ -8,7 +7,6 @@
 #include "app/model/AppConfigModel.hpp"
 #include "app/model/AssetsModel.hpp"
 #include "app/support/ShellFixture.hpp"
-#include "foundation/displaylist/Notification.hpp"
 
 namespace vesk::app {
 namespace {
@@ -111,21 +109,6 @@ TEST_F(ShellServices, ModelsAndTheAppConfigServiceHaveNoSignal) {
     EXPECT_EQ(appConfig()->currentLanguage(), "");
     appConfig()->setCurrentLanguage("ru");
     EXPECT_EQ(service<AppConfigModel>(AppConfigModel::ID)->currentLanguage, "ru");
-}
-
-TEST(ManagerBase, OwnSignalOnFirstUseAndTheCentralBus) {
-    auto manager = std::make_shared<ManagerBase>();
-    const auto signal = manager->dispatcher();
-    EXPECT_EQ(manager->dispatcher(), signal);
-    EXPECT_EQ(manager->centralDispatcher(), foundation::Notification::mainNotification());
-
-    int heard = 0;
-    signal->add("l", [&heard](const std::string&, platform::Object*, const platform::Data&) { ++heard; });
-    manager->destroy();
-    signal->dispatch("x");
-    EXPECT_EQ(heard, 0) << "destroy removes the listeners";
-    EXPECT_NE(manager->dispatcher(), signal) << "and the next read gives a fresh signal";
-    EXPECT_EQ(manager->centralDispatcher(), foundation::Notification::mainNotification());
 }
 
 }  // namespace

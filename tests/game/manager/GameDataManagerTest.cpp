@@ -189,6 +189,61 @@ TEST_F(GameDataManagerTest, CleaningThePreviousRoundKeepsItInTheFinishedRounds) 
     EXPECT_EQ(data->roundList()[0]->type(), GameType::GALDS);
 }
 
+// How a scored round stops being the current one: the user's seat cleans it, a computer player's seat starts
+// the next round.
+struct RetireCase {
+    const char* name;
+    bool nextRound;
+};
+
+class RetireTable : public GameDataManagerTest, public ::testing::WithParamInterface<RetireCase> {};
+
+TEST_P(RetireTable, AFinishedRoundKeepsItsResultsButNotItsTricks) {
+    data->startRound(GameType::NORMAL);
+    roles(S);
+    trick("king_heart", "ace_spade", "9_heart");  // FIRST takes 15
+    trick("9_club", "ace_club", "king_club");     // SECOND takes 15
+    data->endRound();
+    const RoundPtr scored = data->currentRound();
+    ASSERT_NE(scored, nullptr);
+    ASSERT_NE(RoundUtils::getTricksByPlayerID(S, scored.get()), nullptr) << "the result dialog reads them now";
+    const std::string seats[3] = {F, S, T};
+    int gamePoints[3];
+    for (int i = 0; i < 3; ++i) gamePoints[i] = RoundUtils::getRoundGamePointsByPlayerID(seats[i], scored.get());
+    const PairList winners = scored->roundWinners();
+    ASSERT_FALSE(winners.empty());
+
+    if (GetParam().nextRound) {
+        data->startRound(GameType::VESK);
+    } else {
+        data->cleanPreviousRound();
+    }
+
+    ASSERT_EQ(data->roundList().size(), 1u);
+    RoundVO* finished = data->roundList()[0].get();
+    EXPECT_EQ(finished, scored.get());
+    EXPECT_TRUE(finished->trickList().empty());
+    EXPECT_EQ(finished->type(), GameType::NORMAL);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(F, finished), 15);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, finished), 15);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(T, finished), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RoundUtils::getRoundGamePointsByPlayerID(seats[i], finished), gamePoints[i]);
+    EXPECT_EQ(finished->roundWinners(), winners);
+}
+
+INSTANTIATE_TEST_SUITE_P(Retirement, RetireTable,
+                         ::testing::Values(RetireCase{"Cleaned", false}, RetireCase{"NextRound", true}),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+TEST_F(GameDataManagerTest, AnUnscoredRoundIsNotTouchedWhenTheNextStarts) {
+    data->startRound(GameType::NORMAL);
+    trick("king_heart", "ace_spade", "9_heart");
+    const RoundPtr unscored = data->currentRound();
+    data->startRound(GameType::GALDS);
+    EXPECT_TRUE(data->roundList().empty());
+    EXPECT_NE(RoundUtils::getTricksByPlayerID(F, unscored.get()), nullptr) << "only finished rounds are trimmed";
+}
+
 TEST_F(GameDataManagerTest, DestroyedStoreIsInert) {
     data->startRound(GameType::NORMAL);
     data->setPlayingCards(card.list({"ace_club"}));

@@ -11,17 +11,15 @@
 #include "platform/display/Stage.hpp"
 #include "platform/native/Window.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/support/Rgb.hpp"
 #include "platform/support/TestWindow.hpp"
 
 using namespace vesk::platform;
 
+using test::Rgb;
+using test::rgb;
+
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb rgb(std::uint32_t argb) { return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff), static_cast<int>(argb & 0xff)}; }
 
 // A hidden 200 x 100 window on SDL's offscreen driver with a stage of the same size in points.
 class RendererTest : public ::testing::Test {

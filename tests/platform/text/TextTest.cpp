@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/display/Painter.hpp"
+#include "platform/draw/SvgRenderer.hpp"
+#include "platform/support/TestFonts.hpp"
 #include "platform/text/FontRegistry.hpp"
 #include "platform/text/TextField.hpp"
 #include "platform/text/TextLayout.hpp"
@@ -18,20 +19,11 @@ using namespace vesk::platform;
 
 namespace {
 
-const std::string kFontDir = std::string(VESK_SOURCE_DIR) + "/content/fonts";
-
 // Registers the app's four fonts once for every test of this file.
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kFontDir + "/PTSerif-Regular.ttf")) {
-            GTEST_SKIP() << "the app's fonts are not in " << kFontDir;
-        }
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            FontRegistry::main().registerFolder(kFontDir);
-        }
+        if (!test::registerAppFonts()) GTEST_SKIP() << "the app's fonts are not in " << test::appFontFolder();
     }
 };
 
@@ -70,6 +62,27 @@ TEST_F(TextTest, TheFourFamiliesAreRegisteredUnderTheirNames) {
         g_object_unref(font);
     }
     g_object_unref(context);
+}
+
+// Draws one word of SVG text in a family, as librsvg lays it out.
+std::vector<std::uint32_t> svgWord(const std::string& family) {
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='40'><text x='4' y='30' "
+                            "font-size='24' font-family='" + family + "'>Vesk Ж</text></svg>";
+    int w = 0, h = 0;
+    return SvgRenderer::rasterize({svg.begin(), svg.end()}, 1.0, w, h);
+}
+
+TEST_F(TextTest, SvgTextIsDrawnWithTheRegisteredFontsOnly) {
+    std::vector<std::vector<std::uint32_t>> ours;
+    for (const char* family : {"Amarante", "Arbutus Slab", "PT Serif", "Philosopher"}) {
+        ours.push_back(svgWord(family));
+        EXPECT_GT(inkedPixels(ours.back()), 50) << family;
+    }
+    EXPECT_EQ(pango_cairo_font_map_get_default(), FontRegistry::main().fontMap());
+    EXPECT_NE(ours[0], ours[3]) << "the family asked for is the one drawn";
+    // A family installed on the system draws as one of ours.
+    const auto system = svgWord("DejaVu Sans");
+    EXPECT_NE(std::find(ours.begin(), ours.end(), system), ours.end());
 }
 
 TEST_F(TextTest, FamilyListsResolveAgainstTheRegisteredFamilies) {

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/core/Clock.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/native/Window.hpp"
-#include "platform/support/TestWindow.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/text/FontRegistry.hpp"
+#include "platform/support/Rgb.hpp"
+#include "platform/support/TestFonts.hpp"
+#include "platform/support/TestWindow.hpp"
 #include "platform/ui/Alert.hpp"
 #include "platform/ui/DataRecord.hpp"
 #include "platform/ui/DefaultListItemRenderer.hpp"
@@ -30,17 +30,10 @@
 
 using namespace vesk::platform;
 
+using test::Rgb;
+using test::rgb;
+
 namespace {
-
-const std::string kFontDir = std::string(VESK_SOURCE_DIR) + "/content/fonts";
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb rgb(std::uint32_t argb) {
-    return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff), static_cast<int>(argb & 0xff)};
-}
 
 // Flat-colour skins by style name, as a theme gives them.
 void installTestTheme() {
@@ -123,14 +116,7 @@ void removeTestTheme() {
 class ControlPanelScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kFontDir + "/PTSerif-Regular.ttf")) {
-            GTEST_SKIP() << "the app's fonts are not in " << kFontDir;
-        }
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            FontRegistry::main().registerFolder(kFontDir);
-        }
+        if (!test::registerAppFonts()) GTEST_SKIP() << "the app's fonts are not in " << test::appFontFolder();
         window = test::openTestWindow(480, 320);
         if (!window) GTEST_SKIP() << "no offscreen GPU renderer here";
         Clock::main().reset();

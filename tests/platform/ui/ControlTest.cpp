@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Header.hpp"
+#include "platform/ui/ScrollContainer.hpp"
+#include "platform/ui/TextInput.hpp"
 #include "platform/ui/UIEventType.hpp"
 
 using namespace vesk::platform;
@@ -147,4 +153,40 @@ TEST_F(ControlTest, DisposedControlStaysValidUntilItsOwnHandlerReturns) {
     EXPECT_TRUE(stillReadable);
     EXPECT_TRUE(weak.expired()) << "memory goes once the handler has returned";
     frame();  // the queue holds the control weakly
+}
+
+TEST_F(ControlTest, APaddingChangeLaysEveryPaddedControlOutAgain) {
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<PaddedControl>()>>> kinds = {
+        {"button", [] { return std::make_shared<Button>(); }},
+        {"header", [] { return std::make_shared<Header>(); }},
+        {"scroller", [] { return std::make_shared<ScrollContainer>(); }},
+        {"text input", [] { return std::make_shared<TextInput>(); }},
+    };
+    using Set = void (PaddedControl::*)(double);
+    using Get = double (PaddedControl::*)() const;
+    const std::vector<std::pair<Set, Get>> sides = {{&PaddedControl::setPaddingTop, &PaddedControl::paddingTop},
+                                                    {&PaddedControl::setPaddingRight, &PaddedControl::paddingRight},
+                                                    {&PaddedControl::setPaddingBottom, &PaddedControl::paddingBottom},
+                                                    {&PaddedControl::setPaddingLeft, &PaddedControl::paddingLeft}};
+    for (const auto& [name, make] : kinds) {
+        auto control = make();
+        stage->addChild(control);
+        for (const auto& [set, get] : sides) {
+            control->validate();
+            (control.get()->*set)(7.0);
+            EXPECT_EQ((control.get()->*get)(), 7.0) << name;
+            EXPECT_TRUE(control->isInvalid()) << name << ": a new padding is laid out";
+            control->validate();
+            (control.get()->*set)(7.0);
+            EXPECT_FALSE(control->isInvalid()) << name << ": the same padding again changes nothing";
+        }
+        control->validate();
+        control->setPadding(3.0);
+        EXPECT_TRUE(control->isInvalid()) << name;
+        for (const auto& [set, get] : sides) EXPECT_EQ((control.get()->*get)(), 3.0) << name;
+        control->validate();
+        control->setPadding(3.0);
+        EXPECT_FALSE(control->isInvalid()) << name;
+        control->removeFromParent();
+    }
 }

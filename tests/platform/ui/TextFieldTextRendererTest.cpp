@@ -3,28 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
-#include "platform/text/FontRegistry.hpp"
+#include "platform/support/TestFonts.hpp"
 #include "platform/ui/Label.hpp"
 
 using namespace vesk::platform;
 
 namespace {
 
-const std::string kFontDir = std::string(VESK_SOURCE_DIR) + "/content/fonts";
-
 class TextFieldTextRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kFontDir + "/PTSerif-Regular.ttf")) {
-            GTEST_SKIP() << "the app's fonts are not in " << kFontDir;
-        }
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            FontRegistry::main().registerFolder(kFontDir);
-        }
+        if (!test::registerAppFonts()) GTEST_SKIP() << "the app's fonts are not in " << test::appFontFolder();
         BaseTextRenderer::globalFactory = nullptr;
     }
     std::shared_ptr<const TextFormat> format = std::make_shared<TextFormat>(TextFormat{"Philosopher", 16.0, 0xffffff});

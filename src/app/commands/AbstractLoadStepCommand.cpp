@@ -1,25 +1,24 @@
-#include "app/commands/LoadLanguageCommand.hpp"
+#include "app/commands/AbstractLoadStepCommand.hpp"
 
 #include "foundation/injection/Injector.hpp"
 
 namespace vesk::app {
 
-void LoadLanguageCommand::execute() {
+void AbstractLoadStepCommand::execute() {
     clearFailure();
     auto& injector = foundation::Injector::getInstance();
     assetsController_ = injector.injectById<AssetsController>(AssetsController::ID);
     appConfigController_ = injector.injectById<AppConfigController>(AppConfigController::ID);
+    const std::string code = appConfigController_ ? appConfigController_->currentLanguage() : std::string();
     const auto assets = assetsController_ ? assetsController_->assets() : nullptr;
     if (!assets) {
-        warn("no asset manager to load " + languageFolder(appConfigController_ ? appConfigController_->currentLanguage() : "") + " from");
+        warn("no asset manager to load " + describe(code) + " from");
         fail(BootFailure::STEP_FAILED);
         return;
     }
-    const std::string code = appConfigController_ ? appConfigController_->currentLanguage() : std::string();
-    assets->enqueue(languageFolder(code));
-    assets->enqueue(ACKNOWLEDGEMENTS_PATH);
+    for (const auto& path : pathsFor(code)) assets->enqueue(path);
     const unsigned run = ++run_;
-    auto weak = weakAs<LoadLanguageCommand>();
+    auto weak = weakAs<AbstractLoadStepCommand>();
     assets->loadQueue([weak, run](double ratio) {
         auto self = weak.lock();
         if (!self || self->run_ != run || !self->running() || ratio < 1.0) return;
@@ -27,7 +26,7 @@ void LoadLanguageCommand::execute() {
     });
 }
 
-void LoadLanguageCommand::destroy() {
+void AbstractLoadStepCommand::destroy() {
     AbstractStepCommand::destroy();
     assetsController_.reset();
     appConfigController_.reset();

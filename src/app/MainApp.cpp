@@ -1,0 +1,194 @@
+#include "app/MainApp.hpp"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/config/VeskConfig.hpp"
+#include "app/controller/AssetsController.hpp"
+#include "app/controller/NativeEventController.hpp"
+#include "app/controller/PreloaderController.hpp"
+#include "app/domain/AppConstants.hpp"
+#include "app/domain/ScreenMetrics.hpp"
+#include "app/theme/VeskDynamicTexture.hpp"
+#include "app/view/EmbededFonts.hpp"
+#include "app/view/RootView.hpp"
+#include "app/view/SplashScreen.hpp"
+#include "foundation/extensions/ImmersiveMode.hpp"
+#include "foundation/injection/Injector.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/display/Event.hpp"
+#include "platform/text/FontRegistry.hpp"
+
+namespace vesk::app {
+
+namespace {
+
+// The first root in which a content path exists, or the empty text.
+std::string findIn(const std::vector<std::string>& roots, const std::string& path) {
+    std::error_code ec;
+    for (const auto& root : roots) {
+        const auto full = std::filesystem::path(root) / path;
+        if (std::filesystem::exists(full, ec)) return full.string();
+    }
+    return {};
+}
+
+}  // namespace
+
+MainApp::MainApp(Host host) : host_(std::move(host)) {
+    AppConstants::liteVersion = true;
+    auto immersive = foundation::ImmersiveMode::instance();
+    supportFullscreen_ = immersive && immersive->isSupported();
+    if (supportFullscreen_) immersive->activate();
+}
+
+MainApp::~MainApp() { *alive_ = false; }
+
+std::vector<std::string> MainApp::roots() const {
+    return host_.contentRoots.empty() ? platform::AssetManager::defaultRoots() : host_.contentRoots;
+}
+
+void MainApp::onAddedToStage() {
+    if (onStage_) return;
+    onStage_ = true;
+
+    iOS_ = false;  // this build runs on desktop systems only
+    AppConstants::isPhone = host_.phone;
+    AppConstants::compactWidth = AppConstants::isPhone;
+    AppConstants::compactHeight = AppConstants::isPhone;
+    if (host_.stage) host_.stage->setColor(0x000000);
+
+    registerAppFonts(roots());
+    foundation::Injector::getInstance().init(std::make_shared<VeskConfig>());
+
+    auto& injector = foundation::Injector::getInstance();
+    assetsController_ = injector.injectById<AssetsController>(AssetsController::ID);
+    preloaderController_ = injector.injectById<PreloaderController>(PreloaderController::ID);
+    nativeEventController_ = injector.injectById<NativeEventController>(NativeEventController::ID);
+
+    double width = host_.screenWidth;
+    double height = host_.screenHeight;
+    if (supportFullscreen_) {
+        auto immersive = foundation::ImmersiveMode::instance();
+        if (immersive->fullScreenWidth() > 0 && immersive->fullScreenHeight() > 0) {
+            width = immersive->fullScreenWidth();
+            height = immersive->fullScreenHeight();
+        }
+    }
+    initStage(width, height);
+    initElements();
+    addStatusListeners();
+}
+
+void MainApp::initStage(double width, double height) {
+    const double fullWidth = host_.fullScreenWidth > 0 ? host_.fullScreenWidth : host_.screenWidth;
+    const double fullHeight = host_.fullScreenHeight > 0 ? host_.fullScreenHeight : host_.screenHeight;
+    const ScreenMetrics metrics = ScreenMetrics::fromScreen(width, height, fullWidth, fullHeight, iOS_);
+    metrics.apply();
+    if (host_.stage) host_.stage->setStageSize(metrics.stageSize.width, metrics.stageSize.height);
+    if (host_.setViewport) host_.setViewport(metrics.viewPort);
+
+    // The renderer's root: made now, started once the content has loaded.
+    root_ = std::make_shared<RootView>();
+    if (host_.stage) host_.stage->addChild(root_);
+    loadAssets(AppConstants::scale);
+}
+
+void MainApp::initElements() {
+    const std::string half = std::to_string(ScreenMetrics::roundedUpScale(AppConstants::scale));
+    const auto all = roots();
+    platform::AssetManager::Bytes left;
+    platform::AssetManager::Bytes right;
+    const std::string leftPath = "content/img/background/bg_" + half + "x_left.png";
+    const std::string rightPath = "content/img/background/bg_" + half + "x_right.png";
+    if (!platform::AssetManager::readFile(findIn(all, leftPath), left))
+        std::cerr << "vesk: the splash picture " << leftPath << " cannot be read\n";
+    if (!platform::AssetManager::readFile(findIn(all, rightPath), right))
+        std::cerr << "vesk: the splash picture " << rightPath << " cannot be read\n";
+
+    splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(),
+                                             AppConstants::scale);
+    splash_->init(left, right);
+    if (host_.overlay) host_.overlay->addChild(splash_);
+}
+
+void MainApp::addStatusListeners() {
+    // On a desktop system the window losing focus changes nothing.
+    if (host_.desktop || !host_.stage) return;
+    host_.stage->addEventListener(platform::Event::ACTIVATE, this, "activate", [this](platform::Event&) {
+        if (nativeEventController_) nativeEventController_->sendEvent(std::string("activate"));
+        if (host_.setRendering) host_.setRendering(true);
+        if (preloaderController_) preloaderController_->refresh();
+    });
+    host_.stage->addEventListener(platform::Event::DEACTIVATE, this, "deactivate", [this](platform::Event&) {
+        if (host_.setRendering) host_.setRendering(false);
+        if (nativeEventController_) nativeEventController_->sendEvent(std::string("deactivate"));
+    });
+}
+
+void MainApp::queueContent(platform::AssetManager& assets, double scale, bool lite) {
+    assets.enqueue("content/img/" + ScreenMetrics::scaleName(scale) + "x");
+    assets.enqueue("content/config");
+    const std::string half = std::to_string(ScreenMetrics::roundedUpScale(scale));
+    if (lite) {
+        assets.enqueue("content/img/ad/ad_" + half + "x_left.png");
+        assets.enqueue("content/img/ad/ad_" + half + "x_right.png");
+    }
+    assets.enqueue("content/img/background/bg_" + half + "x_left.png");
+    assets.enqueue("content/img/background/bg_" + half + "x_right.png");
+}
+
+void MainApp::loadAssets(double scale) {
+    assets_ = std::make_shared<platform::AssetManager>(scale, roots());
+    queueContent(*assets_, scale, AppConstants::liteVersion);
+    std::weak_ptr<bool> alive = alive_;
+    assets_->loadQueue([this, alive](double ratio) {
+        if (alive.lock() && *alive.lock()) onProgress(ratio);
+    });
+}
+
+void MainApp::onProgress(double ratio) {
+    if (splash_) splash_->setRatio(ratio);
+    if (ratio == 1.0) startGame();
+}
+
+void MainApp::addDynamicAssets(platform::AssetManager& assets) {
+    for (auto& [name, texture] : VeskDynamicTexture::createStartUpTextures(AppConstants::stageWidth(),
+                                                                          AppConstants::stageHeight())) {
+        assets.addTexture(name, texture);
+    }
+}
+
+int MainApp::registerAppFonts(const std::vector<std::string>& roots) {
+    int registered = 0;
+    for (const auto& font : EmbededFonts::all()) {
+        const std::string path = findIn(roots, font);
+        if (path.empty()) {
+            std::cerr << "vesk: the font " << font << " is missing\n";
+            continue;
+        }
+        if (!platform::FontRegistry::main().registerFont(path).empty()) ++registered;
+    }
+    return registered;
+}
+
+void MainApp::startGame() {
+    if (started_) return;
+    started_ = true;
+    if (assetsController_) assetsController_->addAssets(assets_);
+    addDynamicAssets(*assets_);
+    if (root_) root_->start();
+    std::weak_ptr<bool> alive = alive_;
+    platform::Clock::main().callLater(SPLASH_REMOVE_MS, [this, alive] {
+        if (auto a = alive.lock(); a && *a) removeElements();
+    });
+}
+
+void MainApp::removeElements() {
+    if (!splash_) return;
+    auto splash = std::move(splash_);
+    splash->removeFromParent();
+    splash->dispose();
+}
+
+}  // namespace vesk::app

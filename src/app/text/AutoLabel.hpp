@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/text/IAutoText.hpp"
+#include "foundation/displaylist/ExtendedSprite.hpp"
+
+namespace vesk::app {
+
+// The self-localising label. Requests go out on the central bus as soon as its settings are valid (style, text id
+// and collection all set, or text-blocked), and once more when it is first added to the stage; a missing text shows
+// as "textId@collection". Each time its inner label has measured a new size with valid settings it places that
+// label vertically and, if not ready, becomes ready and raises "DisplayObjectEvent.ADDED" (no bubbling).
+class AutoLabel : public foundation::ExtendedSprite, public IAutoText {
+public:
+    // Creates the inner label with word wrapping on; it becomes a child when the label is first on the stage.
+    AutoLabel();
+
+    const std::shared_ptr<platform::Label>& label() const override { return label_; }
+    const std::string& textID() const override { return textID_; }
+    void setTextID(const std::string& id) override;
+    const std::string& style() const override { return style_; }
+    void setStyle(const std::string& id) override;
+    const std::string& textCollection() const override { return textCollection_; }
+    void setTextCollection(const std::string& id) override;
+    bool textBlocked() const override { return textBlocked_; }
+    void setTextBlocked(bool blocked) override { textBlocked_ = blocked; }
+    const std::string& verticalAligment() const override { return verticalAligment_; }
+    void setVerticalAligment(const std::string& alignment) override { verticalAligment_ = alignment; }
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    std::shared_ptr<const platform::TextFormat> styleFormat() const override;
+    void setStyleFormat(std::shared_ptr<const platform::TextFormat> format) override;
+    bool isReady() const override { return isReady_; }
+
+    // True when the style, the text id and the collection are set, or the label is text-blocked.
+    bool hasValidSettings() const;
+
+    // The layout width, which is also the inner label's maximum width; setting it has the label measure itself.
+    void setW(double value) override;
+    // The layout height, which is also the inner label's maximum height.
+    void setH(double value) override;
+    // The inner label's measured height (not the stored layout height).
+    double height() const override;
+
+    // The display base's disposal, then the inner label's.
+    void dispose() override;
+
+private:
+    void onAddedToStage(platform::Event& event);
+    void onLabelResize(platform::Event& event);
+    void requestText();
+    void requestStyle();
+    void align();
+
+    std::string textID_;
+    std::string style_;
+    std::string textCollection_;
+    bool textBlocked_ = false;
+    bool isReady_ = false;
+    std::string verticalAligment_;
+    std::shared_ptr<platform::Label> label_;
+    bool everAdded_ = false;
+};
+
+}  // namespace vesk::app

@@ -1,0 +1,208 @@
+#include "app/MainApp.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/commands/SelectLanguageCommand.hpp"
+#include "app/controller/AssetsController.hpp"
+#include "app/controller/NativeEventController.hpp"
+#include "app/controller/PreloaderController.hpp"
+#include "app/domain/PreloaderEvent.hpp"
+#include "app/domain/AppConstants.hpp"
+#include "app/support/TempSettings.hpp"
+#include "app/view/RootView.hpp"
+#include "app/view/SplashScreen.hpp"
+#include "foundation/injection/Injector.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/display/Juggler.hpp"
+#include "platform/ui/PopUpManager.hpp"
+
+namespace vesk::app {
+namespace {
+
+class MainAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Clock::main().reset();
+        platform::Juggler::main().purge();
+        foundation::Injector::getInstance().reset();
+        AppConstants::reset();
+        settings = std::make_unique<testing::TempSettings>();
+        settings->store(SelectLanguageCommand::SETTINGS_KEY, "en");
+    }
+    void TearDown() override {
+        if (entry && entry->root()) entry->root()->dispose();
+        entry.reset();
+        platform::PopUpManager::instance().removeAllPopUps(true);
+        platform::PopUpManager::instance().setRoot(nullptr);
+        if (host.stage) host.stage->dispose();
+        settings.reset();
+        SelectLanguageCommand::setPresenter(nullptr);
+        foundation::Injector::getInstance().reset();
+        platform::Juggler::main().purge();
+        platform::Clock::main().reset();
+        AppConstants::reset();
+    }
+
+    // The entry on a screen of that size, on the stage.
+    void launch(double width, double height, bool phone = false, bool desktop = true) {
+        if (entry && entry->root()) entry->root()->dispose();
+        foundation::Injector::getInstance().reset();
+        host = MainApp::Host{};
+        host.stage = std::make_shared<platform::Stage>(width, height);
+        host.overlay = std::make_shared<platform::Sprite>();
+        host.setViewport = [this](const platform::Rectangle& r) { viewport = r; };
+        host.screenWidth = width;
+        host.screenHeight = height;
+        host.phone = phone;
+        host.desktop = desktop;
+        host.setRendering = [this](bool on) { rendering.push_back(on); };
+        host.contentRoots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
+        entry = std::make_shared<MainApp>(host);
+        entry->onAddedToStage();
+    }
+
+    std::unique_ptr<testing::TempSettings> settings;
+    MainApp::Host host;
+    std::shared_ptr<MainApp> entry;
+    platform::Rectangle viewport;
+    std::vector<bool> rendering;
+};
+
+TEST_F(MainAppTest, TheScreenSizeGivesTheScaleFactorStageAndViewport) {
+    const struct {
+        double w, h;
+        double scale;
+        double stageW, stageH;
+        platform::Rectangle viewport;
+        int half;
+    } cases[] = {
+        {1280, 720, 2, 640, 360, {0, 0, 1280, 720}, 2},
+        {800, 480, 1.5, 533, 320, {0, 0, 799.5, 480}, 2},
+        {1024, 600, 1.5, 682, 400, {0, 0, 1023, 600}, 2},
+        {854, 480, 1.5, 569, 320, {0, 0, 853.5, 480}, 2},
+        {400, 300, 1, 480, 320, {0, 150 - 400.0 / 480 * 320 / 2, 400, 400.0 / 480 * 320}, 1},
+        {1280, 1024, 3, 426, 341, {0, 0, 1278, 1023}, 3},
+    };
+    for (const auto& c : cases) {
+        launch(c.w, c.h);
+        EXPECT_TRUE(AppConstants::liteVersion);
+        EXPECT_EQ(AppConstants::scale, c.scale) << c.w << "x" << c.h;
+        ASSERT_TRUE(AppConstants::stageSize);
+        EXPECT_EQ(*AppConstants::stageSize, (platform::Rectangle{0, 0, c.stageW, c.stageH})) << c.w << "x" << c.h;
+        EXPECT_EQ(*AppConstants::viewPort, c.viewport) << c.w << "x" << c.h;
+        EXPECT_EQ(viewport, c.viewport) << c.w << "x" << c.h << ": the renderer draws there";
+        EXPECT_EQ(host.stage->stageWidth(), c.stageW);
+        EXPECT_EQ(host.stage->stageHeight(), c.stageH);
+        EXPECT_FALSE(AppConstants::isPhone);
+        // The splash shows the background halves of the rounded-up scale, scaled to the stage height.
+        ASSERT_TRUE(entry->splash());
+        ASSERT_TRUE(entry->splash()->bgLeft()) << c.w << "x" << c.h;
+        EXPECT_EQ(entry->splash()->bgLeft()->texture()->nativeHeight(), 400 * c.half) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(entry->splash()->bgLeft()->height(), c.stageH);
+        EXPECT_DOUBLE_EQ(entry->splash()->bgLeft()->x() + entry->splash()->bgLeft()->width(), std::floor(c.stageW / 2));
+        EXPECT_DOUBLE_EQ(entry->splash()->bgRight()->x(), std::floor(c.stageW / 2));
+    }
+}
+
+TEST_F(MainAppTest, OnlyTheLiteEditionQueuesTheAdvertisementHalves) {
+    const std::vector<std::string> roots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
+    platform::AssetManager full(1.5, roots), lite(1.5, roots);
+    MainApp::queueContent(full, 1.5, false);
+    MainApp::queueContent(lite, 1.5, true);
+    EXPECT_EQ(lite.numQueuedAssets(), full.numQueuedAssets() + 2);
+    ::testing::internal::CaptureStderr();
+    bool done = false;
+    full.loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
+    while (!done && platform::Clock::main().runNext()) {
+    }
+    ::testing::internal::GetCapturedStderr();
+    // At 1.5 the textures come from the folder 1.5x and the background halves are those of 2x.
+    ASSERT_TRUE(full.getTexture("button"));
+    EXPECT_EQ(full.getTexture("button")->scale(), 1.5);
+    EXPECT_TRUE(full.getTexture("bg_2x_left"));
+    EXPECT_TRUE(full.getTexture("bg_2x_right"));
+    EXPECT_TRUE(full.getXml("card_config"));
+}
+
+TEST_F(MainAppTest, ThePhoneFlagSetsTheCompactLayouts) {
+    launch(1280, 720, true);
+    EXPECT_TRUE(AppConstants::isPhone);
+    EXPECT_TRUE(AppConstants::compactWidth);
+    EXPECT_TRUE(AppConstants::compactHeight);
+}
+
+TEST_F(MainAppTest, TheSplashBarGrowsWithTheLoadingThenTheRootViewStartsAndTheSplashGoes) {
+    launch(800, 480);
+    auto splash = entry->splash();
+    ASSERT_TRUE(splash->inited());
+    ASSERT_TRUE(splash->bar());
+    EXPECT_EQ(splash->bar()->imageWidth(), 20) << "the fill starts at 20 points";
+    EXPECT_EQ(splash->barBackground()->x(), 266 - 50);
+    EXPECT_EQ(splash->barBackground()->y(), 160 - 10);
+    EXPECT_TRUE(host.overlay->contains(splash.get()));
+
+    std::vector<double> widths;
+    while (!entry->started() && platform::Clock::main().runNext()) widths.push_back(splash->bar()->imageWidth());
+    ASSERT_TRUE(entry->started());
+    EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+    EXPECT_EQ(splash->bar()->imageWidth(), 100);
+
+    // Handed over: the asset service holds the loaded assets with the textures drawn at run time.
+    auto assets = foundation::Injector::getInstance().injectById<AssetsController>(AssetsController::ID);
+    ASSERT_TRUE(assets && assets->assets());
+    EXPECT_EQ(assets->assets(), entry->assets());
+    EXPECT_TRUE(entry->assets()->getTexture("alert_background"));
+    EXPECT_TRUE(entry->assets()->getTexture("logo"));
+    EXPECT_EQ(entry->assets()->getTexture("logo")->scale(), 1.5) << "from the folder 1.5x";
+    EXPECT_TRUE(entry->assets()->getTexture("bg_2x_left"));
+    EXPECT_TRUE(entry->assets()->getXml("card_config") || entry->root()->startUpComplete());
+
+    platform::Clock::main().advance(MainApp::SPLASH_REMOVE_MS - 1);
+    EXPECT_TRUE(entry->splash());
+    platform::Clock::main().advance(1);
+    EXPECT_FALSE(entry->splash());
+    EXPECT_FALSE(host.overlay->contains(splash.get()));
+
+    platform::Clock::main().advance(10000);
+    EXPECT_TRUE(entry->root()->startUpComplete());
+}
+
+TEST_F(MainAppTest, OnADeviceActivationRestartsTheRendererAndRefreshesTheBusyOverlay) {
+    const struct {
+        bool desktop;
+        std::vector<bool> rendering;
+        std::vector<std::string> relayed;
+    } cases[] = {
+        {false, {false, true}, {"deactivate", "activate"}},
+        // Deactivating the window of a desktop system stops nothing.
+        {true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        launch(1280, 720, false, c.desktop);
+        rendering.clear();
+        std::vector<std::string> relayed;
+        auto native = foundation::Injector::getInstance().injectById<NativeEventController>(NativeEventController::ID);
+        native->dispatcher()->add("relay", [&](const std::string&, platform::Object*, const platform::Data& data) {
+            relayed.push_back(std::any_cast<std::string>(data));
+        });
+        auto busy = foundation::Injector::getInstance().injectById<PreloaderController>(PreloaderController::ID);
+        int hideDirect = 0;
+        busy->dispatcher()->add("count", [&](const std::string& id, platform::Object*, const platform::Data&) {
+            if (id == PreloaderEvent::HIDE_DIRECT) ++hideDirect;
+        });
+        host.stage->dispatchEventWith(platform::Event::DEACTIVATE);
+        host.stage->dispatchEventWith(platform::Event::ACTIVATE);
+        EXPECT_EQ(rendering, c.rendering) << c.desktop;
+        EXPECT_EQ(relayed, c.relayed) << c.desktop;
+        EXPECT_EQ(hideDirect, c.desktop ? 0 : 1) << "with no busy id held the overlay hides at once";
+
+        // An activation while a busy id is held leaves the overlay shown.
+        busy->addPreloadItem("create_game");
+        host.stage->dispatchEventWith(platform::Event::ACTIVATE);
+        EXPECT_EQ(hideDirect, c.desktop ? 0 : 1);
+        busy->removePreloadItem("create_game");
+    }
+}
+
+}  // namespace
+}  // namespace vesk::app

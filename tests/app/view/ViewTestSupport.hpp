@@ -1,0 +1,138 @@
+#pragma once
+
+// Fixtures of the shell's view tests: the shell's services over a content folder on the manual clock, a settings
+// store in a temporary folder, a stage with touches delivered by the platform's touch processor, and a text
+// renderer with fixed metrics standing in for the text engine (8 points a letter, 16 points a line).
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/MainApp.hpp"
+#include "app/domain/AppConstants.hpp"
+#include "app/support/ShellFixture.hpp"
+#include "app/support/TempSettings.hpp"
+#include "platform/assets/AssetManager.hpp"
+#include "platform/display/Juggler.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/input/TouchProcessor.hpp"
+#include "platform/text/FontRegistry.hpp"
+#include "platform/ui/BaseTextRenderer.hpp"
+#include "platform/ui/PopUpManager.hpp"
+
+namespace vesk::app::viewtest {
+
+// Text with fixed metrics: 8 points per letter (a multi-byte letter counts once), 16 per line.
+class FixedTextRenderer : public platform::BaseTextRenderer {
+public:
+    static constexpr double LETTER = 8.0;
+    static constexpr double LINE = 16.0;
+
+    platform::Point measureTextOf(const std::string& s, double maxWidth) override {
+        std::size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+        if (n == 0 || !textFormat()) return {0.0, 0.0};
+        const double full = LETTER * static_cast<double>(n);
+        if (!std::isfinite(maxWidth) || full <= maxWidth) return {full, LINE};
+        const double perLine = std::max(1.0, std::floor(maxWidth / LETTER));
+        return {perLine * LETTER, std::ceil(static_cast<double>(n) / perLine) * LINE};
+    }
+
+protected:
+    void layoutText(double, double) override {}
+};
+
+// The app's source folder, whose content/ holds the text content.
+inline std::filesystem::path contentRoot() { return std::filesystem::path(VESK_SOURCE_DIR); }
+
+// An asset manager at scale 1 over the app's real content: the pictures that the build rasterised, the text
+// content of the source tree.
+inline std::shared_ptr<platform::AssetManager> appContent(double scale = 1.0) {
+    return std::make_shared<platform::AssetManager>(
+        scale, std::vector<std::string>{std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)});
+}
+
+// The app's content as start-up loads it at the current metrics, with the textures drawn at run time.
+inline std::shared_ptr<platform::AssetManager> loadedAppContent() {
+    auto assets = appContent(AppConstants::scale);
+    MainApp::queueContent(*assets, AppConstants::scale, false);
+    bool done = false;
+    assets->loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
+    while (!done && platform::Clock::main().runNext()) {
+    }
+    MainApp::addDynamicAssets(*assets);
+    return assets;
+}
+
+// The shell's services, a stage of the given size in points at scale 1, fixed text metrics, touches and a
+// settings store in a temporary folder.
+class ViewFixture : public testing::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        platform::Juggler::main().purge();
+        registerFonts();
+        platform::BaseTextRenderer::globalFactory = [] { return std::make_shared<FixedTextRenderer>(); };
+        settings = std::make_unique<testing::TempSettings>();
+        useStage(640, 360);
+    }
+
+    void TearDown() override {
+        platform::PopUpManager::instance().removeAllPopUps(true);
+        platform::PopUpManager::instance().setRoot(nullptr);
+        touches.reset();
+        if (stage) stage->dispose();
+        stage.reset();
+        settings.reset();
+        platform::BaseTextRenderer::globalFactory = nullptr;
+        platform::Juggler::main().purge();
+        AppConstants::reset();
+        ShellFixture::TearDown();
+    }
+
+    // The app's four fonts, once per process (the theme's text renderer draws with them).
+    static void registerFonts() {
+        static const bool done = [] {
+            platform::FontRegistry::main().registerFolder((contentRoot() / "content/fonts").string());
+            return true;
+        }();
+        (void)done;
+    }
+
+    // A new stage of that size; the app's metrics say the same.
+    void useStage(double width, double height, bool phone = false) {
+        if (stage) stage->dispose();
+        stage = std::make_shared<platform::Stage>(width, height);
+        touches = std::make_unique<platform::TouchProcessor>(stage);
+        AppConstants::stageSize = platform::Rectangle(0, 0, width, height);
+        AppConstants::scale = 1.0;
+        AppConstants::isPhone = phone;
+        AppConstants::compactWidth = phone;
+        AppConstants::compactHeight = phone;
+    }
+
+    // Lets ten seconds pass on the clock: loads, boots and slides end (the busy overlay's blinking never does).
+    static void settle() { platform::Clock::main().advance(10000.0); }
+
+    // Lets the next frame come: validation passes and tweens move on by `ms`.
+    static void frame(double ms = 0.0) { platform::Clock::main().advance(ms); }
+
+    // A tap at the centre of an object, as the platform delivers it.
+    void tap(const platform::DisplayObject& object) {
+        const platform::Rectangle r = object.getBounds(nullptr);
+        tapAt(r.x + r.width / 2.0, r.y + r.height / 2.0);
+    }
+    void tapAt(double x, double y) {
+        touches->touchBegan(1, x, y);
+        touches->touchEnded(1, x, y);
+    }
+
+    std::unique_ptr<testing::TempSettings> settings;
+    std::shared_ptr<platform::Stage> stage;
+    std::unique_ptr<platform::TouchProcessor> touches;
+};
+
+}  // namespace vesk::app::viewtest
