@@ -126,7 +126,13 @@ void RootView::initManagers() {
         managerController_->addManager(VIEW_MANAGER, viewManager_);
         managerController_->setViewManager(viewManager_);
         managerController_->addManager(GAME_CONNECTION_MANAGER, std::make_shared<game::GameConnectionManager>());
-        managerController_->addManager(GAME_LIST_MANAGER, std::make_shared<game::GameListManager>());
+        auto gameList = std::make_shared<game::GameListManager>();
+        // The game layer cannot name the navigator: the game list asks for the game screen through this hook.
+        std::weak_ptr<platform::StackScreenNavigator> navigator = viewManager_;
+        gameList->setShowGameScreen([navigator] {
+            if (auto nav = navigator.lock()) nav->pushScreen(ViewList::GAME);
+        });
+        managerController_->addManager(GAME_LIST_MANAGER, gameList);
     }
     viewManager_->setPushTransition(platform::FadeTransitions::createFadeInTransition());
     viewManager_->setPopTransition(platform::FadeTransitions::createFadeOutTransition());

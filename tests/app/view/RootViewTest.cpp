@@ -14,7 +14,11 @@
 #include "app/view/Preloader.hpp"
 #include "app/view/ViewTestSupport.hpp"
 #include "foundation/displaylist/Notification.hpp"
+#include "game/manager/GameListManagerEvent.hpp"
+#include "game/vo/GameVO.hpp"
+#include "game/vo/UserVO.hpp"
 #include "platform/ui/DefaultListItemRenderer.hpp"
+#include "platform/ui/Screen.hpp"
 
 namespace vesk::app {
 namespace {
@@ -215,6 +219,25 @@ TEST_F(RootViewTest, AReloadOpensTheSettingsDialogAgainWhenTheMenusProvideIt) {
     settle();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 1u);
+}
+
+TEST_F(RootViewTest, AGameThatHasItsThreeUsersOpensTheGameScreen) {
+    settings->store(SelectLanguageCommand::SETTINGS_KEY, "en");
+    RootView::provideScreen(ViewList::GAME, platform::ScreenNavigatorItem::ofClass<platform::Screen>());
+    startRoot();
+    settle();
+    ASSERT_TRUE(root->startUpComplete());
+
+    auto game = std::make_shared<game::GameVO>("SINGLE_GAME", true, true);
+    game->addUser(std::make_shared<game::UserVO>("human_user", "Anna"));
+    foundation::Notification::mainNotification()->dispatch(game::GameListManagerEvent::ADD_GAME, nullptr, game);
+    settle();
+    EXPECT_EQ(root->viewManager()->activeScreenID(), ViewList::MAIN_MENU) << "a game of one user waits";
+
+    game->addUser(std::make_shared<game::UserVO>("player_1", "Bot 1"));
+    game->addUser(std::make_shared<game::UserVO>("player_2", "Bot 2"));
+    settle();
+    EXPECT_EQ(root->viewManager()->activeScreenID(), ViewList::GAME);
 }
 
 }  // namespace
