@@ -1,8 +1,14 @@
 #include "app/commands/BootFailure.hpp"
 
 #include "app/commands/AbstractStepCommand.hpp"
+#include "app/commands/LoadCssCommand.hpp"
+#include "app/commands/LoadLanguageCommand.hpp"
+#include "app/commands/ShellBoots.hpp"
+#include "app/controller/AppConfigController.hpp"
 #include "app/controller/LanguageController.hpp"
+#include "app/domain/Languages.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
+#include "foundation/injection/Injector.hpp"
 
 namespace vesk::app {
 
@@ -14,14 +20,31 @@ std::string textOr(const LanguageController* texts, const std::string& textId, c
 }
 
 std::string englishFor(const std::string& textId) {
+    if (textId == BootFailure::MISSING_LANGUAGE_FILE) return "The language file \u201c{FILE_NAME}\u201d is missing or cannot be read.";
     if (textId == BootFailure::MISSING_STYLE_SHEET) return "The style sheet \u201c{FILE_NAME}\u201d is missing or cannot be read.";
     if (textId == BootFailure::MISSING_CARD_DATA) return "The card data \u201c{FILE_NAME}\u201d is missing or cannot be read.";
     return "The start-up step \u201c{STEP_ID}\u201d did not complete.";
 }
 
+bool isLanguageStep(const std::string& stepId) {
+    return stepId == ShellBoots::LOAD_LANGUAGE || stepId == ShellBoots::PARSE_LANGUAGE;
+}
+
+bool isStyleStep(const std::string& stepId) {
+    return stepId == ShellBoots::LOAD_STYLE || stepId == ShellBoots::PARSE_STYLE;
+}
+
+// The current language; the failure may come before "set_language" has chosen one.
+std::string currentLanguage() {
+    const auto config = foundation::Injector::getInstance().injectById<AppConfigController>(AppConfigController::ID);
+    const std::string code = config ? config->currentLanguage() : std::string();
+    return code.empty() ? Languages::LV : code;
+}
+
 }  // namespace
 
 BootFailure BootFailure::forStep(const std::string& stepId, const foundation::ICommand* command) {
+    // The step's own record is the precise one: it knows the file it looked for.
     if (const auto* step = dynamic_cast<const AbstractStepCommand*>(command)) {
         if (!step->failure().textId.empty()) {
             BootFailure failure = step->failure();
@@ -29,8 +52,18 @@ BootFailure BootFailure::forStep(const std::string& stepId, const foundation::IC
             return failure;
         }
     }
-    if (stepId == "init_deck") return {stepId, MISSING_CARD_DATA, CARD_DATA_PATH};
-    return {stepId, STEP_FAILED, {}};
+    std::string textId = STEP_FAILED;
+    if (isLanguageStep(stepId)) textId = MISSING_LANGUAGE_FILE;
+    if (isStyleStep(stepId)) textId = MISSING_STYLE_SHEET;
+    if (stepId == ShellBoots::INIT_DECK) textId = MISSING_CARD_DATA;
+    return {stepId, textId, missingFile(stepId, currentLanguage())};
+}
+
+std::string BootFailure::missingFile(const std::string& stepId, const std::string& language) {
+    if (isLanguageStep(stepId)) return LoadLanguageCommand::languageFolder(language) + "/language.xml";
+    if (isStyleStep(stepId)) return LoadCssCommand::stylePath(language);
+    if (stepId == ShellBoots::INIT_DECK) return CARD_DATA_PATH;
+    return {};
 }
 
 std::string BootFailure::message(const LanguageController* texts) const {

@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/alert/AlertBuilder.hpp"
+#include "app/commands/BootFailure.hpp"
 #include "app/commands/SelectLanguageCommand.hpp"
 #include "app/commands/ShellBoots.hpp"
 #include "app/controller/AssetsController.hpp"
+#include "app/controller/LanguageController.hpp"
 #include "app/controller/ManagerController.hpp"
 #include "app/controller/PreloaderController.hpp"
 #include "app/controller/StyleController.hpp"
@@ -18,7 +20,6 @@
 #include "app/text/AutoTextManager.hpp"
 #include "app/theme/VeskThemeBase.hpp"
 #include "app/view/Background.hpp"
-#include "app/view/BootFailureMessage.hpp"
 #include "app/view/BootFailureView.hpp"
 #include "app/view/LanguageSelection.hpp"
 #include "app/view/MainMenuPlaceholder.hpp"
@@ -241,13 +242,16 @@ void RootView::onReloadComplete() {
 
 void RootView::showFailure(const std::string& stepId, const foundation::AbstractBoot& boot, bool reload) {
     const auto command = boot.getCommandByID(stepId);
-    const BootFailureMessage text = BootFailureMessage::describe(stepId, command.get(), reload);
-    std::cerr << "vesk: " << text.diagnostic() << std::endl;
+    const BootFailure failure = BootFailure::forStep(stepId, command.get());
+    // The texts of the language, when they are (still) loaded; English stands in for those missing.
+    const auto texts = foundation::Injector::getInstance().injectById<LanguageController>(LanguageController::ID);
+    std::cerr << "vesk: " << failure.diagnostic(texts.get(), reload) << std::endl;
 
     // The busy overlay would otherwise blink on for ever over a boot that will not go on.
     if (preloader_) preloader_->hideDirect();
     if (failureView_) failureView_->removeFromParent(true);
-    failureView_ = std::make_shared<BootFailureView>(text.title, text.message, screenW_, screenH_);
+    failureView_ = std::make_shared<BootFailureView>(failure.title(texts.get(), reload),
+                                                     failure.userMessage(texts.get()), screenW_, screenH_);
     addChild(failureView_);
 }
 

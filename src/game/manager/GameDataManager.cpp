@@ -1,6 +1,7 @@
 #include "game/manager/GameDataManager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/PlayerRole.hpp"
@@ -116,15 +117,108 @@ void GameDataManager::endRound() {
             gameTotalPoints_.push_back(std::make_shared<KeyPairVO>(pair->id(), points));
         }
     }
-    roundList_.push_back(currentRound_);
+    ++currentScored_;
 }
 
 void GameDataManager::cleanPreviousRound() { retireCurrentRound(); }
 
 void GameDataManager::retireCurrentRound() {
     if (!currentRound_) return;
-    if (!roundList_.empty() && roundList_.back() == currentRound_) RoundUtils::releaseTricks(currentRound_.get());
+    if (currentScored_ > 0) {
+        // Caches every seat's card points, which the packed record keeps in place of the tricks.
+        RoundUtils::releaseTricks(currentRound_.get());
+        FinishedRound record;
+        if (!compactRound(*currentRound_, record)) {
+            record = FinishedRound();
+            wholeRounds_.insert(wholeRounds_.end(), currentScored_, currentRound_);
+        }
+        finishedRounds_.insert(finishedRounds_.end(), currentScored_, record);
+        currentScored_ = 0;
+    }
     currentRound_.reset();
+}
+
+std::vector<RoundPtr> GameDataManager::roundList() const {
+    std::vector<RoundPtr> rounds;
+    rounds.reserve(finishedRounds_.size() + currentScored_);
+    auto whole = wholeRounds_.begin();
+    for (const auto& record : finishedRounds_) {
+        if (record.type != FinishedRound::WHOLE) {
+            rounds.push_back(expandRound(record));
+        } else if (whole != wholeRounds_.end()) {
+            rounds.push_back(*whole++);
+        }
+    }
+    rounds.insert(rounds.end(), currentScored_, currentRound_);
+    return rounds;
+}
+
+bool GameDataManager::textIndex(const std::string& text, std::uint8_t& index) {
+    const auto it = std::find(texts_.begin(), texts_.end(), text);
+    if (it != texts_.end()) {
+        index = static_cast<std::uint8_t>(it - texts_.begin());
+        return true;
+    }
+    // WHOLE is a marker, never an index.
+    if (texts_.size() >= FinishedRound::WHOLE) return false;
+    index = static_cast<std::uint8_t>(texts_.size());
+    texts_.push_back(text);
+    return true;
+}
+
+bool GameDataManager::compactList(const PairList& list, bool texts, CompactList& out) {
+    if (list.size() > CompactList::CAPACITY) return false;
+    out.size = static_cast<std::uint8_t>(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& pair = list[i];
+        if (!pair) return false;
+        CompactPair& packed = out.pairs[i];
+        if (!textIndex(pair->id(), packed.seat)) return false;
+        if (texts) {
+            const auto* text = pair->valueAs<std::string>();
+            std::uint8_t index = 0;
+            if (text == nullptr || !textIndex(*text, index)) return false;
+            packed.value = index;
+        } else {
+            const auto* number = pair->valueAs<int>();
+            if (number == nullptr || *number < std::numeric_limits<std::int16_t>::min() ||
+                *number > std::numeric_limits<std::int16_t>::max()) {
+                return false;
+            }
+            packed.value = static_cast<std::int16_t>(*number);
+        }
+    }
+    return true;
+}
+
+bool GameDataManager::compactRound(const RoundVO& round, FinishedRound& out) {
+    return textIndex(round.type(), out.type) && compactList(round.playerCardPoints(), false, out.cardPoints) &&
+           compactList(round.roundWinners(), true, out.winners) &&
+           compactList(round.roundGamePoints(), false, out.gamePoints);
+}
+
+PairList GameDataManager::expandList(const CompactList& list, bool texts) const {
+    PairList pairs;
+    pairs.reserve(list.size);
+    for (std::size_t i = 0; i < list.size; ++i) {
+        const CompactPair& packed = list.pairs[i];
+        std::any value;
+        if (texts) {
+            value = texts_[static_cast<std::size_t>(packed.value)];
+        } else {
+            value = static_cast<int>(packed.value);
+        }
+        pairs.push_back(std::make_shared<KeyPairVO>(texts_[packed.seat], std::move(value)));
+    }
+    return pairs;
+}
+
+RoundPtr GameDataManager::expandRound(const FinishedRound& record) const {
+    auto round = std::make_shared<RoundVO>(texts_[record.type]);
+    round->playerCardPoints() = expandList(record.cardPoints, false);
+    round->setRoundWinners(expandList(record.winners, true));
+    round->setRoundGamePoints(expandList(record.gamePoints, false));
+    return round;
 }
 
 void GameDataManager::endTurn() {

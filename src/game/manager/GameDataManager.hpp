@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ public:
     const CardVector& tableCards() const override { return tableCards_; }
     void setTableCards(CardVector cards) override;
     bool shouldRoundBeHalted() const override;
-    const std::vector<RoundPtr>& roundList() const override { return roundList_; }
+    std::vector<RoundPtr> roundList() const override;
     const RoundPtr& currentRound() const override { return currentRound_; }
     std::string roundType() const override { return currentRound_ ? currentRound_->type() : std::string(); }
     const PairList& droppedCards() const override { return droppedCards_; }
@@ -52,11 +54,42 @@ public:
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
 
 private:
+    // One (seat, value) pair of a finished round: the seat as an index into texts_, the value a number or, for
+    // a winner's role, an index into texts_.
+    struct CompactPair {
+        std::uint8_t seat = 0;   // index into texts_
+        std::int16_t value = 0;  // points, or a text index
+    };
+    // A pair list of a finished round: one pair per seat at most.
+    struct CompactList {
+        static constexpr std::size_t CAPACITY = 3;  // the seats of a game
+        std::uint8_t size = 0;                      // pairs in use
+        std::array<CompactPair, CAPACITY> pairs{};  // in list order
+    };
+    // What a finished round is read for afterwards, in a few dozen bytes instead of heap records.
+    struct FinishedRound {
+        static constexpr std::uint8_t WHOLE = 0xFF;  // type marker: the round did not fit and is kept whole
+        std::uint8_t type = WHOLE;                   // the contract as an index into texts_
+        CompactList cardPoints;                      // (seat, card points), the round's points cache
+        CompactList winners;                         // (seat, role index) of the winners
+        CompactList gamePoints;                      // (seat, game points)
+    };
+
     // The text value of a pair, or the empty text.
     static std::string textOf(const foundation::KeyPairVO* pair);
     // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
     // reads once the round is over.
     void retireCurrentRound();
+    // The index of the text in texts_, added when new; false when the table is full.
+    bool textIndex(const std::string& text, std::uint8_t& index);
+    // Packs a pair list whose values are ints (or texts, when `texts`); false when it does not fit.
+    bool compactList(const PairList& list, bool texts, CompactList& out);
+    // Packs a scored round; false when it does not fit (it is then kept whole).
+    bool compactRound(const RoundVO& round, FinishedRound& out);
+    // A fresh pair list from a packed one.
+    PairList expandList(const CompactList& list, bool texts) const;
+    // A fresh round record from a packed one.
+    RoundPtr expandRound(const FinishedRound& round) const;
 
     std::string currentState_;                      // a GameState id, empty before the first store
     CardVector playingCards_;                       // the own hand
@@ -66,7 +99,10 @@ private:
     std::shared_ptr<platform::Signal> dispatcher_;  // the store's signal
     PairList currentCardsInPlay_;                   // (seat, CardPtr) of the trick on the table
     RoundPtr currentRound_;                         // the round being played or just scored
-    std::vector<RoundPtr> roundList_;               // the finished rounds, oldest first
+    unsigned currentScored_ = 0;                    // times the current round was scored into the finished rounds
+    std::vector<FinishedRound> finishedRounds_;     // the retired finished rounds, oldest first
+    std::vector<RoundPtr> wholeRounds_;             // those of them that did not fit a FinishedRound, in order
+    std::vector<std::string> texts_;                // seat ids, contracts and roles of the finished rounds
     std::unique_ptr<IVeskReferee> referee_;         // scores the rounds
     PairList gameTotalPoints_;                      // (seat, int) running totals
     PairList roleList_;                             // (seat, role) of the current round

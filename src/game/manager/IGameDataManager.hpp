@@ -72,9 +72,10 @@ public:
     virtual void setTableCards(CardVector cards) = 0;
     // Whether the round must end now (a little contract whose declarer took a trick).
     virtual bool shouldRoundBeHalted() const = 0;
-    // The finished rounds, oldest first: contract, card points, winners and game points (the tricks of all but
-    // the current round are released).
-    virtual const std::vector<RoundPtr>& roundList() const = 0;
+    // The finished rounds, oldest first: contract, card points, winners and game points. Records of rounds that
+    // are no longer current are built afresh on each call, without their tricks, and changing them changes
+    // nothing stored; a scored round that is still current is the record itself.
+    virtual std::vector<RoundPtr> roundList() const = 0;
     // The round being played or just scored; null before the first contract and after cleanPreviousRound.
     virtual const RoundPtr& currentRound() const = 0;
     // The current round's contract, or the empty text.

@@ -59,5 +59,23 @@ TEST(BootFailure, StepsOfOtherCommandsAreDescribedByWhatTheyNeed) {
     EXPECT_EQ(AbstractStepCommand::describeFailure("init_deck", nullptr), deck.englishMessage());
 }
 
+TEST(BootFailure, WithoutTheLanguagesTextsTheMessageIsEnglishAndNamesTheFile) {
+    const struct {
+        const char* step;
+        const char* file;
+    } cases[] = {{"parse_style", "content/css/style.css"},
+                 {"init_deck", "content/config/card_config.xml"},
+                 {"load_language", "content/language/lv/language.xml"}};
+    for (const auto& c : cases) {
+        const BootFailure failure = BootFailure::forStep(c.step, nullptr);
+        EXPECT_EQ(failure.title(nullptr, false), "Vesk cannot start");
+        const std::string message = failure.userMessage(nullptr);
+        EXPECT_NE(message.find(c.file), std::string::npos) << message;
+        EXPECT_NE(message.find("reinstall"), std::string::npos) << message;
+    }
+    EXPECT_EQ(BootFailure::forStep("parse_style", nullptr).title(nullptr, true), "The language could not be changed");
+    EXPECT_EQ(BootFailure::missingFile("parse_style", "ru"), "content/css/ru/style.css");
+}
+
 }  // namespace
 }  // namespace vesk::app

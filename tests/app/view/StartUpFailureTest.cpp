@@ -5,7 +5,6 @@
 #include "app/commands/SelectLanguageCommand.hpp"
 #include "app/commands/ShellBoots.hpp"
 #include "app/text/AutoLabel.hpp"
-#include "app/view/BootFailureMessage.hpp"
 #include "app/view/BootFailureView.hpp"
 #include "app/view/Preloader.hpp"
 #include "app/view/RootView.hpp"
@@ -99,23 +98,6 @@ TEST_F(StartUpFailureTest, AnUnreadableLanguageFileIsReportedAndTheLabelsFallBac
     stage->addChild(label);
     EXPECT_EQ(label->text(), "ok_txt@general");
     label->dispose();
-}
-
-TEST(BootFailureMessage, WithoutTheLanguagesTextsTheMessageIsEnglishAndNamesTheFile) {
-    const struct {
-        const char* step;
-        const char* file;
-    } cases[] = {{"parse_style", "content/css/style.css"},
-                 {"init_deck", "content/config/card_config.xml"},
-                 {"load_language", "content/language/lv/language.xml"}};
-    for (const auto& c : cases) {
-        const auto text = BootFailureMessage::describe(c.step, nullptr, false);
-        EXPECT_EQ(text.title, "Vesk cannot start");
-        EXPECT_NE(text.message.find(c.file), std::string::npos) << text.message;
-        EXPECT_NE(text.message.find("reinstall"), std::string::npos) << text.message;
-    }
-    EXPECT_EQ(BootFailureMessage::describe("parse_style", nullptr, true).title, "The language could not be changed");
-    EXPECT_EQ(BootFailureMessage::missingFile("parse_style", "ru"), "content/css/ru/style.css");
 }
 
 }  // namespace

@@ -189,51 +189,147 @@ TEST_F(GameDataManagerTest, CleaningThePreviousRoundKeepsItInTheFinishedRounds) 
     EXPECT_EQ(data->roundList()[0]->type(), GameType::GALDS);
 }
 
-// How a scored round stops being the current one: the user's seat cleans it, a computer player's seat starts
-// the next round.
+// "seat:value,..." of a pair list, in list order.
+std::string describe(const PairList& pairs) {
+    std::string text;
+    for (const auto& pair : pairs) {
+        if (!text.empty()) text += ',';
+        text += pair ? pair->id() + ':' + foundation::KeyPairVO::textOf(pair->value()) : std::string("null");
+    }
+    return text;
+}
+
+// What a finished round is read for: its contract, every seat's card and game points, and its winners.
+struct RoundResult {
+    std::string type;
+    std::vector<int> cardPoints;  // F, S, T
+    std::vector<int> gamePoints;  // F, S, T
+    std::vector<bool> winners;    // F, S, T
+    std::string winnerList;       // the winners' role pairs, in order
+    std::string gamePointList;    // the game point pairs, in order
+
+    bool operator==(const RoundResult&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundResult& r) {
+    out << r.type << " card";
+    for (int p : r.cardPoints) out << ' ' << p;
+    out << " game";
+    for (int p : r.gamePoints) out << ' ' << p;
+    return out << " winners " << r.winnerList << " points " << r.gamePointList;
+}
+
+// Reads the result from a copy of the record, so that the reading adds nothing to the round's points cache.
+RoundResult resultOf(const RoundVO& round) {
+    RoundVO copy = round;
+    RoundResult result{copy.type(), {}, {}, {}, describe(copy.roundWinners()), describe(copy.roundGamePoints())};
+    for (const auto& seat : {F, S, T}) {
+        result.cardPoints.push_back(RoundUtils::getPointsByPlayerID(seat, &copy));
+        result.gamePoints.push_back(RoundUtils::getRoundGamePointsByPlayerID(seat, &copy));
+        result.winners.push_back(RoundUtils::isPlayerWinner(seat, &copy));
+    }
+    return result;
+}
+
+// One three-card trick, cards in play order from the lead.
+struct TrickCase {
+    const char* a;
+    const char* b;
+    const char* c;
+};
+
+// A scored round of each contract, and how it stops being the current one: the user's seat cleans it, a
+// computer player's seat starts the next round.
 struct RetireCase {
     const char* name;
+    const char* type;
+    int declarer;  // seat index (FIRST 0), -1 for none
+    std::vector<TrickCase> tricks;
+    std::vector<int> cardPoints;  // F, S, T
     bool nextRound;
 };
 
+// Names a case in failure messages.
+void PrintTo(const RetireCase& c, std::ostream* out) { *out << c.name; }
+
 class RetireTable : public GameDataManagerTest, public ::testing::WithParamInterface<RetireCase> {};
 
-TEST_P(RetireTable, AFinishedRoundKeepsItsResultsButNotItsTricks) {
-    data->startRound(GameType::NORMAL);
-    roles(S);
-    trick("king_heart", "ace_spade", "9_heart");  // FIRST takes 15
-    trick("9_club", "ace_club", "king_club");     // SECOND takes 15
+TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
+    const auto& c = GetParam();
+    data->startRound(c.type);
+    roles(c.declarer < 0 ? std::string() : std::vector<std::string>{F, S, T}[static_cast<std::size_t>(c.declarer)]);
+    for (const auto& t : c.tricks) trick(t.a, t.b, t.c);
     data->endRound();
     const RoundPtr scored = data->currentRound();
     ASSERT_NE(scored, nullptr);
-    ASSERT_NE(RoundUtils::getTricksByPlayerID(S, scored.get()), nullptr) << "the result dialog reads them now";
-    const std::string seats[3] = {F, S, T};
-    int gamePoints[3];
-    for (int i = 0; i < 3; ++i) gamePoints[i] = RoundUtils::getRoundGamePointsByPlayerID(seats[i], scored.get());
-    const PairList winners = scored->roundWinners();
-    ASSERT_FALSE(winners.empty());
+    ASSERT_EQ(data->roundList().size(), 1u);
+    EXPECT_EQ(data->roundList()[0], scored) << "while current, the result dialog reads the round itself";
+    ASSERT_FALSE(scored->trickList().empty()) << "the result dialog reads the tricks now";
+    const RoundResult before = resultOf(*scored);
+    EXPECT_EQ(before.cardPoints, c.cardPoints);
+    ASSERT_FALSE(scored->roundWinners().empty());
 
-    if (GetParam().nextRound) {
+    if (c.nextRound) {
         data->startRound(GameType::VESK);
     } else {
         data->cleanPreviousRound();
     }
 
     ASSERT_EQ(data->roundList().size(), 1u);
-    RoundVO* finished = data->roundList()[0].get();
-    EXPECT_EQ(finished, scored.get());
+    const RoundPtr finished = data->roundList()[0];
+    ASSERT_NE(finished, nullptr);
     EXPECT_TRUE(finished->trickList().empty());
-    EXPECT_EQ(finished->type(), GameType::NORMAL);
-    EXPECT_EQ(RoundUtils::getPointsByPlayerID(F, finished), 15);
-    EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, finished), 15);
-    EXPECT_EQ(RoundUtils::getPointsByPlayerID(T, finished), 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(RoundUtils::getRoundGamePointsByPlayerID(seats[i], finished), gamePoints[i]);
-    EXPECT_EQ(finished->roundWinners(), winners);
+    EXPECT_EQ(resultOf(*finished), before);
+    // The points cache keeps its pairs and their order.
+    EXPECT_EQ(describe(finished->playerCardPoints()), describe(scored->playerCardPoints()));
+    // Read-only: a change to a record read back is not stored.
+    finished->setType(GameType::GALDS);
+    finished->setRoundWinners({});
+    EXPECT_EQ(resultOf(*data->roundList()[0]), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Retirement, RetireTable,
-                         ::testing::Values(RetireCase{"Cleaned", false}, RetireCase{"NextRound", true}),
-                         [](const auto& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Retirement, RetireTable,
+    ::testing::Values(
+        // FIRST takes 15, SECOND 15: the defenders win.
+        RetireCase{"StandardCleaned", "standard", 1,
+                   {{"king_heart", "ace_spade", "9_heart"}, {"9_club", "ace_club", "king_club"}}, {15, 15, 0}, false},
+        RetireCase{"StandardNextRound", "standard", 1,
+                   {{"king_heart", "ace_spade", "9_heart"}, {"9_club", "ace_club", "king_club"}}, {15, 15, 0}, true},
+        // SECOND trumps 21, FIRST takes 15; THIRD declared and took nothing.
+        RetireCase{"VeskNextRound", "vesk", 2,
+                   {{"ace_club", "7_diamond", "10_club"}, {"king_heart", "ace_spade", "9_heart"}}, {15, 21, 0}, true},
+        // The little contract's declarer takes a trick and loses; no card points are asked before retiring.
+        RetireCase{"MazaVeskCleaned", "maza_vesk", 1, {{"9_club", "ace_club", "king_club"}}, {0, 15, 0}, false},
+        // One trick each for FIRST and SECOND: card points break the tie.
+        RetireCase{"GaldsNextRound", "galds", -1,
+                   {{"king_heart", "ace_spade", "9_heart"}, {"ace_club", "7_diamond", "10_club"}}, {15, 21, 0}, true}),
+    [](const auto& named) { return std::string(named.param.name); });
+
+TEST_F(GameDataManagerTest, ARoundThatDoesNotPackIsKeptWholeInItsPlace) {
+    const auto scoreRound = [this](const std::string& type) {
+        data->startRound(type);
+        roles(S);
+        trick("9_club", "ace_club", "king_club");
+        data->endRound();
+    };
+    scoreRound(GameType::NORMAL);
+    scoreRound(GameType::VESK);
+    // A pair the packed form has no room for: a fractional value.
+    const RoundPtr odd = data->currentRound();
+    odd->playerCardPoints().push_back(std::make_shared<foundation::KeyPairVO>("observer", 2.5));
+    scoreRound(GameType::MAZA_VESK);
+    data->cleanPreviousRound();
+
+    const auto rounds = data->roundList();
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0]->type(), GameType::NORMAL);
+    EXPECT_EQ(rounds[1], odd);
+    EXPECT_EQ(rounds[2]->type(), GameType::MAZA_VESK);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, rounds[1].get()), 15);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, rounds[2].get()), 15);
+    EXPECT_EQ(describe(rounds[2]->roundWinners()), F + ":mazais," + T + ":mazais");
+}
 
 TEST_F(GameDataManagerTest, AnUnscoredRoundIsNotTouchedWhenTheNextStarts) {
     data->startRound(GameType::NORMAL);

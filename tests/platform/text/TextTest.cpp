@@ -27,7 +27,7 @@ protected:
     }
 };
 
-const char* kLatvian = "Ābece: čūska, ģimene, ķirbis, ļoti, ņaudēt, šķūnis, žīds, ĀČĒĢĪĶĻŅŠŪŽ";
+const char* kLatvian = "Ābece: čūska, ģimene, ķirbis, ļoti, ņaudēt, šķūnis, žogs, zīle, ĀČĒĢĪĶĻŅŠŪŽ";
 const char* kRussian = "Съешь же ещё этих мягких французских булок, да выпей чаю. ЁЖЗИЙ";
 
 // Counts the pixels of a drawing that hold some ink.
