@@ -1004,7 +1004,7 @@ UserList AbstractGameManager::playerList() const { return game ? *game->userList
 std::string AbstractGameManager::currentState() const { return gameData ? gameData->currentState() : std::string(); }
 
 unsigned AbstractGameManager::roundCount() const {
-    return gameData ? static_cast<unsigned>(gameData->roundList().size()) : 0;
+    return gameData ? static_cast<unsigned>(gameData->finishedRoundCount()) : 0;
 }
 
 const PairList& AbstractGameManager::currentCardsInPlay() const {

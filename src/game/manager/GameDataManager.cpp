@@ -178,14 +178,14 @@ bool GameDataManager::compactList(const PairList& list, bool texts, CompactList&
             const auto* text = pair->valueAs<std::string>();
             std::uint8_t index = 0;
             if (text == nullptr || !textIndex(*text, index)) return false;
-            packed.value = index;
+            packed.value = static_cast<std::int8_t>(index);
         } else {
             const auto* number = pair->valueAs<int>();
-            if (number == nullptr || *number < std::numeric_limits<std::int16_t>::min() ||
-                *number > std::numeric_limits<std::int16_t>::max()) {
+            if (number == nullptr || *number < std::numeric_limits<std::int8_t>::min() ||
+                *number > std::numeric_limits<std::int8_t>::max()) {
                 return false;
             }
-            packed.value = static_cast<std::int16_t>(*number);
+            packed.value = static_cast<std::int8_t>(*number);
         }
     }
     return true;
@@ -204,7 +204,7 @@ PairList GameDataManager::expandList(const CompactList& list, bool texts) const 
         const CompactPair& packed = list.pairs[i];
         std::any value;
         if (texts) {
-            value = texts_[static_cast<std::size_t>(packed.value)];
+            value = texts_[static_cast<std::uint8_t>(packed.value)];
         } else {
             value = static_cast<int>(packed.value);
         }

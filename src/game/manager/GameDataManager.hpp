@@ -44,6 +44,7 @@ public:
     void setTableCards(CardVector cards) override;
     bool shouldRoundBeHalted() const override;
     std::vector<RoundPtr> roundList() const override;
+    std::size_t finishedRoundCount() const override { return finishedRounds_.size() + currentScored_; }
     const RoundPtr& currentRound() const override { return currentRound_; }
     std::string roundType() const override { return currentRound_ ? currentRound_->type() : std::string(); }
     const PairList& droppedCards() const override { return droppedCards_; }
@@ -54,11 +55,11 @@ public:
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
 
 private:
-    // One (seat, value) pair of a finished round: the seat as an index into texts_, the value a number or, for
-    // a winner's role, an index into texts_.
+    // One (seat, value) pair of a finished round: the seat as an index into texts_, the value a number (card
+    // points reach 120 at most, game points far less) or, for a winner's role, an index into texts_.
     struct CompactPair {
-        std::uint8_t seat = 0;   // index into texts_
-        std::int16_t value = 0;  // points, or a text index
+        std::uint8_t seat = 0;  // index into texts_
+        std::int8_t value = 0;  // points, or a text index (its bits)
     };
     // A pair list of a finished round: one pair per seat at most.
     struct CompactList {
@@ -66,7 +67,7 @@ private:
         std::uint8_t size = 0;                      // pairs in use
         std::array<CompactPair, CAPACITY> pairs{};  // in list order
     };
-    // What a finished round is read for afterwards, in a few dozen bytes instead of heap records.
+    // What a finished round is read for afterwards, in 22 bytes instead of heap records.
     struct FinishedRound {
         static constexpr std::uint8_t WHOLE = 0xFF;  // type marker: the round did not fit and is kept whole
         std::uint8_t type = WHOLE;                   // the contract as an index into texts_

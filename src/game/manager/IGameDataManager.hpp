@@ -76,6 +76,8 @@ public:
     // are no longer current are built afresh on each call, without their tricks, and changing them changes
     // nothing stored; a scored round that is still current is the record itself.
     virtual std::vector<RoundPtr> roundList() const = 0;
+    // How many rounds roundList() would give, without building them.
+    virtual std::size_t finishedRoundCount() const = 0;
     // The round being played or just scored; null before the first contract and after cleanPreviousRound.
     virtual const RoundPtr& currentRound() const = 0;
     // The current round's contract, or the empty text.

@@ -47,6 +47,10 @@ TEST_F(BootFailureTest, MessagesComeFromTheErrorsTextsWithTheirPlaceholdersFille
     EXPECT_EQ(cases[0].failure.title(language().get(), false), "Vesk nevar sākt darbu");
     EXPECT_EQ(cases[0].failure.title(language().get(), true), "The language could not be changed");
     EXPECT_EQ(cases[0].failure.hint(nullptr), "Please reinstall Vesk.");
+    // The test content has no Latvian advice: the English one follows the Latvian message.
+    EXPECT_EQ(cases[0].failure.diagnostic(language().get(), false),
+              "Vesk nevar sākt darbu: Stilu fails „content/css/style.css” nav atrodams vai nav nolasāms. "
+              "Please reinstall Vesk.");
 }
 
 TEST(BootFailure, StepsOfOtherCommandsAreDescribedByWhatTheyNeed) {

@@ -81,6 +81,7 @@ TEST_F(StartUpFailureTest, MissingCardDataIsNamedInTheUsersLanguage) {
     const std::string& message = root->failureView()->message();
     EXPECT_NE(message.find("content/config/card_config.xml"), std::string::npos) << message;
     EXPECT_EQ(message.find("{FILE_NAME}"), std::string::npos) << "the placeholder is replaced";
+    EXPECT_NE(message.find("pārinstalējiet"), std::string::npos) << "the advice follows, in Latvian too";
     EXPECT_NE(errors.find(message), std::string::npos) << errors;
     EXPECT_NE(root->failureView()->title(), "Vesk cannot start") << "the title comes from the Latvian texts";
 }

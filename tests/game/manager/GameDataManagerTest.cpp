@@ -132,6 +132,7 @@ TEST_F(GameDataManagerTest, RunningTotalsAddUpEveryScoredRound) {
     ASSERT_EQ(data->gameTotalPoints().size(), 3u);
     EXPECT_EQ(data->gameTotalPoints()[0]->id(), F);  // seat order, as the roles were set
     EXPECT_EQ(data->roundList().size(), 2u);
+    EXPECT_EQ(data->finishedRoundCount(), 2u);
     EXPECT_EQ(data->getTotalPlayerPoints("nobody"), 0);
 }
 
@@ -257,7 +258,8 @@ class RetireTable : public GameDataManagerTest, public ::testing::WithParamInter
 TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     const auto& c = GetParam();
     data->startRound(c.type);
-    roles(c.declarer < 0 ? std::string() : std::vector<std::string>{F, S, T}[static_cast<std::size_t>(c.declarer)]);
+    const std::string seats[3] = {F, S, T};
+    roles(c.declarer < 0 ? std::string() : seats[c.declarer]);
     for (const auto& t : c.tricks) trick(t.a, t.b, t.c);
     data->endRound();
     const RoundPtr scored = data->currentRound();
@@ -276,6 +278,7 @@ TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     }
 
     ASSERT_EQ(data->roundList().size(), 1u);
+    EXPECT_EQ(data->finishedRoundCount(), 1u) << "a retired round still counts once";
     const RoundPtr finished = data->roundList()[0];
     ASSERT_NE(finished, nullptr);
     EXPECT_TRUE(finished->trickList().empty());
@@ -306,7 +309,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"king_heart", "ace_spade", "9_heart"}, {"ace_club", "7_diamond", "10_club"}}, {15, 21, 0}, true}),
     [](const auto& named) { return std::string(named.param.name); });
 
-TEST_F(GameDataManagerTest, ARoundThatDoesNotPackIsKeptWholeInItsPlace) {
+// A value that the packed form of a finished round has no room for.
+struct OddValueCase {
+    const char* name;
+    std::any value;
+};
+
+void PrintTo(const OddValueCase& c, std::ostream* out) { *out << c.name; }
+
+class OddValueTable : public GameDataManagerTest, public ::testing::WithParamInterface<OddValueCase> {};
+
+TEST_P(OddValueTable, ARoundThatDoesNotPackIsKeptWholeInItsPlace) {
     const auto scoreRound = [this](const std::string& type) {
         data->startRound(type);
         roles(S);
@@ -315,9 +328,9 @@ TEST_F(GameDataManagerTest, ARoundThatDoesNotPackIsKeptWholeInItsPlace) {
     };
     scoreRound(GameType::NORMAL);
     scoreRound(GameType::VESK);
-    // A pair the packed form has no room for: a fractional value.
     const RoundPtr odd = data->currentRound();
-    odd->playerCardPoints().push_back(std::make_shared<foundation::KeyPairVO>("observer", 2.5));
+    odd->roundGamePoints()[0]->setValue(GetParam().value);
+    const std::string oddPoints = describe(odd->roundGamePoints());
     scoreRound(GameType::MAZA_VESK);
     data->cleanPreviousRound();
 
@@ -325,11 +338,18 @@ TEST_F(GameDataManagerTest, ARoundThatDoesNotPackIsKeptWholeInItsPlace) {
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_EQ(rounds[0]->type(), GameType::NORMAL);
     EXPECT_EQ(rounds[1], odd);
+    EXPECT_EQ(describe(rounds[1]->roundGamePoints()), oddPoints);
     EXPECT_EQ(rounds[2]->type(), GameType::MAZA_VESK);
     EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, rounds[1].get()), 15);
     EXPECT_EQ(RoundUtils::getPointsByPlayerID(S, rounds[2].get()), 15);
     EXPECT_EQ(describe(rounds[2]->roundWinners()), F + ":mazais," + T + ":mazais");
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, OddValueTable,
+                         ::testing::Values(OddValueCase{"Fraction", 2.5}, OddValueCase{"AboveAByte", 300},
+                                           OddValueCase{"BelowAByte", -200},
+                                           OddValueCase{"Text", std::string("seven")}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(GameDataManagerTest, AnUnscoredRoundIsNotTouchedWhenTheNextStarts) {
     data->startRound(GameType::NORMAL);
