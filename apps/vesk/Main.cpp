@@ -27,6 +27,7 @@ struct Arguments {
     bool ok = true;
 };
 
+// Prints the options.
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: vesk [--screen WxH] [--phone]\n"
@@ -34,7 +35,7 @@ void usage(std::FILE* out) {
                  "  --phone       lay the app out as on a phone\n");
 }
 
-// Reads "WxH" with both sides at least 1.
+// Reads "WxH" with both sides from 1 to 16384.
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -48,6 +49,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// Takes the value of --screen; a bad one is reported and spoils the arguments.
+void readScreen(const std::string& value, Arguments& args) {
+    if (parseSize(value, args.width, args.height)) return;
+    std::fprintf(stderr, "vesk: --screen wants a size such as 1280x720, not \"%s\"\n", value.c_str());
+    args.ok = false;
+}
+
+// Reads the command line; --help prints the options and ends the program.
 Arguments parse(int argc, char** argv) {
     Arguments args;
     for (int i = 1; i < argc; ++i) {
@@ -55,15 +64,9 @@ Arguments parse(int argc, char** argv) {
         if (arg == "--phone") {
             args.phone = true;
         } else if (arg == "--screen" && i + 1 < argc) {
-            if (!parseSize(argv[++i], args.width, args.height)) {
-                std::fprintf(stderr, "vesk: --screen wants a size such as 1280x720, not \"%s\"\n", argv[i]);
-                args.ok = false;
-            }
+            readScreen(argv[++i], args);
         } else if (arg.rfind("--screen=", 0) == 0) {
-            if (!parseSize(arg.substr(9), args.width, args.height)) {
-                std::fprintf(stderr, "vesk: --screen wants a size such as 1280x720, not \"%s\"\n", arg.c_str() + 9);
-                args.ok = false;
-            }
+            readScreen(arg.substr(9), args);
         } else if (arg == "--help" || arg == "-h") {
             usage(stdout);
             std::exit(0);

@@ -143,7 +143,7 @@ void MainApp::loadAssets(double scale) {
     queueContent(*assets_, scale, AppConstants::liteVersion);
     std::weak_ptr<bool> alive = alive_;
     assets_->loadQueue([this, alive](double ratio) {
-        if (alive.lock() && *alive.lock()) onProgress(ratio);
+        if (auto a = alive.lock(); a && *a) onProgress(ratio);
     });
 }
 

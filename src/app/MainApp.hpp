@@ -52,6 +52,7 @@ public:
 
     // Sets the lite flag and asks for immersive full screen.
     explicit MainApp(Host host);
+    // Late loading progress and the splash's removal then find the entry gone and do nothing.
     ~MainApp() override;
 
     // The app is on the stage: metrics, fonts, registry, stage, root view, splash and the content loading.
@@ -74,13 +75,21 @@ public:
     static int registerAppFonts(const std::vector<std::string>& roots);
 
 private:
+    // Metrics, stage size and viewport for a screen of that size in pixels; the root view; the loading.
     void initStage(double width, double height);
+    // The splash with the background halves read straight from the content.
     void initElements();
+    // Off desktop systems: stop drawing in the background and tell the native events.
     void addStatusListeners();
+    // Loads start-up's content at that scale factor.
     void loadAssets(double scale);
+    // Moves the splash's bar; a full load starts the game.
     void onProgress(double ratio);
+    // Hands over the assets, starts the root view and removes the splash a moment later; once.
     void startGame();
+    // Removes and disposes the splash.
     void removeElements();
+    // The host's content roots, or the asset manager's defaults.
     std::vector<std::string> roots() const;
 
     Host host_;
@@ -94,6 +103,7 @@ private:
     bool iOS_ = false;
     bool onStage_ = false;
     bool started_ = false;
+    // Turned false by the destructor; callbacks that may outlive the entry hold it weakly.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -54,7 +54,7 @@ void AlertBuilder::onClose(const std::string& pressedLabel) {
     if (buttons) buttons->clear();
 }
 
-void AlertBuilder::forget() {
+void AlertBuilder::removeAlert() {
     if (currentAlert_) {
         auto alert = std::move(currentAlert_);
         alert->removeEventListenersOf(this);
@@ -69,7 +69,5 @@ void AlertBuilder::forget() {
     buttons_.reset();
     callback_ = nullptr;
 }
-
-void AlertBuilder::removeAlert() { forget(); }
 
 }  // namespace vesk::app

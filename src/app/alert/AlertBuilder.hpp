@@ -37,9 +37,10 @@ public:
 
 private:
     AlertBuilder() = default;
+    // The alert closed with the button of that label: call back, then dispose the alert and empty the array.
     void onClose(const std::string& pressedLabel);
-    void forget();
 
+    // The alert shown, the caller's button array and the callback, held until the alert closes or is removed.
     std::shared_ptr<platform::DisplayObject> currentAlert_;
     std::shared_ptr<std::vector<ButtonVO>> buttons_;
     Callback callback_;

@@ -19,14 +19,15 @@ bool AutoLabel::hasValidSettings() const {
 
 void AutoLabel::setTextID(const std::string& id) {
     textID_ = id;
-    if (!textBlocked_ && hasValidSettings()) {
-        isReady_ = false;
-        requestText();
-    }
+    onTextSettingChanged();
 }
 
 void AutoLabel::setTextCollection(const std::string& id) {
     textCollection_ = id;
+    onTextSettingChanged();
+}
+
+void AutoLabel::onTextSettingChanged() {
     if (!textBlocked_ && hasValidSettings()) {
         isReady_ = false;
         requestText();

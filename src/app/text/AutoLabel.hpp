@@ -17,6 +17,7 @@ public:
     // Creates the inner label with word wrapping on; it becomes a child when the label is first on the stage.
     AutoLabel();
 
+    // --- IAutoText (each member is described there) --------------------------------------------------------------
     const std::shared_ptr<platform::Label>& label() const override { return label_; }
     const std::string& textID() const override { return textID_; }
     void setTextID(const std::string& id) override;
@@ -48,10 +49,16 @@ public:
     void dispose() override;
 
 private:
+    // The first addition: the inner label becomes a child and the requests go out once more.
     void onAddedToStage(platform::Event& event);
+    // The inner label measured a new size: place it and become ready.
     void onLabelResize(platform::Event& event);
+    // The text id or the collection changed: the text is requested again unless the owner sets it.
+    void onTextSettingChanged();
+    // Ask the text manager for the text, and for the text format.
     void requestText();
     void requestStyle();
+    // Places the inner label vertically within the layout height.
     void align();
 
     std::string textID_;
@@ -61,6 +68,7 @@ private:
     bool isReady_ = false;
     std::string verticalAligment_;
     std::shared_ptr<platform::Label> label_;
+    // True once the label has been on the stage (the added handler runs once).
     bool everAdded_ = false;
 };
 

@@ -14,6 +14,7 @@ namespace vesk::app {
 namespace {
 
 using platform::VectorDrawing;
+using Corners = VeskDynamicTexture::Corners;
 
 // The drawing utilities' paths drawn into a vector drawing.
 class DrawingSurface : public foundation::IDrawSurface {
@@ -32,20 +33,80 @@ double scale() { return AppConstants::scale; }
 // A size in pixels with the fraction cut, at least 1.
 int whole(double pixels) { return std::max(1, static_cast<int>(pixels)); }
 
-// A vertical linear gradient over a box of that size.
+// A size in points as clamped pixels at the current scale factor.
+int points(double size) { return VeskDynamicTexture::clamp(size * scale()); }
+
+// A texture's size in pixels, how it is rasterised and at what scale it is shown; a filled box takes all of it.
+struct Box {
+    int w = 1;
+    int h = 1;
+    // Rounded corners, or none for a plain rectangle.
+    const Corners* corners = nullptr;
+    bool opaque = false;
+    double textureScale = scale();
+};
+
+// A vertical linear gradient over a box of that size: `from` at the top, `to` from the stop `lastRatio` (of 255) down.
 void verticalGradient(VectorDrawing& d, std::uint32_t from, std::uint32_t to, double lastRatio, double w, double h) {
     d.beginGradientFill(VectorDrawing::GradientType::Linear, {from, to}, {1.0, 1.0}, {0.0, lastRatio},
                         VectorDrawing::gradientBox(w, h, std::numbers::pi / 2.0));
 }
 
-void roundedRect(VectorDrawing& d, int w, int h, const VeskDynamicTexture::Corners& corners, int x = 0, int y = 0) {
+void roundedRect(VectorDrawing& d, int w, int h, const Corners& corners, int x = 0, int y = 0) {
     DrawingSurface surface(d);
     foundation::Draw::drawRoundedRect(surface, w, h, corners, x, y);
 }
 
-std::shared_ptr<platform::Texture> finish(const VectorDrawing& d, int w, int h, bool opaque,
-                                          double textureScale = scale()) {
-    return d.toTexture(w, h, textureScale, 1.0, opaque);
+// Fills the whole box with the fill begun, square or rounded by its corners.
+void fillBox(VectorDrawing& d, const Box& box) {
+    if (box.corners) roundedRect(d, box.w, box.h, *box.corners);
+    else d.drawRect(0, 0, box.w, box.h);
+    d.endFill();
+}
+
+std::shared_ptr<platform::Texture> finish(const VectorDrawing& d, const Box& box) {
+    return d.toTexture(box.w, box.h, box.textureScale, 1.0, box.opaque);
+}
+
+// A box of one colour.
+std::shared_ptr<platform::Texture> solidBox(const Box& box, std::uint32_t color) {
+    VectorDrawing d;
+    d.beginFill(color);
+    fillBox(d, box);
+    return finish(d, box);
+}
+
+// A box with a vertical gradient (see verticalGradient).
+std::shared_ptr<platform::Texture> gradientBox(const Box& box, std::uint32_t from, std::uint32_t to, double lastRatio) {
+    VectorDrawing d;
+    verticalGradient(d, from, to, lastRatio, box.w, box.h);
+    fillBox(d, box);
+    return finish(d, box);
+}
+
+// A disc of the colour filling the top left square of `w` pixels; gives its radius (nothing is drawn below 1).
+double fillDisc(VectorDrawing& d, int w, std::uint32_t color) {
+    const double r = std::floor(w / 2.0);
+    if (r > 0) {
+        d.beginFill(color);
+        d.drawCircle(r, r, r);
+        d.endFill();
+    }
+    return r;
+}
+
+// A tutorial button's face of w x h pixels at 40 % of the colour in a texture 2 pixels larger, so that a hairline
+// fits round it; rounded faces sit one pixel in.
+std::shared_ptr<platform::Texture> tutorialFace(double width, double height, const std::optional<Corners>& corners,
+                                                std::uint32_t color, bool hairline) {
+    const int w = whole(width), h = whole(height);
+    VectorDrawing d;
+    if (hairline) d.lineStyle(1, 0x000000, 1.0, VectorDrawing::Caps::Round, true, false);
+    d.beginFill(color, 0.4);
+    if (corners) roundedRect(d, w, h, *corners, 1, 1);
+    else d.drawRect(0, 0, w, h);
+    d.endFill();
+    return finish(d, {.w = w + 2, .h = h + 2});
 }
 
 }  // namespace
@@ -56,32 +117,18 @@ int VeskDynamicTexture::clamp(double pixels) {
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createRulesMenuButtonTexture(double width, double height) {
-    const int w = whole(width), h = whole(height);
-    VectorDrawing d;
-    verticalGradient(d, 0xD0020E, 0xAC020E, 255, w, h);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w, h, true, 1.0);
+    return gradientBox({.w = whole(width), .h = whole(height), .opaque = true, .textureScale = 1.0}, 0xD0020E,
+                       0xAC020E, 255);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createRulesHeaderTexture(double width, double height) {
-    const int w = whole(width), h = whole(height);
-    VectorDrawing d;
-    verticalGradient(d, 0xD6C23C, 0xBAA935, 255, w, h);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w, h, true);
+    return gradientBox({.w = whole(width), .h = whole(height), .opaque = true}, 0xD6C23C, 0xBAA935, 255);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createRulesBackgroundTexture(double width, double height,
                                                                                   double headerHeight) {
-    const int w = clamp(width);
-    const int h = whole(clamp(height) - headerHeight);
-    VectorDrawing d;
-    verticalGradient(d, 0x007A18, 0x005C11, 255, w, h);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w, h, true);
+    return gradientBox({.w = clamp(width), .h = whole(clamp(height) - headerHeight), .opaque = true}, 0x007A18,
+                       0x005C11, 255);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createScrollerTexture(double width, double height) {
@@ -90,7 +137,7 @@ std::shared_ptr<platform::Texture> VeskDynamicTexture::createScrollerTexture(dou
     d.beginFill(0xFFFFFF, 0.5);
     d.drawRoundRect(0, 0, w, h, w, w);
     d.endFill();
-    return finish(d, w, h, false);
+    return finish(d, {.w = w, .h = h});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createInputTexture(std::uint32_t lineColor) {
@@ -101,25 +148,23 @@ std::shared_ptr<platform::Texture> VeskDynamicTexture::createInputTexture(std::u
     d.beginFill(0xFFFFFF);
     d.drawRect(1, 1, side, side);
     d.endFill();
-    return finish(d, size, size, true);
+    return finish(d, {.w = size, .h = size, .opaque = true});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createGameBackgroundTexture(double width, double height) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
+    const Box box{.w = points(width), .h = points(height), .opaque = true};
     VectorDrawing d;
     d.beginFill(0x007114);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
+    fillBox(d, box);
     d.beginGradientFill(VectorDrawing::GradientType::Radial, {0x007114, 0x002D08}, {0.4, 0.4}, {0, 255},
-                        VectorDrawing::gradientBox(w, h));
-    d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w, h, true);
+                        VectorDrawing::gradientBox(box.w, box.h));
+    fillBox(d, box);
+    return finish(d, box);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createPointBoxListItemRendererBackground(
     double width, double height, const std::vector<double>& marginList, bool topLine) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
+    const int w = points(width), h = points(height);
     VectorDrawing d;
     d.lineStyle(2, 0xFFFFFF, 0.5, VectorDrawing::Caps::Square, false, false);
     if (topLine) {
@@ -133,54 +178,43 @@ std::shared_ptr<platform::Texture> VeskDynamicTexture::createPointBoxListItemRen
         d.moveTo(x, 0);
         d.lineTo(x, h);
     }
-    return finish(d, w, h, false);
+    return finish(d, {.w = w, .h = h});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createShieldBackgroundTexture(double width, double height) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
+    const int w = points(width), h = points(height);
     const double r = std::floor(w / 2.0);
     VectorDrawing d;
     d.beginGradientFill(VectorDrawing::GradientType::Radial, {0xFBFBFB, 0xFBFBFB}, {0.75, 0.0}, {0, 255},
                         VectorDrawing::gradientBox(w, h));
     d.drawCircle(r, r, r);
     d.endFill();
-    return finish(d, w, h, false);
+    return finish(d, {.w = w, .h = h});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createInboxListRendererSkin(double width, double height) {
-    const int w = whole(width), h = whole(height);
+    const Box box{.w = whole(width), .h = whole(height)};
     VectorDrawing d;
-    verticalGradient(d, 0xFBFBFB, 0xE2E2E2, 255, w, h);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
+    verticalGradient(d, 0xFBFBFB, 0xE2E2E2, 255, box.w, box.h);
+    fillBox(d, box);
     d.lineStyle(2, 0xAFAFAF, 1.0, VectorDrawing::Caps::Square, false, false);
-    d.moveTo(0, h - 1);
-    d.lineTo(w, h - 1);
-    return finish(d, w, h, false);
+    d.moveTo(0, box.h - 1);
+    d.lineTo(box.w, box.h - 1);
+    return finish(d, box);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createTableHighlight(double width) {
-    const int w = clamp(width * scale());
-    const double r = std::floor(w / 2.0);
+    const int w = points(width);
     VectorDrawing d;
-    if (r > 0) {
-        d.beginFill(0x6279A4);
-        d.drawCircle(r, r, r);
-        d.endFill();
-    }
-    return finish(d, w, w, false);
+    fillDisc(d, w, 0x6279A4);
+    return finish(d, {.w = w, .h = w});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createAdvertisementCloseButton(double width,
                                                                                     std::uint32_t color) {
-    const int w = clamp(width * scale());
-    const double r = std::floor(w / 2.0);
+    const int w = points(width);
     VectorDrawing d;
-    if (r > 0) {
-        d.beginFill(color);
-        d.drawCircle(r, r, r);
-        d.endFill();
-    }
+    const double r = fillDisc(d, w, color);
     // The cross's bounds include its 2-pixel lines; its top left edge goes where it is centred on the disc.
     const double a = 0.8 * r;
     const double crossSize = a + 2.0;
@@ -191,70 +225,37 @@ std::shared_ptr<platform::Texture> VeskDynamicTexture::createAdvertisementCloseB
     d.lineTo(left + a, top + a);
     d.moveTo(left, top + a);
     d.lineTo(left + a, top);
-    return finish(d, w, w, false);
+    return finish(d, {.w = w, .h = w});
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createTutorialButton(double width, double height,
                                                                           const std::optional<Corners>& corners) {
-    const int w = whole(width), h = whole(height);
-    VectorDrawing d;
-    d.lineStyle(1, 0x000000, 1.0, VectorDrawing::Caps::Round, true, false);
-    d.beginFill(0xFFFFFF, 0.4);
-    if (corners) roundedRect(d, w, h, *corners, 1, 1);
-    else d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w + 2, h + 2, false);
+    return tutorialFace(width, height, corners, 0xFFFFFF, true);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createTutorialButtonHighlight(
     double width, double height, const std::optional<Corners>& corners) {
-    const int w = whole(width), h = whole(height);
-    VectorDrawing d;
-    d.beginFill(0x000000, 0.4);
-    if (corners) roundedRect(d, w, h, *corners, 1, 1);
-    else d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w + 2, h + 2, false);
+    return tutorialFace(width, height, corners, 0x000000, false);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createTutorialHeader(double width, double height,
                                                                           const Corners& corners) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
-    VectorDrawing d;
-    d.beginFill(0x6078AB);
-    roundedRect(d, w, h, corners);
-    d.endFill();
-    return finish(d, w, h, false);
+    return solidBox({.w = points(width), .h = points(height), .corners = &corners}, 0x6078AB);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createTutorialBackground(double width, double height,
                                                                               const Corners& corners) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
-    VectorDrawing d;
-    d.beginFill(0xFFFFFF);
-    roundedRect(d, w, h, corners);
-    d.endFill();
-    return finish(d, w, h, false);
+    return solidBox({.w = points(width), .h = points(height), .corners = &corners}, 0xFFFFFF);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createAlertBackground(double width, double height,
                                                                            const Corners& corners) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
-    VectorDrawing d;
-    verticalGradient(d, 0x007114, 0x004F0E, 125, w, h);
-    roundedRect(d, w, h, corners);
-    d.endFill();
-    return finish(d, w, h, false);
+    return gradientBox({.w = points(width), .h = points(height), .corners = &corners}, 0x007114, 0x004F0E, 125);
 }
 
 std::shared_ptr<platform::Texture> VeskDynamicTexture::createLanguageListSelectedBackground(double width,
                                                                                           double height) {
-    const int w = clamp(width * scale()), h = clamp(height * scale());
-    VectorDrawing d;
-    verticalGradient(d, 0xD4C13C, 0xBAA934, 125, w, h);
-    d.drawRect(0, 0, w, h);
-    d.endFill();
-    return finish(d, w, h, false);
+    return gradientBox({.w = points(width), .h = points(height)}, 0xD4C13C, 0xBAA934, 125);
 }
 
 std::vector<VeskDynamicTexture::Named> VeskDynamicTexture::createStartUpTextures(double stageWidth,

@@ -50,6 +50,7 @@ struct VeskThemeBase::Context {
         if (!t && reported.insert(name).second) std::cerr << "vesk: the theme's picture \"" << name << "\" is missing\n";
         return t;
     }
+    // The texture as an image, a nine-slice or a three-slice, or null when it is missing.
     std::shared_ptr<platform::DisplayObject> image(const std::string& name) {
         auto t = texture(name);
         return t ? std::make_shared<platform::Image>(t) : nullptr;
@@ -64,15 +65,18 @@ struct VeskThemeBase::Context {
         auto t = texture(name);
         return t ? std::make_shared<platform::Scale3Image>(t, first, second, direction) : nullptr;
     }
+    // The style's text format, or null.
     std::shared_ptr<const platform::TextFormat> format(const std::string& styleId) const {
         return TextFormats::byStyleId(styles.get(), styleId);
     }
 
+    // Names already reported missing.
     std::set<std::string> reported;
 };
 
 namespace {
 
+// Nine-slice grids of the button pictures and of the small drawn backgrounds.
 const Rectangle kButtonGrid(3, 3, 38, 16);
 const Rectangle kSmallGrid(5, 5, 25, 10);
 
@@ -82,11 +86,13 @@ Provider& providerOf(Provider& slot) {
     return slot;
 }
 
+// A styling function for controls of class T.
 template <class T, class F>
 StyleNameFunctionStyleProvider::StyleFunction typed(F fn) {
     return StyleNameFunctionStyleProvider::typed<T>(std::move(fn));
 }
 
+// The default button: a nine-slice skin per state and the "gameMenuButton" text.
 void setButtonStyles(VeskThemeBase::Context& c, platform::Button& b) {
     b.setDefaultSkin(c.scale9("button", kButtonGrid));
     auto down = c.scale9("button_highlight", kButtonGrid);
@@ -109,6 +115,7 @@ void pictureButton(VeskThemeBase::Context& c, platform::Button& b, const std::st
     }
 }
 
+// A tutorial button: the drawn faces as nine-slices, pressed sharing one.
 void tutorialButton(VeskThemeBase::Context& c, platform::Button& b, const std::string& up, const std::string& down) {
     b.setDefaultSkin(c.scale9(up, kSmallGrid));
     auto pressed = c.scale9(down, kSmallGrid);
@@ -118,6 +125,7 @@ void tutorialButton(VeskThemeBase::Context& c, platform::Button& b, const std::s
     b.setPadding(5);
 }
 
+// A game-screen tab button: a three-slice skin with its icon at the right, no label.
 void tabButton(VeskThemeBase::Context& c, platform::Button& b, const std::string& skin, const std::string& icon) {
     b.setHasLabelTextRenderer(false);
     b.setDefaultSkin(c.scale3(skin, 1, 40));
@@ -134,6 +142,7 @@ void thumbStyles(VeskThemeBase::Context& c, platform::Button& thumb) {
     }
 }
 
+// The language list and the picker's pop-up list: rows of the language item style.
 void setLanguageListStyles(platform::ListView& list) {
     list.setCustomItemRendererStyleName(VeskThemeBase::LANGUAGE_LIST_ITEM);
     list.setPadding(5);
@@ -229,7 +238,7 @@ void VeskThemeBase::initializeStyleProviders() {
     auto listItem = getStyleProviderForClass<platform::DefaultListItemRenderer>();
     auto picker = getStyleProviderForClass<platform::PickerList>();
 
-    // setButtonStyles, setMainMenuButtonStyles, setRulesBackButtonStyles, setPopupCloseButtonStyles.
+    // Buttons: the default look, the main menu's, the rules screens' back button and the dialogs' close button.
     button->setDefaultStyleFunction(typed<platform::Button>([c](platform::Button& b) { setButtonStyles(*c, b); }));
     button->setFunctionForStyleName(MAIN_MENU_BUTTON, typed<platform::Button>([c](platform::Button& b) {
         b.setDefaultSkin(c->scale3("menu_button", 34, 20));
@@ -259,7 +268,7 @@ void VeskThemeBase::initializeStyleProviders() {
         b.setMinTouchHeight(70);
     }));
 
-    // setRulesMenuButtonStyle: the tabs of tab bars.
+    // The tabs of tab bars (the rules screens' menu).
     toggle->setFunctionForStyleName(
         platform::TabBar::DEFAULT_CHILD_STYLE_NAME_TAB, typed<platform::ToggleButton>([c](platform::ToggleButton& t) {
             auto skin = c->scale9("rules_menu_button", Rectangle(0, 0, 150, 75));
@@ -273,12 +282,12 @@ void VeskThemeBase::initializeStyleProviders() {
     scrollScreen->setDefaultStyleFunction(
         typed<platform::Scroller>([](platform::Scroller& s) { setScrollScreenStyles(s); }));
 
-    // setPopupViewStyles.
+    // The dialog frame's background, whose grid gives the frame its margins.
     popup->setDefaultStyleFunction(typed<AbstractPopup>([c](AbstractPopup& p) {
         if (auto bg = c->texture("popup")) p.setBg(std::make_shared<platform::Scale9Image>(bg, Rectangle(8, 31, 186, 178)));
     }));
 
-    // setTextInputStyles: the editor reads the input style of the style sheet each time it is made.
+    // Text inputs: the editor reads the input style of the style sheet each time it is made.
     textInput->setDefaultStyleFunction(typed<platform::TextInput>([c](platform::TextInput& input) {
         input.setBackgroundSkin(c->scale9("input_bg", Rectangle(5, 5, 20, 20)));
         input.setBackgroundFocusedSkin(c->scale9("input_bg_focus", Rectangle(5, 5, 20, 20)));
@@ -306,7 +315,7 @@ void VeskThemeBase::initializeStyleProviders() {
     button->setFunctionForStyleName(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB,
                                     typed<platform::Button>([c](platform::Button& b) { thumbStyles(*c, b); }));
 
-    // setToggleSwitchStyles and its parts.
+    // Toggle switches and their thumb and tracks.
     toggleSwitch->setDefaultStyleFunction(typed<platform::ToggleSwitch>([](platform::ToggleSwitch& t) {
         t.setTrackLayoutMode(platform::ToggleSwitch::TrackLayoutMode::SPLIT);
     }));
@@ -329,7 +338,7 @@ void VeskThemeBase::initializeStyleProviders() {
     button->setFunctionForStyleName(TAB_INFO_BUTTON, typed<platform::Button>([c](platform::Button& b) {
         tabButton(*c, b, "info_button", "info_icon");
     }));
-    // setTabInboxButtonStyles: the chat tab button, styled by its class.
+    // The chat tab button, styled by its class.
     inboxTab->setDefaultStyleFunction([c](platform::Control& control) {
         if (auto* b = dynamic_cast<platform::Button*>(&control)) tabButton(*c, *b, "inbox_button", "inbox_icon");
         if (auto* holder = dynamic_cast<IThemedInboxTabButton*>(&control)) {
@@ -390,7 +399,7 @@ void VeskThemeBase::initializeStyleProviders() {
         if (auto t = c->texture("card_shadow")) target->setShadow(std::make_shared<platform::Image>(t));
     });
 
-    // setAlertStyles, setAlertHeaderStyles, setAlertButtonGroupStyles.
+    // Alerts, their header and their button row.
     alert->setDefaultStyleFunction(typed<platform::Alert>([c](platform::Alert& a) {
         setScrollerStyles(a);
         a.setBackgroundSkin(c->scale9("alert_background", kSmallGrid));
@@ -409,7 +418,7 @@ void VeskThemeBase::initializeStyleProviders() {
         platform::Alert::DEFAULT_CHILD_STYLE_NAME_BUTTON_GROUP,
         typed<platform::ButtonGroup>([](platform::ButtonGroup& g) { setAlertButtonGroupStyles(g); }));
 
-    // setAlertButtonStyles: the default button's look.
+    // The alerts' buttons and the language panel's OK have the default button's look; the language list.
     button->setFunctionForStyleName(ALERT_BUTTON, typed<platform::Button>([c](platform::Button& b) {
         setButtonStyles(*c, b);
     }));
@@ -437,7 +446,7 @@ void VeskThemeBase::initializeStyleProviders() {
             r.setSelectedHoverSkin(selected);
         }));
 
-    // setPickerListStyles and its button and pop-up list.
+    // Picker lists, their button and their pop-up list.
     picker->setDefaultStyleFunction(typed<platform::PickerList>([](platform::PickerList& p) {
         p.setPopUpMargins(20, 25, 20, 25);
     }));

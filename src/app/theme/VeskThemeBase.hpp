@@ -82,11 +82,15 @@ protected:
     void initialize();
     // The text renderer of every control and the two modal overlays.
     void initializeGlobals();
+    // Makes every provider afresh and fills it.
     void initializeStyleProviders();
     // Both scroll bars of a scroller come from scrollBarFactory.
     static void setScrollerStyles(platform::Scroller& scroller);
+    // The thumb carries the theme's thumb style name.
     static void setSimpleScrollBarStyles(platform::SimpleScrollBar& scrollBar);
+    // The thumb's skin: "scroller_bg" as a vertical three-slice, no label.
     void setVerticalSimpleScrollBarThumbStyles(platform::Button& thumb) const;
+    // A scroll screen's scroll bars, as any scroller's.
     static void setScrollScreenStyles(platform::Scroller& screen);
     // Horizontal, centred, buttons as high as the group, gap 5, padding 10 but at the top.
     static void setAlertButtonGroupStyles(platform::ButtonGroup& group);
@@ -94,7 +98,9 @@ protected:
     static std::shared_ptr<platform::SimpleScrollBar> scrollBarFactory();
 
 private:
+    // Shared with the registered functions, which outlive the theme object.
     std::shared_ptr<Context> context_;
+    // The constructor's other arguments, kept as given; no styling reads them.
     double scale_;
     double maxScale_;
     std::shared_ptr<platform::Texture> atlas_;

@@ -66,12 +66,18 @@ void AbstractPopup::initData() {
     setAlpha(0.0);
 }
 
-void AbstractPopup::initSizeData() {
+PopupLayout::Margins AbstractPopup::margins() const {
     PopupLayout::Margins m;
     m.contentMargin = contentMargin_;
     m.headerHeight = headerHeight_;
+    m.contentX = contentX_;
+    m.contentY = contentY_;
+    return m;
+}
+
+void AbstractPopup::initSizeData() {
     const auto s = PopupLayout::sizeData(AppConstants::stageWidth(), AppConstants::stageHeight(),
-                                         AppConstants::compactWidth, AppConstants::compactHeight, m);
+                                         AppConstants::compactWidth, AppConstants::compactHeight, margins());
     popupMaxWidth_ = s.popupMaxWidth;
     popupMaxHeight_ = s.popupMaxHeight;
     popupMinWidth_ = s.popupMinWidth;
@@ -88,8 +94,7 @@ void AbstractPopup::finalizePopup() {
     in.contentWidth = contentWidth_;
     in.contentHeight = contentHeight_;
     in.popupMaxWidth = popupMaxWidth_;
-    in.margins.contentMargin = contentMargin_;
-    in.margins.headerHeight = headerHeight_;
+    in.margins = margins();
     in.titleLabelWidth = title_ && title_->label() ? title_->label()->actualWidth() : 0.0;
     in.closeButtonWidth = closeButton_ ? closeButton_->actualWidth() : 0.0;
     in.closeMargin = closeMargin_;

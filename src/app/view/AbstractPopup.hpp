@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/text/AutoLabel.hpp"
+#include "app/view/PopupLayout.hpp"
 #include "foundation/chaining/TweenToCommand.hpp"
 #include "platform/display/Scale9Image.hpp"
 #include "platform/ui/Button.hpp"
@@ -66,6 +67,7 @@ public:
     void dispose() override;
 
 protected:
+    // Frames are styled by the class's provider.
     std::shared_ptr<platform::IStyleProvider> defaultStyleProvider() const override { return globalStyleProvider; }
 
     // The added-to-stage handler; it unregisters itself, so it runs once unless a subclass registers it again.
@@ -126,16 +128,25 @@ protected:
     bool autoRemove = true;
 
 private:
+    // Creates the close button and the title, then the size data and the content; once, on the first addition.
     void build();
+    // The margins as they stand now (a dialog may have changed them after initData).
+    PopupLayout::Margins margins() const;
+    // Hands the close button's press to onCloseButton.
     void onCloseTriggered(platform::Event& event);
+    // Stops and drops the slide in flight, without its end being reported.
     void destroyCommand();
 
     std::shared_ptr<platform::Scale9Image> bg_;
+    // The latest slide, until it ends.
     std::shared_ptr<foundation::TweenToCommand> command_;
+    // Called once when the slide-out ends.
     std::function<void()> hideCallback_;
+    // The finished frame's size.
     double frameWidth_ = 0.0;
     double frameHeight_ = 0.0;
     bool built_ = false;
+    // True once finalised (and until disposed).
     bool isAdded_ = false;
 };
 

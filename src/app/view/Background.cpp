@@ -1,7 +1,6 @@
 #include "app/view/Background.hpp"
 
-#include "app/domain/AppConstants.hpp"
-#include "platform/display/Stage.hpp"
+#include "app/view/StageArea.hpp"
 
 namespace vesk::app {
 
@@ -12,14 +11,9 @@ Background::Background(std::shared_ptr<platform::Texture> left, std::shared_ptr<
 
 void Background::onAddedToStage(platform::Event&) {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &Background::onAddedToStage);
-    double width = AppConstants::stageWidth();
-    double height = AppConstants::stageHeight();
-    if ((width <= 0 || height <= 0) && stage()) {
-        width = stage()->stageWidth();
-        height = stage()->stageHeight();
-    }
-    leftImage_ = place(left_, true, width, height);
-    rightImage_ = place(right_, false, width, height);
+    const platform::Rectangle area = StageArea::of(*this);
+    leftImage_ = place(left_, true, area.width, area.height);
+    rightImage_ = place(right_, false, area.width, area.height);
 }
 
 std::shared_ptr<platform::Image> Background::place(const std::shared_ptr<platform::Texture>& texture, bool left,

@@ -23,7 +23,9 @@ public:
     void dispose() override;
 
 private:
+    // Places the halves on the first addition, by the stage area then.
     void onAddedToStage(platform::Event& event);
+    // A half's image on its side of the centre, or null for a missing or empty texture.
     std::shared_ptr<platform::Image> place(const std::shared_ptr<platform::Texture>& texture, bool left,
                                            double stageWidth, double stageHeight);
 

@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "app/controller/AssetsController.hpp"
-#include "app/domain/AppConstants.hpp"
 #include "app/domain/LanguageSelectionEvent.hpp"
 #include "app/domain/Languages.hpp"
 #include "app/theme/VeskThemeBase.hpp"
+#include "app/view/ShellPictures.hpp"
+#include "app/view/StageArea.hpp"
 #include "foundation/injection/Injector.hpp"
-#include "platform/display/Stage.hpp"
 #include "platform/ui/DataRecord.hpp"
 
 namespace vesk::app {
@@ -41,17 +41,13 @@ void LanguageSelection::build() {
     listData_ = std::make_shared<platform::ListCollection>();
     for (const auto& code : Languages::LANGUAGES) {
         const std::string flag = "flag_" + (Languages::hasLanguage(code) ? code : Languages::LV);
-        auto texture = assetsController_ ? assetsController_->getTexture(flag) : nullptr;
-        if (!texture) std::cerr << "vesk: the flag picture \"" << flag << "\" is missing\n";
+        auto texture = ShellPictures::find(assetsController_.get(), flag, "flag picture");
         listData_->addItem(platform::DataRecord::make(
             {{"id", code}, {"text", Languages::getLanguageLabelByID(code)}, {"thumbnail", texture}}));
     }
 
-    auto background = assetsController_ ? assetsController_->getTexture("alert_background") : nullptr;
-    if (!background) {
-        std::cerr << "vesk: the picture \"alert_background\" is missing\n";
-        background = platform::Texture::fromColor(60, 30, 0xff005c11);
-    }
+    auto background =
+        ShellPictures::findOr(assetsController_.get(), "alert_background", "picture", 60, 30, 0xff005c11);
     bg_ = std::make_shared<platform::Scale9Image>(background, platform::Rectangle(5, 5, 25, 10));
     bg_->setSize(BG_WIDTH, BG_HEIGHT);
     addChild(bg_);
@@ -105,14 +101,9 @@ SelectLanguageCommand::Remover LanguageSelection::present(const std::any& contai
     parent->addChild(panel);
     panel->validate();
 
-    double stageWidth = AppConstants::stageWidth();
-    double stageHeight = AppConstants::stageHeight();
-    if ((stageWidth <= 0 || stageHeight <= 0) && panel->stage()) {
-        stageWidth = panel->stage()->stageWidth();
-        stageHeight = panel->stage()->stageHeight();
-    }
-    panel->setPosition(std::floor(stageWidth / 2.0) - std::floor(BG_WIDTH / 2.0),
-                       std::floor(stageHeight / 2.0) - std::floor(BG_HEIGHT / 2.0));
+    const platform::Rectangle area = StageArea::of(*panel);
+    panel->setPosition(std::floor(area.width / 2.0) - std::floor(BG_WIDTH / 2.0),
+                       std::floor(area.height / 2.0) - std::floor(BG_HEIGHT / 2.0));
 
     std::weak_ptr<LanguageSelection> weak = panel;
     return [weak] {

@@ -28,6 +28,7 @@ public:
     // Index of the entry selected at first ("lv").
     static constexpr int DEFAULT_INDEX = 2;
 
+    // An empty panel; it builds itself when first added to the stage.
     LanguageSelection();
 
     // Shows a new panel as the top child of the container (a std::weak_ptr or std::shared_ptr of a display
@@ -37,6 +38,8 @@ public:
 
     // The code chosen so far ("lv" until another row is selected).
     const std::string& currentLanguage() const { return currentLanguage_; }
+    // The parts (null until the panel is on the stage): the language list, its records ("id", "text",
+    // "thumbnail"), the OK button and the background.
     const std::shared_ptr<platform::ListView>& list() const { return list_; }
     const std::shared_ptr<platform::ListCollection>& listData() const { return listData_; }
     const std::shared_ptr<platform::Button>& confirm() const { return confirm_; }
@@ -46,9 +49,13 @@ public:
     void dispose() override;
 
 private:
+    // Builds the panel on its first addition.
     void onAddedToStage(platform::Event& event);
+    // The background, the list with "lv" selected and the OK button at the bottom right; once.
     void build();
+    // A selected row becomes the current choice.
     void onListChange(platform::Event& event);
+    // The first press locks the panel and reports the choice.
     void onConfirm(platform::Event& event);
 
     std::shared_ptr<platform::ListView> list_;
@@ -57,6 +64,7 @@ private:
     std::shared_ptr<platform::Scale9Image> bg_;
     std::shared_ptr<platform::Button> confirm_;
     std::string currentLanguage_ = "lv";
+    // True once built (a panel disposed before its addition never builds).
     bool built_ = false;
 };
 

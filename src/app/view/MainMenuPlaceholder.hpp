@@ -8,6 +8,7 @@ namespace vesk::app {
 // an empty screen named after the main menu's id, so start-up reaches its root screen either way.
 class MainMenuPlaceholder : public platform::Screen {
 public:
+    // An empty screen named ViewList::MAIN_MENU.
     MainMenuPlaceholder();
 };
 

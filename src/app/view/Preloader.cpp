@@ -1,10 +1,10 @@
 #include "app/view/Preloader.hpp"
 
 #include <cmath>
-#include <iostream>
 #include <string>
 
 #include "app/controller/AssetsController.hpp"
+#include "app/view/ShellPictures.hpp"
 #include "foundation/injection/Injector.hpp"
 
 namespace vesk::app {
@@ -42,12 +42,8 @@ void Preloader::build() {
     double lastHeight = 0.0;
     for (unsigned i = 0; i < TOTAL_ICONS; ++i) {
         const std::string name = "loader_block_" + std::to_string(i + 1);
-        auto texture = assetsController_ ? assetsController_->getTexture(name) : nullptr;
-        if (!texture) {
-            std::cerr << "vesk: the busy overlay's picture \"" << name << "\" is missing\n";
-            texture = platform::Texture::fromColor(20, 20, 0xffbaa934);
-        }
-        auto icon = std::make_shared<platform::Image>(texture);
+        auto icon = std::make_shared<platform::Image>(
+            ShellPictures::findOr(assetsController_.get(), name, "busy overlay's picture", 20, 20, 0xffbaa934));
         icon->setTouchable(false);
         icon->setX(x);
         x += icon->width() + ICON_MARGIN;

@@ -51,8 +51,11 @@ public:
     void dispose() override;
 
 private:
+    // Builds the parts on the first addition, at the size the overlay has then.
     void onAddedToStage(platform::Event& event);
+    // Each tick blinks.
     void onTicker(const std::string& id, platform::Object* target, const platform::Data& data);
+    // The cover over the whole overlay and the row of blocks centred on it; once.
     void build();
     // Moves the highlight to the next block.
     void blink();
@@ -61,8 +64,10 @@ private:
     std::vector<std::shared_ptr<platform::Image>> iconList_;
     std::shared_ptr<foundation::ExtendedSprite> iconContainer_;
     unsigned currentIconIndex_ = 0;
+    // The blocks highlighted now and before, not owned (iconList_ holds them).
     platform::Image* previousIcon_ = nullptr;
     platform::Image* currentIcon_ = nullptr;
+    // Ticks every 200 ms while shown.
     std::shared_ptr<foundation::Ticker> ticker_;
     std::shared_ptr<AssetsController> assetsController_;
     bool built_ = false;

@@ -24,6 +24,8 @@
 #include "app/view/LanguageSelection.hpp"
 #include "app/view/MainMenuPlaceholder.hpp"
 #include "app/view/Preloader.hpp"
+#include "app/view/ShellPictures.hpp"
+#include "app/view/StageArea.hpp"
 #include "foundation/chaining/BootEvent.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/manager/GameConnectionManager.hpp"
@@ -73,12 +75,9 @@ void RootView::start() {
     styleController_ = injector.injectById<StyleController>(StyleController::ID);
     if (preloaderController_) preloaderController_->dispatcher()->add(this, &RootView::onPreloader);
 
-    screenW_ = AppConstants::stageWidth();
-    screenH_ = AppConstants::stageHeight();
-    if ((screenW_ <= 0 || screenH_ <= 0) && stage()) {
-        screenW_ = stage()->stageWidth();
-        screenH_ = stage()->stageHeight();
-    }
+    const platform::Rectangle area = StageArea::of(*this);
+    screenW_ = area.width;
+    screenH_ = area.height;
 
     // The theme lives on in the style providers it fills; nothing keeps the object.
     VeskThemeBase::install(AppConstants::scale, AppConstants::MAX_SCALE, nullptr,
@@ -96,12 +95,10 @@ void RootView::start() {
     bg_ = std::make_shared<Background>(left, right);
     mainContainer_->addChild(bg_);
 
-    if (auto texture = assetsController_ ? assetsController_->getTexture("logo") : nullptr) {
+    if (auto texture = ShellPictures::find(assetsController_.get(), "logo", "picture")) {
         logo_ = std::make_shared<platform::Image>(texture);
         logo_->setPosition(screenW_ - logo_->width() - AppConstants::OUTER_MARGIN, AppConstants::OUTER_MARGIN);
         mainContainer_->addChild(logo_);
-    } else {
-        std::cerr << "vesk: the picture \"logo\" is missing\n";
     }
 
     // The container is held weakly: a boot that stops on a failed step must not keep the view alive.

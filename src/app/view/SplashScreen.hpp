@@ -27,6 +27,7 @@ public:
     // The loading progress 0..1: the fill is 20 + 80 x ratio points wide; nothing before the bar exists.
     void setRatio(double ratio);
 
+    // True once that half has been handled, placed or left out.
     bool isLeftReady() const { return isLeftReady_; }
     bool isRightReady() const { return isRightReady_; }
     // True once the bar has been added.
@@ -37,12 +38,16 @@ public:
     const std::shared_ptr<platform::Image>& barBackground() const { return barBackground_; }
     const std::shared_ptr<platform::Scale3Image>& bar() const { return bar_; }
 
+    // Drops the halves and the bar.
     void dispose() override;
 
 private:
+    // Scales a half to the stage height and puts it on its side of the centre.
     void place(const std::shared_ptr<platform::Image>& half, bool left);
+    // The grey track and the gold fill at its left, centred on the stage.
     void addBar();
 
+    // The stage in points and the scale factor the bar is drawn at.
     double stageWidth_;
     double stageHeight_;
     double scale_;

@@ -17,12 +17,8 @@ class AlertBuilderTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        root = std::make_shared<platform::Sprite>();
-        stage->addChild(root);
-        platform::PopUpManager::instance().setRoot(root);
-        assets = viewtest::loadedAppContent();
-        assetsController()->addAssets(assets);
-        VeskThemeBase::install(1, 4, nullptr, assets, style());
+        root = usePopUpRoot();
+        useThemedAppContent();
     }
     void TearDown() override {
         AlertBuilder::instance().removeAlert();

@@ -50,8 +50,7 @@ class VeskThemeBaseTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        assets = viewtest::loadedAppContent();
-        assetsController()->addAssets(assets);
+        useAppContent();
         std::vector<std::shared_ptr<CssStyleVO>> styles;
         double size = 10;
         for (const char* id : {"menuButton", "gameMenuButton", "rulesBackButton", "rulesBackButtonOver"}) {

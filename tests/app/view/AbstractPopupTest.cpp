@@ -42,12 +42,8 @@ class AbstractPopupTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        root = std::make_shared<platform::Sprite>();
-        stage->addChild(root);
-        platform::PopUpManager::instance().setRoot(root);
-        assets = viewtest::loadedAppContent();
-        assetsController()->addAssets(assets);
-        VeskThemeBase::install(1, 4, nullptr, assets, style());
+        root = usePopUpRoot();
+        useThemedAppContent();
         manager = std::make_shared<AutoTextManager>();
     }
     void TearDown() override {
@@ -79,9 +75,7 @@ TEST_F(AbstractPopupTest, TheFrameFollowsThePhoneOrTabletStageAndSlidesInFromBel
     };
     for (const auto& c : cases) {
         useStage(c.w, c.h, c.phone);
-        root = std::make_shared<platform::Sprite>();
-        stage->addChild(root);
-        platform::PopUpManager::instance().setRoot(root);
+        root = usePopUpRoot();
 
         auto popup = show();
         EXPECT_EQ(popup->contentMargin(), 8) << c.name << ": from the theme's background grid";

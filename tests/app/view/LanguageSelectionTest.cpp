@@ -14,9 +14,7 @@ class LanguageSelectionTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        assets = viewtest::loadedAppContent();
-        assetsController()->addAssets(assets);
-        VeskThemeBase::install(1, 4, nullptr, assets, style());
+        useThemedAppContent();
         container = std::make_shared<platform::Sprite>();
         stage->addChild(container);
         remove = LanguageSelection::present(std::weak_ptr<platform::DisplayObjectContainer>(container),

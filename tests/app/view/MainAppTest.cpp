@@ -11,6 +11,7 @@
 #include "app/support/TempSettings.hpp"
 #include "app/view/RootView.hpp"
 #include "app/view/SplashScreen.hpp"
+#include "app/view/ViewTestSupport.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/display/Juggler.hpp"
@@ -22,10 +23,7 @@ namespace {
 class MainAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Clock::main().reset();
-        platform::Juggler::main().purge();
-        foundation::Injector::getInstance().reset();
-        AppConstants::reset();
+        viewtest::resetAppState();
         settings = std::make_unique<testing::TempSettings>();
         settings->store(SelectLanguageCommand::SETTINGS_KEY, "en");
     }
@@ -37,10 +35,7 @@ protected:
         if (host.stage) host.stage->dispose();
         settings.reset();
         SelectLanguageCommand::setPresenter(nullptr);
-        foundation::Injector::getInstance().reset();
-        platform::Juggler::main().purge();
-        platform::Clock::main().reset();
-        AppConstants::reset();
+        viewtest::resetAppState();
     }
 
     // The entry on a screen of that size, on the stage.

@@ -11,8 +11,7 @@ class PreloaderTest : public viewtest::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        assets = viewtest::loadedAppContent();
-        assetsController()->addAssets(assets);
+        useAppContent();
         preloader = std::make_shared<Preloader>();
         preloader->setSize(640, 360);
         stage->addChild(preloader);

@@ -12,6 +12,7 @@
 #include "app/view/LanguageSelection.hpp"
 #include "app/view/RootView.hpp"
 #include "app/view/SplashScreen.hpp"
+#include "app/view/ViewTestSupport.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/display/Juggler.hpp"
@@ -44,10 +45,7 @@ void keepLoadedLibraries() {
 class ScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
-        platform::Clock::main().reset();
-        platform::Juggler::main().purge();
-        foundation::Injector::getInstance().reset();
-        AppConstants::reset();
+        viewtest::resetAppState();
         settings = std::make_unique<testing::TempSettings>();
         platform::Application::Options options;
         options.width = GetParam().first;

@@ -15,8 +15,12 @@
 #include "app/domain/AppConstants.hpp"
 #include "app/support/ShellFixture.hpp"
 #include "app/support/TempSettings.hpp"
+#include "app/theme/VeskThemeBase.hpp"
+#include "foundation/injection/Injector.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Juggler.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/TouchProcessor.hpp"
 #include "platform/text/FontRegistry.hpp"
@@ -44,6 +48,15 @@ public:
 protected:
     void layoutText(double, double) override {}
 };
+
+// The process-wide state that the app's entry sets, back as at the start: the service registry, the animation
+// clock, the manual clock and the app's metrics.
+inline void resetAppState() {
+    foundation::Injector::getInstance().reset();
+    platform::Juggler::main().purge();
+    platform::Clock::main().reset();
+    AppConstants::reset();
+}
 
 // The app's source folder, whose content/ holds the text content.
 inline std::filesystem::path contentRoot() { return std::filesystem::path(VESK_SOURCE_DIR); }
@@ -112,6 +125,26 @@ protected:
         AppConstants::isPhone = phone;
         AppConstants::compactWidth = phone;
         AppConstants::compactHeight = phone;
+    }
+
+    // The app's content as start-up loads it (loadedAppContent), handed to the asset service.
+    void useAppContent() {
+        assets = loadedAppContent();
+        assetsController()->addAssets(assets);
+    }
+
+    // The app's content and the app's theme over it and the style service.
+    void useThemedAppContent() {
+        useAppContent();
+        VeskThemeBase::install(1, 4, nullptr, assets, style());
+    }
+
+    // A new sprite on the stage as the pop-up manager's root.
+    std::shared_ptr<platform::Sprite> usePopUpRoot() {
+        auto root = std::make_shared<platform::Sprite>();
+        stage->addChild(root);
+        platform::PopUpManager::instance().setRoot(root);
+        return root;
     }
 
     // Lets ten seconds pass on the clock: loads, boots and slides end (the busy overlay's blinking never does).
