@@ -49,14 +49,6 @@ void Alert::setMessageFormat(std::shared_ptr<const TextFormat> v) {
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-void Alert::setBackgroundSkin(std::shared_ptr<DisplayObject> v) {
-    if (v == background_) return;
-    if (background_ && background_->parent() == this) DisplayObjectContainer::removeChild(background_.get());
-    background_ = std::move(v);
-    if (background_) DisplayObjectContainer::addChildAt(background_, 0);
-    invalidate(INVALIDATION_FLAG_SKIN);
-}
-
 void Alert::setGap(double v) {
     if (v == gap_) return;
     gap_ = v;
@@ -111,11 +103,6 @@ void Alert::draw() {
     footer_->validate();
     footer_->setPosition(0.0, H - footer_->actualHeight());
     footer_->setVisible(buttons_ && buttons_->length() > 0);
-    if (background_) {
-        background_->setPosition(0.0, 0.0);
-        LayoutItems::setWidthOf(background_.get(), W);
-        LayoutItems::setHeightOf(background_.get(), H);
-    }
 }
 
 void Alert::onButton(Event& event) {
@@ -133,8 +120,6 @@ void Alert::dispose() {
     if (disposed()) return;
     closed_ = true;
     if (PopUpManager::instance().isPopUp(this)) PopUpManager::instance().removePopUp(this, false);
-    std::shared_ptr<DisplayObject> background = background_;
-    background_.reset();
     header_.reset();
     footer_.reset();
     label_.reset();

@@ -47,9 +47,6 @@ public:
     // The message's text format.
     const std::shared_ptr<const TextFormat>& messageFormat() const { return messageFormat_; }
     void setMessageFormat(std::shared_ptr<const TextFormat> v);
-    // The picture behind the whole alert (it takes the alert's size).
-    const std::shared_ptr<DisplayObject>& backgroundSkin() const { return background_; }
-    void setBackgroundSkin(std::shared_ptr<DisplayObject> v);
     // Space between the message and the buttons.
     double gap() const { return gap_; }
     void setGap(double v);
@@ -76,7 +73,6 @@ private:
     std::string message_;
     std::shared_ptr<ListCollection> buttons_;
     std::shared_ptr<const TextFormat> messageFormat_;
-    std::shared_ptr<DisplayObject> background_;
     std::shared_ptr<Label> label_;
     std::shared_ptr<Header> header_;
     std::shared_ptr<ButtonGroup> footer_;

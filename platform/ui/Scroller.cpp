@@ -7,6 +7,7 @@
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Transitions.hpp"
 #include "platform/display/Tween.hpp"
+#include "platform/ui/LayoutItems.hpp"
 #include "platform/ui/UIEventType.hpp"
 
 namespace vesk::platform {
@@ -29,8 +30,20 @@ void Scroller::setViewPort(std::shared_ptr<Control> viewPort) {
     if (viewPort_ == viewPort) return;
     if (viewPort_) removeChild(viewPort_.get());
     viewPort_ = std::move(viewPort);
-    if (viewPort_) DisplayObjectContainer::addChildAt(viewPort_, 0);
+    // Just above the background, below the scroll bars.
+    const bool hasBackground = backgroundSkin_ && backgroundSkin_->parent() == this;
+    const int index = hasBackground ? getChildIndex(backgroundSkin_.get()) + 1 : 0;
+    if (viewPort_) DisplayObjectContainer::addChildAt(viewPort_, index);
     invalidate(INVALIDATION_FLAG_SIZE);
+}
+
+void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
+    if (skin == backgroundSkin_) return;
+    if (backgroundSkin_ && backgroundSkin_->parent() == this) removeChild(backgroundSkin_.get());
+    backgroundSkin_ = std::move(skin);
+    // A child of the scroller, not of the content, so that it does not scroll.
+    if (backgroundSkin_) DisplayObjectContainer::addChildAt(backgroundSkin_, 0);
+    invalidate(INVALIDATION_FLAG_SKIN);
 }
 
 void Scroller::setHorizontalScrollPosition(double v) {
@@ -159,6 +172,11 @@ void Scroller::draw() {
         }
         maxH_ = hPolicy_ == ScrollPolicy::OFF ? 0.0 : std::max(0.0, content_.x - visibleW_);
         maxV_ = vPolicy_ == ScrollPolicy::OFF ? 0.0 : std::max(0.0, content_.y - visibleH_);
+        if (backgroundSkin_) {
+            backgroundSkin_->setPosition(0.0, 0.0);
+            LayoutItems::setWidthOf(backgroundSkin_.get(), actualWidth());
+            LayoutItems::setHeightOf(backgroundSkin_.get(), actualHeight());
+        }
     }
     if (!dragging_ && !scrollTween_) {
         // Content that shrank leaves the position inside the new range.
@@ -352,7 +370,12 @@ void Scroller::onWheel(Event& event) {
 DisplayObject* Scroller::hitTest(const Point& localPoint, bool forTouch) {
     if (forTouch && (!visible() || !touchable())) return nullptr;
     const Rectangle window{0.0, 0.0, actualWidth(), actualHeight()};
-    if (DisplayObject* hit = Control::hitTest(localPoint, forTouch)) return hit;
+    if (DisplayObject* hit = Control::hitTest(localPoint, forTouch)) {
+        // The background is part of the scroller, as a picture inside a button is part of the button.
+        const auto* background = dynamic_cast<const DisplayObjectContainer*>(backgroundSkin_.get());
+        if (hit == backgroundSkin_.get() || (background && background->contains(hit))) return this;
+        return hit;
+    }
     return window.containsPoint(localPoint) ? this : nullptr;
 }
 
@@ -380,6 +403,7 @@ void Scroller::dispose() {
     barTweens_.clear();
     if (touchId_ >= 0 && PointerInput::claimant(touchId_) == this) PointerInput::release(touchId_);
     viewPort_.reset();
+    backgroundSkin_.reset();
     hBar_.reset();
     vBar_.reset();
     Control::dispose();

@@ -17,6 +17,7 @@ class Tween;
 // and, with elastic edges, stretches past the ends and springs back), a throw when the finger lets go, the
 // mouse wheel ("mouseWheel" events), and scrollToPosition. Floating scroll bars show while it scrolls.
 // A drag takes the touch from the controls inside, so a button under a dragging finger never triggers.
+// An optional background skin lies behind the content at the scroller's full size and does not scroll.
 class Scroller : public PaddedControl {
 public:
     // When a direction scrolls: AUTO when the content is larger than the window, ON always, OFF never.
@@ -77,11 +78,16 @@ public:
     // False: content is not clipped to the window.
     bool clipContent() const { return clip_; }
     void setClipContent(bool v);
+    // The picture behind the content, at the scroller's full size; it stays put while the content scrolls.
+    const std::shared_ptr<DisplayObject>& backgroundSkin() const { return backgroundSkin_; }
+    // Sets the background (null: none); the previous one is removed (not disposed: the caller may hold it).
+    void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
 
     // Gives the mouse wheel to the scroller (as a "mouseWheel" event does).
     void scrollByWheel(double points);
 
-    // The content first; anywhere else in the window hits the scroller, so a drag works on empty parts.
+    // The content first; anywhere else in the window, the background included, hits the scroller, so a drag
+    // works on empty parts.
     DisplayObject* hitTest(const Point& localPoint, bool forTouch = false) override;
     // The scroll positions tween by name.
     std::optional<double> tweenProperty(const std::string& name) const override;
@@ -126,6 +132,7 @@ private:
     double elasticClamp(double pos, double max) const;
 
     std::shared_ptr<Control> viewPort_;
+    std::shared_ptr<DisplayObject> backgroundSkin_;
     std::shared_ptr<SimpleScrollBar> hBar_, vBar_;
     ScrollBarFactory hBarFactory_, vBarFactory_;
     ScrollPolicy hPolicy_ = ScrollPolicy::AUTO;

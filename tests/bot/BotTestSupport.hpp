@@ -1,58 +1,16 @@
 #pragma once
 
-// Fixtures shared by the computer players' tests: the 26-card deck and a scripted random source.
+// Fixtures shared by the computer players' tests: a scripted random source (the deck is game/support/TestDeck.hpp).
 
-#include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "game/support/TestDeck.hpp"
 #include "game/vo/CardVO.hpp"
 #include "platform/core/Random.hpp"
 
 namespace vesk::bot::testing {
-
-// The deck as the card data gives it, one record per card.
-class TestDeck {
-public:
-    TestDeck() {
-        for (const char* suit : {"club", "spade", "heart"}) {
-            for (const char* type : {"ace", "king", "queen", "jack", "10", "9"}) add(type, suit);
-        }
-        for (const char* type : {"ace", "king", "queen", "jack", "10", "9", "8", "7"}) add(type, "diamond");
-    }
-
-    // The record with that id ("queen_club"); throws for a mistyped id so a table row cannot silently pass.
-    game::CardPtr operator()(std::string_view id) const {
-        for (const auto& card : cards) {
-            if (card->id() == id) return card;
-        }
-        throw std::invalid_argument("no card " + std::string(id));
-    }
-
-    // The records of a list of ids, in order.
-    game::CardVector list(const std::vector<std::string>& ids) const {
-        game::CardVector out;
-        for (const auto& id : ids) out.push_back((*this)(id));
-        return out;
-    }
-
-    // The 26 records.
-    game::CardVector cards;
-
-private:
-    void add(const std::string& type, const std::string& suit) {
-        unsigned points = 0;
-        if (type == "ace") points = 11;
-        if (type == "10") points = 10;
-        if (type == "king") points = 4;
-        if (type == "queen") points = 3;
-        if (type == "jack") points = 2;
-        cards.push_back(std::make_shared<game::CardVO>(type + "_" + suit, suit, type, nullptr, points));
-    }
-};
 
 // Installs a scripted random source for its lifetime and puts the previous one back.
 class ScriptedDraws {

@@ -15,7 +15,7 @@ const std::string THIRD = "CurrentHand.THIRD";
 
 class DecissionMakerTest : public ::testing::Test {
 protected:
-    testing::TestDeck deck;
+    game::test::TestDeck deck;
     DecissionMaker maker;
 };
 
@@ -59,12 +59,12 @@ TEST_F(DecissionMakerTest, BidsByWeightAtTheThresholds) {
         {"a hand with a jack never plays the little contract", standardSeventyFive, FIRST, true, "pass_turn"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(maker.getDecission(deck.list(c.hand), c.bidHand, c.mazaVesk), c.expected) << c.name;
+        EXPECT_EQ(maker.getDecission(deck.hand(c.hand), c.bidHand, c.mazaVesk), c.expected) << c.name;
     }
 }
 
 TEST_F(DecissionMakerTest, StandardWeightByBiddingHand) {
-    const auto hand = deck.list({"queen_club", "queen_spade", "jack_club", "9_diamond", "8_diamond", "king_spade",
+    const auto hand = deck.hand({"queen_club", "queen_spade", "jack_club", "9_diamond", "8_diamond", "king_spade",
                                  "9_spade", "9_heart"});
     maker.getDecission(hand, FIRST, false);
     const auto first = maker.countStandardWeight();
@@ -76,7 +76,7 @@ TEST_F(DecissionMakerTest, StandardWeightByBiddingHand) {
 }
 
 TEST_F(DecissionMakerTest, AFourCardPlainSuitRejectsTheStandardContractWhateverElse) {
-    const auto hand = deck.list({"queen_club", "queen_spade", "queen_heart", "queen_diamond", "ace_spade",
+    const auto hand = deck.hand({"queen_club", "queen_spade", "queen_heart", "queen_diamond", "ace_spade",
                                  "10_spade", "king_spade", "9_spade"});
     for (const auto& bidHand : {FIRST, SECOND, THIRD}) {
         EXPECT_EQ(maker.getDecission(hand, bidHand, false), "pass_turn") << bidHand;
@@ -85,7 +85,7 @@ TEST_F(DecissionMakerTest, AFourCardPlainSuitRejectsTheStandardContractWhateverE
 }
 
 TEST_F(DecissionMakerTest, VeskWeightNeedsSixTrumps) {
-    maker.getDecission(deck.list({"queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club",
+    maker.getDecission(deck.hand({"queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club",
                                   "ace_club", "ace_spade", "ace_heart"}),
                        FIRST, false);
     EXPECT_EQ(maker.countVeskWeight(), -DecissionMaker::MAX_POINTS);
@@ -133,7 +133,7 @@ TEST_F(DecissionMakerTest, BuriesByTheNumberOfTrumps) {
          {"ace_club", "10_club"}},
     };
     for (const auto& c : cases) {
-        const auto hand = deck.list(c.hand);
+        const auto hand = deck.hand(c.hand);
         const auto before = ids(hand);
         EXPECT_EQ(ids(maker.diggCards(hand)), c.buried) << c.name;
         EXPECT_EQ(ids(hand), before) << c.name << ": the hand is not changed";
@@ -142,7 +142,7 @@ TEST_F(DecissionMakerTest, BuriesByTheNumberOfTrumps) {
 
 // Three kings of three suits: every pair weighs 8 and none shares a suit, so each pair is equally likely.
 TEST_F(DecissionMakerTest, EqualPairsAreBuriedWithEqualChance) {
-    const auto hand = deck.list({"queen_club", "queen_spade", "jack_club", "jack_spade", "ace_diamond", "10_diamond",
+    const auto hand = deck.hand({"queen_club", "queen_spade", "jack_club", "jack_spade", "ace_diamond", "10_diamond",
                                  "king_diamond", "king_club", "king_spade", "king_heart"});
     const std::vector<std::vector<std::string>> pairs = {
         {"king_club", "king_spade"}, {"king_club", "king_heart"}, {"king_spade", "king_heart"}};

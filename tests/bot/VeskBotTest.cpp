@@ -10,7 +10,6 @@
 #include "BotTestSupport.hpp"
 #include "bot/BotGameManager.hpp"
 #include "foundation/displaylist/Notification.hpp"
-#include "foundation/injection/AbstractInjectConfig.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/connection/GameConnectionManagerEvent.hpp"
 #include "game/connection/GameConnectionType.hpp"
@@ -25,16 +24,11 @@
 #include "game/manager/GameConnectionManager.hpp"
 #include "game/manager/PlayerGameManger.hpp"
 #include "game/service/CurrentGameController.hpp"
-#include "game/service/CurrentGameModel.hpp"
-#include "game/service/GameAssetsController.hpp"
-#include "game/service/GameAssetsModel.hpp"
 #include "game/service/GameController.hpp"
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
-#include "game/service/GameMessageModel.hpp"
-#include "game/service/GameModel.hpp"
 #include "game/service/PlayerController.hpp"
-#include "game/service/PlayerModel.hpp"
+#include "game/support/TestRegistry.hpp"
 #include "game/vo/UserMessageVO.hpp"
 #include "platform/core/Clock.hpp"
 
@@ -45,25 +39,6 @@ using namespace vesk::game;
 using platform::Clock;
 
 // ---- fixtures ----------------------------------------------------------------------------------------------
-
-// The game services with a deck, registered models first.
-class BotServices : public foundation::AbstractInjectConfig {
-public:
-    explicit BotServices(const CardVector& deck) {
-        auto assets = std::make_shared<GameAssetsModel>();
-        assets->cardInfoList = std::make_shared<CardVector>(deck);
-        addInjectable(GameAssetsModel::ID, assets);
-        addInjectable(GameModel::ID, std::make_shared<GameModel>());
-        addInjectable(PlayerModel::ID, std::make_shared<PlayerModel>());
-        addInjectable(CurrentGameModel::ID, std::make_shared<CurrentGameModel>());
-        addInjectable(GameMessageModel::ID, std::make_shared<GameMessageModel>());
-        addInjectable(GameAssetsController::ID, std::make_shared<GameAssetsController>());
-        addInjectable(GameController::ID, std::make_shared<GameController>());
-        addInjectable(PlayerController::ID, std::make_shared<PlayerController>());
-        addInjectable(CurrentGameController::ID, std::make_shared<CurrentGameController>());
-        addInjectable(GameMessageController::ID, std::make_shared<GameMessageController>());
-    }
-};
 
 // One message as it left a seat for the transport.
 struct Sent {
@@ -79,8 +54,6 @@ protected:
         Clock::main().reset();
         random = std::make_unique<testing::ScriptedDraws>(std::vector<double>{0.37, 0.81, 0.12, 0.64, 0.5});
         auto& injector = foundation::Injector::getInstance();
-        injector.reset();
-        injector.init(std::make_shared<BotServices>(deck.cards));
         games = injector.injectById<GameController>(GameController::ID);
         players = injector.injectById<PlayerController>(PlayerController::ID);
         routing = injector.injectById<GameMessageController>(GameMessageController::ID);
@@ -171,7 +144,8 @@ protected:
         return true;
     }
 
-    testing::TestDeck deck;
+    game::test::TestDeck deck;
+    game::test::TestRegistry registry{{.deck = deck.all(), .activateReciever = false}};
     std::unique_ptr<testing::ScriptedDraws> random;
     std::shared_ptr<GameController> games;
     std::shared_ptr<PlayerController> players;

@@ -4,35 +4,12 @@
 #include <pugixml.hpp>
 
 #include "game/parser/CardConfigParser.hpp"
-#include "game/service/CurrentGameController.hpp"
-#include "game/service/CurrentGameModel.hpp"
-#include "game/service/GameAssetsController.hpp"
-#include "game/service/GameAssetsModel.hpp"
-#include "game/service/GameController.hpp"
-#include "game/service/GameMessageController.hpp"
-#include "game/service/GameMessageModel.hpp"
-#include "game/service/GameModel.hpp"
-#include "game/service/PlayerController.hpp"
-#include "game/service/PlayerModel.hpp"
 
 namespace vesk::tools {
 
 using namespace vesk::game;
 
-SelfPlayConfig::SelfPlayConfig(const std::string& cardConfigPath) {
-    auto assets = std::make_shared<GameAssetsModel>();
-    assets->cardInfoList = std::make_shared<CardVector>(loadDeck(cardConfigPath));
-    addInjectable(GameAssetsModel::ID, assets);
-    addInjectable(GameModel::ID, std::make_shared<GameModel>());
-    addInjectable(PlayerModel::ID, std::make_shared<PlayerModel>());
-    addInjectable(CurrentGameModel::ID, std::make_shared<CurrentGameModel>());
-    addInjectable(GameMessageModel::ID, std::make_shared<GameMessageModel>());
-    addInjectable(GameAssetsController::ID, std::make_shared<GameAssetsController>());
-    addInjectable(GameController::ID, std::make_shared<GameController>());
-    addInjectable(PlayerController::ID, std::make_shared<PlayerController>());
-    addInjectable(CurrentGameController::ID, std::make_shared<CurrentGameController>());
-    addInjectable(GameMessageController::ID, std::make_shared<GameMessageController>());
-}
+SelfPlayConfig::SelfPlayConfig(const std::string& cardConfigPath) : GameServicesConfig(loadDeck(cardConfigPath)) {}
 
 CardVector SelfPlayConfig::loadDeck(const std::string& cardConfigPath) {
     pugi::xml_document document;

@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "foundation/injection/AbstractInjectConfig.hpp"
+#include "GameServicesConfig.hpp"
 #include "game/vo/CardVO.hpp"
 
 namespace vesk::tools {
 
-// The services a game needs without a screen, registered as the app registers them (models first), with the
-// deck read from the card data.
-class SelfPlayConfig : public foundation::AbstractInjectConfig {
+// The services a game needs without a screen, with the deck read from the card data.
+class SelfPlayConfig : public GameServicesConfig {
 public:
     explicit SelfPlayConfig(const std::string& cardConfigPath);
 

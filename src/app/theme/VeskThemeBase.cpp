@@ -458,8 +458,12 @@ void VeskThemeBase::initializeStyleProviders() {
                                         b.setPaddingRight(10);
                                         b.setLabelOffsetX(5);
                                     }));
+    // The pop-up list: language rows on the alerts' background.
     list->setFunctionForStyleName(platform::PickerList::DEFAULT_CHILD_STYLE_NAME_LIST,
-                                  typed<platform::ListView>([](platform::ListView& l) { setLanguageListStyles(l); }));
+                                  typed<platform::ListView>([c](platform::ListView& l) {
+                                      setLanguageListStyles(l);
+                                      l.setBackgroundSkin(c->scale9("alert_background", kSmallGrid));
+                                  }));
 }
 
 void VeskThemeBase::setAlertButtonGroupStyles(platform::ButtonGroup& group) {

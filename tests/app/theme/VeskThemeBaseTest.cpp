@@ -11,7 +11,10 @@
 #include "platform/display/Scale9Image.hpp"
 #include "platform/ui/Alert.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/DataRecord.hpp"
 #include "platform/ui/DefaultListItemRenderer.hpp"
+#include "platform/ui/ListView.hpp"
+#include "platform/ui/PickerList.hpp"
 
 namespace vesk::app {
 namespace {
@@ -160,6 +163,39 @@ TEST_F(VeskThemeBaseTest, LanguageRowsAndAlertsTakeTheirFixedLook) {
     EXPECT_EQ(alert->maxWidth(), 470);
     EXPECT_EQ(alert->maxHeight(), 310);
     EXPECT_EQ(textureOf(alert->backgroundSkin()), named("alert_background"));
+}
+
+TEST_F(VeskThemeBaseTest, ThePickersPopUpListHasTheAlertBackgroundAndTheLanguageListDoesNot) {
+    usePopUpRoot();
+    auto picker = std::make_shared<platform::PickerList>();
+    auto items = std::make_shared<platform::ListCollection>();
+    for (const char* name : {"Deutsch", "English", "Latviešu"}) {
+        items->addItem(platform::DataRecord::make({{"text", std::string(name)}}));
+    }
+    picker->setDataProvider(items);
+    picker->setLabelField("text");
+    stage->addChild(picker);
+    frame();
+    picker->openList();
+    frame();
+    ASSERT_TRUE(picker->isOpen());
+    platform::ListView* list = picker->list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(named("alert_background"));
+    auto* background = dynamic_cast<platform::Scale9Image*>(list->backgroundSkin().get());
+    ASSERT_NE(background, nullptr) << "a nine-slice behind the open list";
+    EXPECT_EQ(background->texture(), named("alert_background"));
+    EXPECT_EQ(background->grid(), platform::Rectangle(5, 5, 25, 10));
+    EXPECT_EQ(background->getBounds(list), platform::Rectangle(0, 0, list->actualWidth(), list->actualHeight()))
+        << "it covers the whole list, padding included";
+    EXPECT_EQ(list->actualHeight(), 3 * 30 + 2 * 5) << "three language rows and the padding of 5";
+    EXPECT_EQ(list->customItemRendererStyleName(), VeskThemeBase::LANGUAGE_LIST_ITEM);
+    EXPECT_FALSE(list->clipContent());
+
+    // The first-start language list has the same rows but shows the panel behind it.
+    auto languages = styled<platform::ListView>(VeskThemeBase::LANGUAGE_LIST);
+    EXPECT_EQ(languages->customItemRendererStyleName(), VeskThemeBase::LANGUAGE_LIST_ITEM);
+    EXPECT_EQ(languages->backgroundSkin(), nullptr);
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ protected:
         maker.setNextPlayerRole("lielais");
         maker.setPreviousPlayerRole("mazais");
         maker.setGameType("standard");
-        maker.init(deck.cards);
+        maker.init(deck.all());
     }
-    game::CardVector cards(const std::vector<std::string>& list) const { return deck.list(list); }
+    game::CardVector cards(const std::vector<std::string>& list) const { return deck.hand(list); }
 
-    testing::TestDeck deck;
+    game::test::TestDeck deck;
     ProbeMoveMaker maker;
 };
 
@@ -97,7 +97,7 @@ TEST_F(AbstractBotMoveMakerTest, FollowRuleDecidesWhatTheHookIsOffered) {
     };
     for (const auto& c : cases) {
         ProbeMoveMaker probe;
-        probe.init(deck.cards);
+        probe.init(deck.all());
         probe.getCard(cards(c.hand), cards(c.table));
         const auto& calls = c.table.empty() ? probe.leadCalls : probe.answerCalls;
         ASSERT_EQ(calls.size(), 1u) << c.name;
@@ -106,9 +106,9 @@ TEST_F(AbstractBotMoveMakerTest, FollowRuleDecidesWhatTheHookIsOffered) {
 }
 
 TEST_F(AbstractBotMoveMakerTest, ASingleCardOrASingleAllowedCardIsPlayedWithoutThePolicy) {
-    EXPECT_EQ(maker.getCard(cards({"9_club"}), cards({"ace_heart"})), deck("9_club"));
-    EXPECT_EQ(maker.getCard(cards({"9_club", "king_heart", "ace_club"}), cards({"ace_heart"})), deck("king_heart"));
-    EXPECT_EQ(maker.getCard(cards({"queen_club"}), {}), deck("queen_club"));
+    EXPECT_EQ(maker.getCard(cards({"9_club"}), cards({"ace_heart"})), deck["9_club"]);
+    EXPECT_EQ(maker.getCard(cards({"9_club", "king_heart", "ace_club"}), cards({"ace_heart"})), deck["king_heart"]);
+    EXPECT_EQ(maker.getCard(cards({"queen_club"}), {}), deck["queen_club"]);
     EXPECT_TRUE(maker.leadCalls.empty());
     EXPECT_TRUE(maker.answerCalls.empty());
 }
@@ -124,36 +124,36 @@ public:
 
 TEST_F(AbstractBotMoveMakerTest, APolicyThatGivesNoAllowedCardStillPlaysLegally) {
     BrokenPolicy broken;
-    broken.init(deck.cards);
+    broken.init(deck.all());
     const auto hand = cards({"9_club", "ace_heart", "king_heart"});
-    EXPECT_EQ(broken.getCard(hand, cards({"10_heart"})), deck("ace_heart"));
-    broken.stray = deck("9_club");
-    EXPECT_EQ(broken.getCard(hand, cards({"10_heart"})), deck("ace_heart"));
+    EXPECT_EQ(broken.getCard(hand, cards({"10_heart"})), deck["ace_heart"]);
+    broken.stray = deck["9_club"];
+    EXPECT_EQ(broken.getCard(hand, cards({"10_heart"})), deck["ace_heart"]);
 }
 
 // --- knowledge ---
 
 TEST_F(AbstractBotMoveMakerTest, KnownCardsAreSortedBySeatAndCountDownTheTrumps) {
     EXPECT_EQ(maker.thrumphsInPlay, 14u);
-    maker.addKnownCard(ME, deck("ace_club"));
-    maker.addKnownCard(NEXT, deck("queen_heart"), deck("ace_club"));
-    maker.addKnownCard(PREV, deck("7_diamond"), deck("ace_club"));
-    maker.addKnownCard(ME, deck("jack_club"));  // a buried trump
+    maker.addKnownCard(ME, deck["ace_club"]);
+    maker.addKnownCard(NEXT, deck["queen_heart"], deck["ace_club"]);
+    maker.addKnownCard(PREV, deck["7_diamond"], deck["ace_club"]);
+    maker.addKnownCard(ME, deck["jack_club"]);  // a buried trump
     maker.addKnownCard(NEXT, nullptr);
     EXPECT_EQ(ids(maker.knownCards), (std::vector<std::string>{"ace_club", "queen_heart", "7_diamond", "jack_club"}));
     EXPECT_EQ(ids(maker.nextPlayerUsedCards), (std::vector<std::string>{"queen_heart"}));
     EXPECT_EQ(ids(maker.previousPlayerUsedCards), (std::vector<std::string>{"7_diamond"}));
     EXPECT_EQ(maker.thrumphsInPlay, 11u);
-    maker.init(deck.cards);
+    maker.init(deck.all());
     EXPECT_EQ(maker.thrumphsInPlay, 14u);
 }
 
 TEST_F(AbstractBotMoveMakerTest, CardsLeftOnOtherHandsCountEachSeenCardOnce) {
     maker.look(cards({"ace_heart", "10_heart", "queen_heart"}), cards({"king_heart"}));
-    maker.addKnownCard(PREV, deck("king_heart"));  // the table card is also a known card
+    maker.addKnownCard(PREV, deck["king_heart"]);  // the table card is also a known card
     EXPECT_EQ(maker.getCardCountLeftOnOtherHandsBySuit("heart"), 1u);
-    maker.addKnownCard(NEXT, deck("9_heart"));
-    maker.addKnownCard(NEXT, deck("jack_heart"));
+    maker.addKnownCard(NEXT, deck["9_heart"]);
+    maker.addKnownCard(NEXT, deck["jack_heart"]);
     EXPECT_EQ(maker.getCardCountLeftOnOtherHandsBySuit("heart"), 0u);
     // Trumps: the queen in hand, the jack known.
     EXPECT_EQ(maker.getCardCountLeftOnOtherHandsBySuit("diamond"), 12u);
@@ -161,11 +161,11 @@ TEST_F(AbstractBotMoveMakerTest, CardsLeftOnOtherHandsCountEachSeenCardOnce) {
 
 TEST_F(AbstractBotMoveMakerTest, StrongerTrumpsCountOnlyThoseSeen) {
     maker.look(cards({"queen_spade", "ace_club"}));
-    maker.addKnownCard(NEXT, deck("queen_club"));
-    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck("queen_club")), 0u);
+    maker.addKnownCard(NEXT, deck["queen_club"]);
+    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["queen_club"]), 0u);
     // Of the seven trumps above the ace of diamonds, the queens of clubs and spades are seen.
-    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck("ace_diamond")), 2u);
-    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck("ace_club")), 13u);
+    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_diamond"]), 2u);
+    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_club"]), 13u);
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(nullptr), 13u);
 }
 
@@ -201,21 +201,21 @@ TEST_F(AbstractBotMoveMakerTest, CheapestWinnerPrefersThePlainSuitOverAnyTrump) 
         {"with only trumps, the weakest", {"queen_club", "jack_heart", "8_diamond"}, "8_diamond"},
     };
     for (const auto& c : cases) {
-        const auto card = maker.getStrongerCardAs(deck("king_spade"), cards(c.cards));
+        const auto card = maker.getStrongerCardAs(deck["king_spade"], cards(c.cards));
         ASSERT_TRUE(card) << c.name;
         EXPECT_EQ(card->id(), c.expected) << c.name;
     }
-    EXPECT_EQ(maker.getStrongerCardAs(deck("king_spade"), cards({"9_spade", "ace_heart"})), nullptr);
+    EXPECT_EQ(maker.getStrongerCardAs(deck["king_spade"], cards({"9_spade", "ace_heart"})), nullptr);
 }
 
 TEST_F(AbstractBotMoveMakerTest, WeakestTrumpBelowACard) {
-    EXPECT_EQ(maker.getThrumphWeakerAs(deck("jack_club"), cards({"ace_diamond", "7_diamond"})), deck("7_diamond"));
-    EXPECT_EQ(maker.getThrumphWeakerAs(deck("8_diamond"), cards({"queen_club", "ace_club"})), nullptr);
+    EXPECT_EQ(maker.getThrumphWeakerAs(deck["jack_club"], cards({"ace_diamond", "7_diamond"})), deck["7_diamond"]);
+    EXPECT_EQ(maker.getThrumphWeakerAs(deck["8_diamond"], cards({"queen_club", "ace_club"})), nullptr);
     EXPECT_EQ(maker.getThrumphWeakerAs(nullptr, cards({"7_diamond"})), nullptr);
 }
 
 TEST_F(AbstractBotMoveMakerTest, TypeFiltersLeaveDiamondsOutUnlessAsked) {
-    const auto all = deck.cards;
+    const auto all = deck.all();
     EXPECT_EQ(ids(maker.getCardsByType({"jack"}, all)),
               (std::vector<std::string>{"jack_club", "jack_spade", "jack_heart"}));
     EXPECT_EQ(maker.getThrumpJacksAndQueens(all).size(), 8u);
@@ -266,7 +266,7 @@ TEST_F(AbstractBotMoveMakerTest, PlainAttackOffersOnlyAcesAndTensLikelyToWin) {
     // Ace of clubs: two clubs in hand; 10 of hearts: alone, its ace seen; the spades are too long.
     const auto hand = cards({"ace_club", "king_club", "10_heart", "ace_spade", "10_spade", "king_spade"});
     maker.look(hand);
-    maker.addKnownCard(NEXT, deck("ace_heart"));
+    maker.addKnownCard(NEXT, deck["ace_heart"]);
     for (int i = 0; i < 2; ++i) {
         testing::ScriptedDraws draws({i * 0.5 + 0.1});
         const auto card = maker.getNonTrumphAttackingCard(hand);
@@ -276,7 +276,7 @@ TEST_F(AbstractBotMoveMakerTest, PlainAttackOffersOnlyAcesAndTensLikelyToWin) {
     // A short 10 whose ace is still out, and low cards, never.
     const auto low = cards({"king_club", "9_club", "10_heart", "king_spade"});
     ProbeMoveMaker fresh;
-    fresh.init(deck.cards);
+    fresh.init(deck.all());
     fresh.look(low);
     EXPECT_EQ(fresh.getNonTrumphAttackingCard(low), nullptr);
 }
@@ -284,23 +284,23 @@ TEST_F(AbstractBotMoveMakerTest, PlainAttackOffersOnlyAcesAndTensLikelyToWin) {
 TEST_F(AbstractBotMoveMakerTest, BestAttackWithTrumpsIsAlwaysATrump) {
     maker.look(cards({"9_club", "queen_club", "ace_diamond", "king_heart"}));
     EXPECT_EQ(maker.getBestAttackingCard(cards({"9_club", "queen_club", "ace_diamond", "king_heart"})),
-              deck("ace_diamond"));
+              deck["ace_diamond"]);
     testing::ScriptedDraws draws({0.75});
-    EXPECT_EQ(maker.getBestAttackingCard(cards({"9_club", "king_heart", "9_heart"})), deck("9_heart"));
+    EXPECT_EQ(maker.getBestAttackingCard(cards({"9_club", "king_heart", "9_heart"})), deck["9_heart"]);
 }
 
 TEST_F(AbstractBotMoveMakerTest, TrumpAttackLeadsLowOnlyOnceTheTopIsSafe) {
     const auto trumps = cards({"jack_spade", "jack_heart", "king_diamond", "7_diamond"});
     maker.look(trumps);
     // Point diamonds and higher trumps are out: only the jacks qualify, the weaker one is led.
-    EXPECT_EQ(maker.getTrumphAttackingCard(trumps), deck("jack_heart"));
+    EXPECT_EQ(maker.getTrumphAttackingCard(trumps), deck["jack_heart"]);
     // Once every point diamond is in hand or seen, the weakest trump.
-    maker.addKnownCard(NEXT, deck("ace_diamond"));
-    maker.addKnownCard(PREV, deck("10_diamond"));
-    EXPECT_EQ(maker.getTrumphAttackingCard(trumps), deck("7_diamond"));
+    maker.addKnownCard(NEXT, deck["ace_diamond"]);
+    maker.addKnownCard(PREV, deck["10_diamond"]);
+    EXPECT_EQ(maker.getTrumphAttackingCard(trumps), deck["7_diamond"]);
     // Without a queen or jack and with the top out: nothing.
     ProbeMoveMaker fresh;
-    fresh.init(deck.cards);
+    fresh.init(deck.all());
     fresh.look(cards({"king_diamond", "7_diamond"}));
     EXPECT_EQ(fresh.getTrumphAttackingCard(cards({"king_diamond", "7_diamond"})), nullptr);
     EXPECT_TRUE(fresh.arePlatieInHandsOfOpponents());

@@ -67,7 +67,7 @@ std::string contractOf(Policy policy) {
 
 // Sets the move maker up as the computer player does at the start of a round, tells it the round so far the
 // way the seat reports it (earlier cards, then the trick's cards as they reached the table) and asks it.
-std::string play(const testing::TestDeck& deck, const PlayCase& c) {
+std::string play(const game::test::TestDeck& deck, const PlayCase& c) {
     auto maker = make(c.policy);
     auto roleOf = [&](Declarer seat) { return c.declarer == seat ? "lielais" : "mazais"; };
     maker->setGameType(c.gameType.empty() ? contractOf(c.policy) : c.gameType);
@@ -78,14 +78,14 @@ std::string play(const testing::TestDeck& deck, const PlayCase& c) {
     maker->setNextPlayerRole(roleOf(Declarer::Next));
     maker->setPreviousPlayerRole(roleOf(Declarer::Previous));
     maker->setTurn(1);
-    maker->init(deck.cards);
-    for (const auto& s : c.seen) maker->addKnownCard(s.seat, deck(s.card));
-    const auto table = deck.list(c.table);
+    maker->init(deck.all());
+    for (const auto& s : c.seen) maker->addKnownCard(s.seat, deck[s.card]);
+    const auto table = deck.hand(c.table);
     const std::vector<std::string> tableSeats = table.size() == 2 ? std::vector{NEXT, PREV} : std::vector{PREV};
     for (std::size_t i = 0; i < table.size(); ++i) maker->addKnownCard(tableSeats[i], table[i], table.front());
     maker->setTurn(static_cast<unsigned>(table.size()) + 1);
     testing::ScriptedDraws draws(c.draws);
-    const auto card = maker->getCard(deck.list(c.hand), table);
+    const auto card = maker->getCard(deck.hand(c.hand), table);
     maker->destroy();
     return card ? card->id() : "(none)";
 }
@@ -95,7 +95,7 @@ protected:
     void check(const std::vector<PlayCase>& cases) {
         for (const auto& c : cases) EXPECT_EQ(play(deck, c), c.expected) << c.name;
     }
-    testing::TestDeck deck;
+    game::test::TestDeck deck;
 };
 
 TEST_F(PolicyTest, StandardDeclarer) {

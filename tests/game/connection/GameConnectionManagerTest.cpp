@@ -6,40 +6,22 @@
 #include <vector>
 
 #include "foundation/displaylist/Notification.hpp"
-#include "foundation/injection/AbstractInjectConfig.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/connection/GameConnectionEvent.hpp"
 #include "game/connection/GameConnectionManagerEvent.hpp"
 #include "game/connection/GameConnectionType.hpp"
 #include "game/connection/LocalConnection.hpp"
 #include "game/service/CurrentGameController.hpp"
-#include "game/service/CurrentGameModel.hpp"
 #include "game/service/GameController.hpp"
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
-#include "game/service/GameMessageModel.hpp"
-#include "game/service/GameModel.hpp"
 #include "game/service/PlayerController.hpp"
-#include "game/service/PlayerModel.hpp"
+#include "game/support/TestRegistry.hpp"
 
 namespace vesk::game {
 namespace {
 
 // ---- fixtures ----------------------------------------------------------------------------------------------
-
-class ConnectionServices : public foundation::AbstractInjectConfig {
-public:
-    ConnectionServices() {
-        addInjectable(GameModel::ID, std::make_shared<GameModel>());
-        addInjectable(PlayerModel::ID, std::make_shared<PlayerModel>());
-        addInjectable(CurrentGameModel::ID, std::make_shared<CurrentGameModel>());
-        addInjectable(GameMessageModel::ID, std::make_shared<GameMessageModel>());
-        addInjectable(GameController::ID, std::make_shared<GameController>());
-        addInjectable(PlayerController::ID, std::make_shared<PlayerController>());
-        addInjectable(CurrentGameController::ID, std::make_shared<CurrentGameController>());
-        addInjectable(GameMessageController::ID, std::make_shared<GameMessageController>());
-    }
-};
 
 // A computer player that only records what the transport does with it, into a shared journal.
 class FakeBot : public IVeskBot {
@@ -96,8 +78,6 @@ class GameConnectionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& injector = foundation::Injector::getInstance();
-        injector.reset();
-        injector.init(std::make_shared<ConnectionServices>());
         games = injector.injectById<GameController>(GameController::ID);
         players = injector.injectById<PlayerController>(PlayerController::ID);
         routing = injector.injectById<GameMessageController>(GameMessageController::ID);
@@ -141,6 +121,7 @@ protected:
         return msg;
     }
 
+    test::TestRegistry registry{{.activateReciever = false}};
     std::shared_ptr<GameController> games;
     std::shared_ptr<PlayerController> players;
     std::shared_ptr<GameMessageController> routing;

@@ -6,21 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/fixtures/TestDeck.hpp"
+#include "game/support/TestDeck.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/SuitList.hpp"
 
 namespace vesk::game {
 namespace {
 
-using testing::TestDeck;
-
-// The absolute order of the 26 cards, strongest first, written out by hand from the rules.
-const std::vector<std::string> kAbsoluteOrder{
-    "queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club", "jack_spade", "jack_heart",
-    "jack_diamond", "ace_diamond", "10_diamond", "king_diamond", "9_diamond", "8_diamond", "7_diamond",
-    "ace_club", "10_club", "king_club", "9_club", "ace_spade", "10_spade", "king_spade", "9_spade",
-    "ace_heart", "10_heart", "king_heart", "9_heart"};
+using test::kAbsoluteOrder;
+using test::TestDeck;
 
 TEST(CardInfoTest, FourteenTrumpsAreTheQueensJacksAndDiamonds) {
     TestDeck deck;

@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "game/domain/CardInfo.hpp"
-#include "game/fixtures/TestDeck.hpp"
+#include "game/support/TestDeck.hpp"
 #include "game/utils/TrickUtils.hpp"
 #include "platform/core/Random.hpp"
 
 namespace vesk::game {
 namespace {
 
-using testing::TestDeck;
+using test::TestDeck;
 
 // ---- a naive model written straight from the rules, sharing no code with the engine ------------------------
 
-const std::vector<std::string> kOrder{
-    "queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club", "jack_spade", "jack_heart",
-    "jack_diamond", "ace_diamond", "10_diamond", "king_diamond", "9_diamond", "8_diamond", "7_diamond",
-    "ace_club", "10_club", "king_club", "9_club", "ace_spade", "10_spade", "king_spade", "9_spade",
-    "ace_heart", "10_heart", "king_heart", "9_heart"};
+const std::vector<std::string>& kOrder = test::kAbsoluteOrder;
 
 int place(const std::string& id) {
     return static_cast<int>(std::find(kOrder.begin(), kOrder.end(), id) - kOrder.begin());

@@ -13,7 +13,7 @@
 namespace vesk::game {
 namespace {
 
-using test::DeckIndex;
+using test::TestDeck;
 using test::idsOf;
 
 const std::string& F = PlayerPositions::FIRST;
@@ -33,14 +33,14 @@ protected:
     }
     void trick(const std::string& a, const std::string& b, const std::string& c, const std::string& lead = F) {
         const std::string second = PlayerPositions::getNextPositionFromPosition(lead);
-        data->playCard(lead, card(a));
-        data->playCard(second, card(b));
-        data->playCard(PlayerPositions::getNextPositionFromPosition(second), card(c));
+        data->playCard(lead, card[a]);
+        data->playCard(second, card[b]);
+        data->playCard(PlayerPositions::getNextPositionFromPosition(second), card[c]);
         data->endTurn();
     }
 
     CardVector deck = test::makeDeck();
-    DeckIndex card{deck};
+    TestDeck card{deck};
     std::shared_ptr<GameDataManager> data = std::make_shared<GameDataManager>();
 };
 
@@ -64,8 +64,8 @@ TEST_F(GameDataManagerTest, ClosingATrickCreditsItsWinnerWithItsPoints) {
 
 TEST_F(GameDataManagerTest, ShortTrickIsListedWithoutWinnerAndLeavesTheRoundAlone) {
     data->startRound(GameType::NORMAL);
-    data->playCard(F, card("ace_club"));
-    data->playCard(S, card("10_club"));
+    data->playCard(F, card["ace_club"]);
+    data->playCard(S, card["10_club"]);
     data->endTurn();
     ASSERT_EQ(data->droppedCards().size(), 1u);
     EXPECT_EQ(data->getWinnerOfPreviousTurn(), "");
@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Contracts, HaltTable,
 // ---- hand -------------------------------------------------------------------------------------------------------
 
 TEST_F(GameDataManagerTest, TableCardsJoinTheHandInAbsoluteOrder) {
-    data->setPlayingCards(card.list({"9_heart", "ace_club", "7_diamond", "queen_spade", "10_spade", "king_heart",
+    data->setPlayingCards(card.hand({"9_heart", "ace_club", "7_diamond", "queen_spade", "10_spade", "king_heart",
                                      "jack_diamond", "ace_heart"}));
-    data->setTableCards(card.list({"queen_club", "9_club"}));
+    data->setTableCards(card.hand({"queen_club", "9_club"}));
     CardVector& hand = data->playingCards();
     data->addTableCardsToHandAndSort();
     EXPECT_EQ(&hand, &data->playingCards());
@@ -362,7 +362,7 @@ TEST_F(GameDataManagerTest, AnUnscoredRoundIsNotTouchedWhenTheNextStarts) {
 
 TEST_F(GameDataManagerTest, DestroyedStoreIsInert) {
     data->startRound(GameType::NORMAL);
-    data->setPlayingCards(card.list({"ace_club"}));
+    data->setPlayingCards(card.hand({"ace_club"}));
     data->destroy();
     EXPECT_EQ(data->dispatcher(), nullptr);
     EXPECT_TRUE(data->playingCards().empty());

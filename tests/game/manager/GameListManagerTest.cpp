@@ -31,7 +31,7 @@ protected:
         foundation::Notification::mainNotification()->dispatch(id, nullptr, data);
     }
 
-    test::TestRegistry registry{std::make_shared<platform::SeededRandom>(3)};
+    test::TestRegistry registry{{.random = std::make_shared<platform::SeededRandom>(3)}};
     std::shared_ptr<GameListManager> manager = std::make_shared<GameListManager>();
     std::shared_ptr<PlayerController> players;
     int shown = 0;

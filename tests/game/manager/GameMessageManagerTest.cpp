@@ -40,7 +40,7 @@ protected:
         registry.messages->recievedMessage(msg);
     }
 
-    test::TestRegistry registry{std::make_shared<platform::SeededRandom>(1)};
+    test::TestRegistry registry{{.random = std::make_shared<platform::SeededRandom>(1)}};
     GamePtr game = std::make_shared<GameVO>("SINGLE_GAME");
     std::shared_ptr<GameMessageManager> manager = std::make_shared<GameMessageManager>();
     GameMessageCreator mine{"player_1"}, human{"human_user"};

@@ -39,7 +39,7 @@ const std::string& T = PlayerPositions::THIRD;
 class RoundEngineGame : public ::testing::Test {
 protected:
     explicit RoundEngineGame(std::shared_ptr<platform::Random> random = std::make_shared<platform::SeededRandom>(7))
-        : registry(std::move(random)) {}
+        : registry({.random = std::move(random)}) {}
 
     void start(std::function<BidPlan(unsigned)> plan, bool tableGame = true) {
         game = std::make_shared<GameVO>("SINGLE_GAME", true, tableGame);

@@ -84,7 +84,7 @@ protected:
         seat->resumeTrading();
         deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_CARDS));
         seat->resumeTrading();
-        deliver(p2.createDiggingMessage(card.list({"10_club", "9_club"})));
+        deliver(p2.createDiggingMessage(card.hand({"10_club", "9_club"})));
         ASSERT_EQ(seat->currentState(), GameState::PLAYING);
         ASSERT_EQ(seat->getPlayerRoleByID(T), PlayerRole::LIELAIS);
         ASSERT_EQ(seat->startPlayerPosition(), S);
@@ -92,14 +92,14 @@ protected:
     }
     // The seat plays a card of its hand as the game screen does.
     void playOwn(const std::string& id) {
-        const CardPtr c = card(id);
+        const CardPtr c = card[id];
         seat->playCard(c);
         auto& hand = seat->playingCards();
         hand.erase(std::remove(hand.begin(), hand.end(), c), hand.end());
     }
 
-    test::TestRegistry registry{std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})};
-    test::DeckIndex card{registry.cards()};
+    test::TestRegistry registry{{.random = std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})}};
+    test::TestDeck card{registry.cards()};
     GamePtr game;
     std::shared_ptr<test::TestTransport> transport;
     std::shared_ptr<AbstractGameManager> seat = std::make_shared<AbstractGameManager>();
@@ -229,19 +229,19 @@ TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheOtherSeatShowedItCannotFollow) 
 TEST_F(RoundEngineProtocol, TheOwnSeatMayPlayOnlyAnAllowedCardOfTheDeckInItsTurn) {
     playToFirstTrick();
     ::testing::internal::CaptureStderr();
-    seat->playCard(card("7_diamond"));  // not its turn
+    seat->playCard(card["7_diamond"]);  // not its turn
     move("player_1", "queen_club");     // a trump led
     move("player_2", "ace_diamond");
     deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
-    seat->playCard(card("9_spade"));  // holds trumps: must play one
+    seat->playCard(card["9_spade"]);  // holds trumps: must play one
     seat->playCard(std::make_shared<CardVO>("7_diamond", "diamond", "7"));  // not the deck's record
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("out of turn"), std::string::npos) << err;
     EXPECT_NE(err.find("breaks the follow rule"), std::string::npos) << err;
     EXPECT_NE(err.find("not a card of the deck"), std::string::npos) << err;
     EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
-    EXPECT_FALSE(seat->isCardAllowed(card("9_spade")));
-    EXPECT_TRUE(seat->isCardAllowed(card("7_diamond")));
+    EXPECT_FALSE(seat->isCardAllowed(card["9_spade"]));
+    EXPECT_TRUE(seat->isCardAllowed(card["7_diamond"]));
     playOwn("7_diamond");
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
 }
@@ -307,7 +307,7 @@ TEST_F(RoundEngineProtocol, QueriesAreHarmlessBeforeAnyTrickAndAfterDestroy) {
     EXPECT_TRUE(seat->playingCards().empty());
     EXPECT_EQ(seat->currentRound(), nullptr);
     seat->resumeTrading();
-    seat->playCard(card("7_diamond"));
+    seat->playCard(card["7_diamond"]);
     seat->onInitReady();
     deliver(p1.creatTurnMoveInfoMessage("ace_club"));
     EXPECT_EQ(sent(), 0u);

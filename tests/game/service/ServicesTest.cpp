@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/injection/AbstractInjectConfig.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/service/CurrentGameController.hpp"
 #include "game/service/CurrentGameControllerEvent.hpp"
@@ -12,6 +11,7 @@
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/service/LogEvent.hpp"
 #include "game/service/PlayerController.hpp"
+#include "game/support/TestRegistry.hpp"
 #include "game/utils/GameMessageCreator.hpp"
 #include "game/vo/UserMessageVO.hpp"
 
@@ -20,27 +20,10 @@ namespace {
 
 // ---- fixtures ----------------------------------------------------------------------------------------------
 
-// The game-state services registered as the app registers them, models first.
-class ServicesConfig : public foundation::AbstractInjectConfig {
-public:
-    ServicesConfig() {
-        addInjectable(GameModel::ID, std::make_shared<GameModel>());
-        addInjectable(PlayerModel::ID, std::make_shared<PlayerModel>());
-        addInjectable(CurrentGameModel::ID, std::make_shared<CurrentGameModel>());
-        addInjectable(GameMessageModel::ID, std::make_shared<GameMessageModel>());
-        addInjectable(GameController::ID, std::make_shared<GameController>());
-        addInjectable(PlayerController::ID, std::make_shared<PlayerController>());
-        addInjectable(CurrentGameController::ID, std::make_shared<CurrentGameController>());
-        addInjectable(GameMessageController::ID, std::make_shared<GameMessageController>());
-    }
-};
-
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& injector = foundation::Injector::getInstance();
-        injector.reset();
-        injector.init(std::make_shared<ServicesConfig>());
         games = injector.injectById<GameController>(GameController::ID);
         players = injector.injectById<PlayerController>(PlayerController::ID);
         current = injector.injectById<CurrentGameController>(CurrentGameController::ID);
@@ -61,6 +44,7 @@ protected:
         });
     }
 
+    test::TestRegistry registry{{.activateReciever = false}};
     std::shared_ptr<GameController> games;
     std::shared_ptr<PlayerController> players;
     std::shared_ptr<CurrentGameController> current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,27 +26,44 @@ inline CardVector makeDeck() {
     return deck;
 }
 
-// Looks cards of one deck up by id.
-class DeckIndex {
+// A deck's records looked up by id: a fresh 26-card deck, or the records of a deck a service already holds.
+class TestDeck {
 public:
-    explicit DeckIndex(const CardVector& deck) {
-        for (const auto& card : deck) byId_[card->id()] = card;
+    TestDeck() : TestDeck(makeDeck()) {}
+    explicit TestDeck(CardVector cards) : cards_(std::move(cards)) {
+        for (const auto& card : cards_) byId_[card->id()] = card;
     }
-    // The record of the id (the test fails loudly on a typo by getting null).
-    CardPtr operator()(const std::string& id) const {
+
+    // The record of that id ("queen_club"); throws for a mistyped id so a table row cannot silently pass.
+    const CardPtr& operator[](const std::string& id) const {
         const auto it = byId_.find(id);
-        return it == byId_.end() ? nullptr : it->second;
+        if (it == byId_.end()) throw std::invalid_argument("no card " + id);
+        return it->second;
     }
-    // The records of several ids, in order.
-    CardVector list(const std::vector<std::string>& ids) const {
+    // The record of that id, unowned.
+    const CardVO* get(const std::string& id) const { return (*this)[id].get(); }
+
+    // The records with these ids, in order.
+    CardVector hand(const std::vector<std::string>& ids) const {
         CardVector out;
-        for (const auto& id : ids) out.push_back((*this)(id));
+        for (const auto& id : ids) out.push_back((*this)[id]);
         return out;
     }
 
+    // All the records in deck order.
+    const CardVector& all() const { return cards_; }
+
 private:
+    CardVector cards_;
     std::map<std::string, CardPtr> byId_;
 };
+
+// The absolute order of the 26 cards, strongest first, written out by hand from the rules.
+inline const std::vector<std::string> kAbsoluteOrder{
+    "queen_club", "queen_spade", "queen_heart", "queen_diamond", "jack_club", "jack_spade", "jack_heart",
+    "jack_diamond", "ace_diamond", "10_diamond", "king_diamond", "9_diamond", "8_diamond", "7_diamond",
+    "ace_club", "10_club", "king_club", "9_club", "ace_spade", "10_spade", "king_spade", "9_spade",
+    "ace_heart", "10_heart", "king_heart", "9_heart"};
 
 // The ids of a list of cards joined by ",".
 inline std::string idsOf(const CardVector& cards) {

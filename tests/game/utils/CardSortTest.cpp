@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/fixtures/TestDeck.hpp"
+#include "game/support/TestDeck.hpp"
 
 namespace vesk::game {
 namespace {
 
-using testing::TestDeck;
+using test::TestDeck;
 
 // A stand-in for the hand-card control: it shows a record through data(), or none.
 struct FakeCardControl {

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "game/fixtures/TestDeck.hpp"
+#include "game/support/TestDeck.hpp"
 #include "game/utils/MessageHelper.hpp"
 
 namespace vesk::game {
 namespace {
 
-using testing::TestDeck;
+using test::TestDeck;
 using Data = CommunicationMessage::Data;
 
 struct FactoryCase {

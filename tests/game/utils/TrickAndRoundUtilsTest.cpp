@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "game/domain/PlayerPositions.hpp"
-#include "game/fixtures/TestDeck.hpp"
+#include "game/support/TestDeck.hpp"
 #include "game/utils/RoundUtils.hpp"
 #include "game/utils/TrickUtils.hpp"
 
 namespace vesk::game {
 namespace {
 
-using testing::TestDeck;
+using test::TestDeck;
 
 const std::string& F = PlayerPositions::FIRST;
 const std::string& S = PlayerPositions::SECOND;

@@ -281,3 +281,33 @@ TEST_F(ControlPanelScreenshotTest, EveryControlDrawsWhereItLies) {
     expectColor(pixel(static_cast<int>(box.x) + 2, static_cast<int>(box.y) + 2), {0xff, 0xf0, 0xc0}, "alert background");
     EXPECT_NEAR(box.x + box.width / 2.0, 240.0, 0.5);
 }
+
+TEST_F(ControlPanelScreenshotTest, AListsBackgroundShowsBehindItsRowsAndStaysPutWhileTheyScroll) {
+    auto list = std::make_shared<ListView>();
+    auto items = std::make_shared<ListCollection>();
+    for (int i = 0; i < 30; ++i) items->addItem(std::string("Row ") + std::to_string(i));
+    list->setDataProvider(items);
+    list->setPadding(10.0);
+    list->setBackgroundSkin(std::make_shared<Quad>(10.0, 10.0, 0x3060a0));
+    list->setSize(120.0, 120.0);
+    list->setPosition(100.0, 50.0);
+    list->setSelectedIndex(3);
+    stage->addChild(list);
+    draw();
+    auto* selected = list->itemToItemRenderer(3);
+    ASSERT_NE(selected, nullptr);
+    const Rectangle before = selected->getBounds(nullptr);
+    list->setVerticalScrollPosition(before.y - 50.0 - 10.0 - 20.0);  // the selected row 20 points below the top
+    draw();
+    if (std::getenv("VESK_KEEP_SCREENSHOTS") != nullptr) {
+        window->renderer().saveScreenshot(std::string(VESK_BUILD_DIR) + "/ui-list-background.png");
+    }
+    const Rectangle row = selected->getBounds(nullptr);
+    ASSERT_EQ(row.y, 50.0 + 10.0 + 20.0);
+    expectColor(pixel(static_cast<int>(row.x) + 1, static_cast<int>(row.y) + 1), {0xe0, 0xc0, 0x00},
+                "the selected row in front of the background");
+    EXPECT_EQ(pixelsUnlike({100, 50, 120, 10}, {0x30, 0x60, 0xa0}), 0) << "the top padding: background only";
+    EXPECT_EQ(pixelsUnlike({100, 160, 120, 10}, {0x30, 0x60, 0xa0}), 0) << "the bottom padding: background only";
+    expectColor(pixel(99, 100), {255, 255, 255}, "left of the list");
+    expectColor(pixel(100, 170), {255, 255, 255}, "below the list");
+}

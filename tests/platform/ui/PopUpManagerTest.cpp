@@ -128,3 +128,24 @@ TEST_F(PopUpManagerTest, LongAlertStaysWithinItsMaximumAndScrolls) {
     const Rectangle footer = alert->buttonGroupFooter()->getBounds(alert.get());
     EXPECT_EQ(footer.bottom(), 310.0) << "the buttons stay in view";
 }
+
+TEST_F(PopUpManagerTest, AnAlertsBackgroundLiesBehindEverythingAndCoversTheWholeAlert) {
+    auto buttons = std::make_shared<ListCollection>();
+    buttons->addItem(std::string("OK"));
+    auto alert = std::make_shared<Alert>();
+    auto background = std::make_shared<Quad>(10.0, 10.0, 0x336633);
+    alert->setBackgroundSkin(background);
+    alert->setMessage("Short message.");
+    alert->setTitle("Title");
+    alert->setButtonsDataProvider(buttons);
+    alert->setPadding(10.0);
+    PopUpManager::instance().addPopUp(alert);
+    frame();
+    ASSERT_EQ(background->parent(), alert.get());
+    EXPECT_EQ(alert->getChildIndex(background.get()), 0) << "behind the header, message and buttons";
+    EXPECT_EQ(background->x(), 0.0);
+    EXPECT_EQ(background->y(), 0.0);
+    EXPECT_EQ(background->width(), alert->actualWidth());
+    EXPECT_EQ(background->height(), alert->actualHeight()) << "header and buttons included";
+    EXPECT_GT(alert->actualHeight(), alert->buttonGroupFooter()->actualHeight());
+}
