@@ -16,6 +16,7 @@
 #include "platform/ui/InputBridge.hpp"
 #include "platform/ui/PopUpManager.hpp"
 #include "platform/native/Application.hpp"
+#include "screens/Install.hpp"
 
 namespace {
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     vesk::platform::DeviceCapabilities::screenPixelHeight = app->window().pixelHeight();
     // The in-process transport seats these computer players; the engine layer cannot name them itself.
     vesk::game::LocalConnection::setBotFactory(&vesk::bot::VeskBot::create);
+    vesk::screens::install();
     vesk::app::MainApp::Host host;
     host.stage = app->stagePtr();
     host.overlay = std::static_pointer_cast<vesk::platform::Sprite>(loop.overlay().sharedSelf());

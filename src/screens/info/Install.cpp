@@ -1,0 +1,7 @@
+#include "screens/info/Install.hpp"
+
+namespace vesk::screens::info {
+
+void install() {}
+
+}  // namespace vesk::screens::info
