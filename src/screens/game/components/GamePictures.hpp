@@ -9,12 +9,17 @@
 
 namespace vesk::screens::game {
 
-// Pictures of the asset service for the game screen's parts. A missing picture is reported by name and
-// gives null, and the part is built without it.
+// The game screen's pictures from the asset service. A missing picture is named on stderr; the sized forms stand
+// in a plain one of the size it should have, so that a part still lays out, the others give null and the part is
+// built without it.
 class GamePictures {
 public:
     GamePictures() = delete;
 
+    // The texture of that name, or a plain stand-in of that size in points.
+    static std::shared_ptr<platform::Texture> texture(const std::string& name, double width, double height);
+    // A new image of that texture.
+    static std::shared_ptr<platform::Image> image(const std::string& name, double width, double height);
     // The texture of that name, or null.
     static std::shared_ptr<platform::Texture> texture(const std::string& name);
     // The texture as an image, or null.

@@ -10,14 +10,14 @@
 #include "screens/game/components/NumberText.hpp"
 #include "screens/game/components/PointBox.hpp"
 #include "screens/game/components/PointRowVO.hpp"
-#include "screens/support/GameScreenFixture.hpp"
+#include "screens/support/GamePanelFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
 using Pairs = std::vector<std::shared_ptr<foundation::KeyPairVO>>;
 
-class ScoreSheetAndCornersTest : public testing::GameScreenFixture {
+class ScoreSheetAndCornersTest : public testing::GamePanelFixture {
 protected:
     std::shared_ptr<PointBox> sheet() {
         auto box = std::make_shared<PointBox>();
