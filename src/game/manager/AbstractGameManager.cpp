@@ -537,8 +537,10 @@ void AbstractGameManager::addTwoCardTrick(const std::string& seat, const CardVec
 
 // ---- burying ----------------------------------------------------------------------------------------------------
 
-void AbstractGameManager::addDiggedCards(const CardVector& cards) {
+void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
     const auto keep = sharedSelf();
+    // A copy: the caller may pass the hand itself.
+    const CardVector cards = chosen;
     if (!isActive()) return;
     if (phase_ != Phase::Burying || gameData->getPlayersRole(position) != PlayerRole::LIELAIS) {
         refuse("a burying out of turn", nullptr);
@@ -550,6 +552,14 @@ void AbstractGameManager::addDiggedCards(const CardVector& cards) {
         refuse("a burying that is not two different cards of the deck", nullptr);
         return;
     }
+    CardVector& hand = gameData->playingCards();
+    for (const auto& card : cards) {
+        if (std::find(hand.begin(), hand.end(), card) == hand.end()) {
+            refuse("a burying of " + card->id() + ", which this seat does not hold", nullptr);
+            return;
+        }
+    }
+    for (const auto& card : cards) hand.erase(std::find(hand.begin(), hand.end(), card));
     addTwoCardTrick(position, cards);
     for (const auto& card : cards) seenCards_.insert(card->id());
     phase_ = Phase::Playing;
@@ -627,8 +637,10 @@ void AbstractGameManager::takeTurn(const std::string& state, const std::string& 
     raise(event);
 }
 
-void AbstractGameManager::playCard(const CardPtr& card) {
+void AbstractGameManager::playCard(const CardPtr& chosen) {
     const auto keep = sharedSelf();
+    // A copy: the caller's reference may point into the hand that the card leaves.
+    const CardPtr card = chosen;
     if (!isActive()) return;
     if (!card || !gameAssetsController || gameAssetsController->getCardByID(card->id()) != card) {
         refuse("a card that is not a card of the deck", nullptr);
@@ -638,14 +650,17 @@ void AbstractGameManager::playCard(const CardPtr& card) {
         refuse("the card " + card->id() + " out of turn", nullptr);
         return;
     }
-    if (seenCards_.count(card->id()) != 0) {
-        refuse("the card " + card->id() + ", which is already out of the hands", nullptr);
+    CardVector& hand = gameData->playingCards();
+    const auto held = std::find(hand.begin(), hand.end(), card);
+    if (held == hand.end()) {
+        refuse("the card " + card->id() + ", which this seat does not hold", nullptr);
         return;
     }
     if (!isCardAllowed(card)) {
         refuse("the card " + card->id() + ", which breaks the follow rule", nullptr);
         return;
     }
+    hand.erase(held);
     noteCardPlayed(position, card);
     gameData->playCard(position, card);
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
@@ -987,10 +1002,8 @@ const PairList& AbstractGameManager::totalGamePoints() const {
 
 RoundPtr AbstractGameManager::currentRound() const { return gameData ? gameData->currentRound() : nullptr; }
 
-CardVector& AbstractGameManager::playingCards() {
-    if (gameData) return gameData->playingCards();
-    emptyCards_.clear();
-    return emptyCards_;
+const CardVector& AbstractGameManager::playingCards() const {
+    return gameData ? gameData->playingCards() : emptyCards_;
 }
 
 const CardVector& AbstractGameManager::tableCards() const { return gameData ? gameData->tableCards() : emptyCards_; }

@@ -51,7 +51,7 @@ public:
     std::string getUserPositionByRole(const std::string& role) const override;
     const PairList& totalGamePoints() const override;
     RoundPtr currentRound() const override;
-    CardVector& playingCards() override;
+    const CardVector& playingCards() const override;
     const CardVector& tableCards() const override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
     bool isFirstCardOnTable() const override;
