@@ -80,6 +80,7 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->initUsers(game->userList());
     gameData->init();
     position = positionManager->getPlayersPositonByID(player->userID());
+    refusals_.setWho("seat " + (position.empty() ? std::string("(none)") : position));
     if (position.empty()) std::cerr << "[Vesk] seat user " << player->userID() << " is not a user of the game\n";
 
     // Added last: the stores made while setting up reach nobody.
@@ -117,6 +118,11 @@ void AbstractGameManager::teardown() {
     endTurnPlayer.clear();
     currentTradingCallback = nullptr;
     phase_ = Phase::Idle;
+    refusals_.flush();
+    refusals_.setWho("seat (none)");
+    deals_ = 0;
+    cardsPlayed_ = 0;
+    prompted_ = {};
     initRequested_ = false;
     gameStarted_ = false;
     seenCards_.clear();
@@ -192,6 +198,8 @@ void AbstractGameManager::onGame(const std::string&, platform::Object*, const pl
 
 void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!isActive() || !msg) return;
+    // Only the game's seats are heard, whatever they ask.
+    if (senderSeat(*msg).empty()) return;
     if (msg->type() == MessageType::COMMAND) {
         const std::string& command = msg->dataValue("command");
         if (command == GameCommand::DEAL) {
@@ -205,10 +213,18 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
                 refuse("a bid command out of turn", msg.get());
                 return;
             }
+            if (prompted_ == currentTurn()) {
+                refuse("a repeated bid command for the turn it has", msg.get());
+                return;
+            }
             makeDecision();
         } else if (command == GameCommand::MAKE_MOVE) {
             if (phase_ != Phase::Playing || expectedMover() != position) {
                 refuse("a play command out of turn", msg.get());
+                return;
+            }
+            if (prompted_ == currentTurn()) {
+                refuse("a repeated play command for the turn it has", msg.get());
                 return;
             }
             makeMove();
@@ -305,8 +321,9 @@ void AbstractGameManager::dealCards() {
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
     phase_ = Phase::Bidding;
+    ++deals_;
 
-    messageManager->registerConfirmation(GameMessage::GAME_CARDS, 2);
+    messageManager->registerRequestConfirmation(GameMessage::GAME_CARDS, 2);
     const std::string tableIds = DataTransferEnycription::enycript(toTable);
     sendMessageTo(nextID, messageCreator->createCardInfoMessage(DataTransferEnycription::enycript(toNext), tableIds));
     if (!isActive()) return;
@@ -340,6 +357,7 @@ void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessa
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
     phase_ = Phase::Bidding;
+    ++deals_;
     gameData->setCurrentState(GameState::STARTED);
     raise(GameManagerEvent::START_TO_PLAY);
 }
@@ -510,6 +528,7 @@ void AbstractGameManager::playGame(const std::string& type, const std::string& d
         gameData->setPlayersRole(seat, isDeclarer ? PlayerRole::LIELAIS : PlayerRole::MAZAIS);
     }
     phase_ = type == GameType::NORMAL ? Phase::Burying : Phase::Playing;
+    cardsPlayed_ = 0;
     seenCards_.clear();
     voids_.clear();
     knownHeld_.clear();
@@ -631,6 +650,7 @@ void AbstractGameManager::commandSeat(const std::string& seat, const std::string
 
 void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
+    prompted_ = currentTurn();
     positionManager->setCurrentPayer(position);
     if (!isActive()) return;
     gameData->setCurrentState(state);
@@ -705,7 +725,7 @@ void AbstractGameManager::onOwnMoveConfirmed() {
     const std::string winner = gameData->getWinnerOfPreviousTurn();
     if (!gameData->playingCards().empty() && !gameData->shouldRoundBeHalted()) {
         endTurnPlayer = player->userID();
-        messageManager->registerConfirmation(GameTurnEvent::END, 3);
+        messageManager->registerRequestConfirmation(GameTurnEvent::END, 3);
         startNextTurn(winner);
         if (!isActive()) return;
         sendMessageToOtherPlayers(messageCreator->creatTurnEndInfoMessage(winner));
@@ -760,7 +780,7 @@ void AbstractGameManager::onRoundEnded() {
     if (!isActive()) return;
     // Counted before the owners hear of the round end, so that an answer given at once is counted too.
     endRoundPlayer = player->userID();
-    messageManager->registerConfirmation(GameRoundEvent::ENDED, 3);
+    messageManager->registerRequestConfirmation(GameRoundEvent::ENDED, 3);
     endRound();
     if (!isActive()) return;
     sendMessageToOtherPlayers(messageCreator->creatRoundEndInfoMessage());
@@ -860,9 +880,11 @@ void AbstractGameManager::raise(const std::string& id, const platform::Data& dat
 // ---- checks -------------------------------------------------------------------------------------------------------
 
 void AbstractGameManager::refuse(const std::string& why, const CommunicationMessage* msg) const {
-    std::cerr << "[Vesk] seat " << (position.empty() ? std::string("(none)") : position) << " refuses " << why;
-    if (msg != nullptr) std::cerr << " — " << msg->toString();
-    std::cerr << '\n';
+    refusals_.note([&] { return msg != nullptr ? why + " — " + msg->toString() : why; });
+}
+
+AbstractGameManager::Turn AbstractGameManager::currentTurn() const {
+    return Turn{deals_, phase_ == Phase::Bidding ? 0 : cardsPlayed_ + 1};
 }
 
 bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, std::string& why) const {
@@ -948,6 +970,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
 }
 
 void AbstractGameManager::noteCardPlayed(const std::string& seat, const CardPtr& card) {
+    ++cardsPlayed_;
     seenCards_.insert(card->id());
     knownHeld_[seat].erase(card->id());
     const PairList& inPlay = gameData->currentCardsInPlay();
