@@ -151,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                "is held by"},
         Forged{"CardFromAStranger", [](auto&, auto&, auto& c) { return c.creatTurnMoveInfoMessage("10_heart"); },
                "has no seat"},
+        Forged{"PlayCommandFromAStranger", [](auto&, auto&, auto& c) { return c.createCommandMessage(GameCommand::MAKE_MOVE); },
+               "has no seat"},
+        Forged{"InitRequestFromAStranger", [](auto&, auto&, auto& c) { return c.creatUserInitInfoMessage("SINGLE_GAME"); },
+               "has no seat"},
+        Forged{"AnswerFromAStranger",
+               [](auto&, auto&, auto& c) { return c.createInfoResponseMessage(GameTurnEvent::END); }, "has no seat"},
         Forged{"BidAfterTheBidding",
                [](auto& a, auto&, auto&) { return a.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK); },
                "bid out of turn"},
@@ -238,6 +244,25 @@ TEST_F(RoundEngineProtocol, TheOwnSeatMayPlayOnlyAnAllowedCardOfTheDeckInItsTurn
     EXPECT_FALSE(seat->isCardAllowed(card["9_spade"]));
     EXPECT_TRUE(seat->isCardAllowed(card["7_diamond"]));
     playOwn("7_diamond");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+TEST_F(RoundEngineProtocol, APlayCommandPromptsOnceAndOnlyFromASeatOfTheGame) {
+    playToFirstTrick();
+    move("player_1", "9_heart");
+    move("player_2", "king_heart");
+    const auto prompts = [this] { return std::count(events.begin(), events.end(), GameManagerEvent::MAKE_MOVE); };
+    ::testing::internal::CaptureStderr();
+    deliver(stranger.createCommandMessage(GameCommand::MAKE_MOVE));
+    EXPECT_EQ(prompts(), 0);
+    EXPECT_NE(seat->currentState(), GameState::MOVE);
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("repeated play command"), std::string::npos) << err;
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(seat->currentState(), GameState::MOVE);
+    playOwn("queen_spade");
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
 }
 
