@@ -203,6 +203,8 @@ TEST_P(RepeatingPeers, EndWithTheSameRoundsTotalsAndLogAsTheCleanGame) {
     ASSERT_TRUE(playRounds(kRounds));
     const auto clean = roundsOfEverySeat();
     const auto cleanLog = log;
+    std::vector<std::vector<std::string>> cleanEvents;
+    for (const auto& owner : owners) cleanEvents.push_back(owner->events());
 
     restart(std::make_shared<platform::SeededRandom>(7));
     const std::string type = GetParam().type;
@@ -217,6 +219,14 @@ TEST_P(RepeatingPeers, EndWithTheSameRoundsTotalsAndLogAsTheCleanGame) {
     for (std::size_t seat = 0; seat < owners.size(); ++seat) {
         ASSERT_GE(hostile[seat].size(), kRounds);
         for (unsigned r = 0; r < kRounds; ++r) EXPECT_EQ(hostile[seat][r], clean[seat][r]) << "seat " << seat << ", round " << r;
+        // Nobody is prompted twice: each seat raised what it raised in the clean game, in the same order.
+        const auto& events = owners[seat]->events();
+        const auto& expected = cleanEvents[seat];
+        const std::size_t common = std::min(events.size(), expected.size());
+        const auto differ = std::mismatch(expected.begin(), expected.begin() + static_cast<long>(common), events.begin());
+        EXPECT_EQ(differ.first - expected.begin(), static_cast<long>(common))
+            << "seat " << seat << " first differs at event " << (differ.first - expected.begin()) << ": "
+            << *differ.second;
     }
     // Each bid is logged once, as in the clean game.
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(std::min(log.size(), cleanLog.size()))),
