@@ -54,7 +54,11 @@ const std::vector<std::string> kPictures = {
     "confirm", "confirm_highlight", "log_panel_bg", "log_panel_pointer", "inbox_panel_bg",
     "inbox_panel_pointer", "info_panel_bg", "info_panel_pointer", "help_button", "help_button_highlight",
     "card_shadow", "games_controller", "panel_handle", "log_sign_spade", "log_sign_heart", "log_sign_club",
-    "log_sign_diamond", "seperator_top", "seperator_bottom", "win_icon", "point_table_bg"};
+    "log_sign_diamond", "seperator_top", "seperator_bottom", "win_icon", "point_table_bg",
+    // The card table, its seat plates, the turn arrow, the burying box and the rules tables' suit labels.
+    "table_bg", "table_bg_sign", "table_bg_highlight", "table_title_upper", "table_title_selected", "crown",
+    "shield", "shield_arrow", "front", "opened", "closed", "roll_over", "table_label_spade", "table_label_club",
+    "table_label_heart", "table_label_diamond"};
 
 const std::vector<std::string> kScales = {"1", "1.5", "2", "2.5", "3", "3.5", "4"};
 
@@ -521,6 +525,45 @@ TEST(CardFaces, EveryFaceCarriesItsDrawing) {
         }
         EXPECT_GT(ink, 68 * 68 / 10) << id;
     }
+}
+
+// The table and the box are laid out from their pictures' sizes: these are the sizes that keep the
+// nick readable under a played card and the cards' lower halves inside the box.
+TEST(Pictures, TableAndBoxFitTheCardsTheyHold) {
+    const auto size = [](const std::string& name) {
+        const Png png(kBuiltImages / "1x" / (name + ".png"));
+        EXPECT_TRUE(png.ok()) << name;
+        return std::pair<double, double>(png.width(), png.height());
+    };
+    const auto [faceW, faceH] = size("ace_spade");
+    const auto [plateW, plateH] = size("table_bg");
+    const auto [crownW, crownH] = size("crown");
+    const auto [titleW, titleH] = size("table_title_upper");
+    // The table places its plates 58 points apart and scales a played card to the plate's width.
+    EXPECT_EQ(plateW, 58);
+    EXPECT_LE(crownW, plateW);
+    EXPECT_EQ(size("table_title_selected"), size("table_title_upper"));
+    EXPECT_EQ(titleW, plateW);
+    EXPECT_EQ(size("table_bg_highlight"), size("table_bg"));
+    const double playedH = faceH * plateW / faceW;
+    EXPECT_LE(playedH, plateH - titleH) << "a played card would cover the nick";
+    (void)crownH;
+    EXPECT_LE(size("table_bg_sign").first, plateW);
+
+    // The box: two hand cards side by side at the largest hand scale, their lower halves behind the front,
+    // and a lid that covers the open inside.
+    const auto [frontW, frontH] = size("front");
+    const auto [openW, openH] = size("opened");
+    const auto [lidW, lidH] = size("closed");
+    const double handW = faceW * 0.7;
+    const double handH = faceH * 0.7;
+    EXPECT_GE(frontW, 2 * handW + 3 * 8);
+    EXPECT_GE(frontH, std::ceil(handH / 2));
+    EXPECT_EQ(openW, frontW);
+    EXPECT_EQ(lidW, frontW);
+    EXPECT_GE(lidH - 3, openH);
+    EXPECT_LE(size("roll_over").first, openW);
+    EXPECT_LE(size("roll_over").second, openH);
 }
 
 struct Slices {
