@@ -71,8 +71,8 @@ void SingleGameContent::build() {
     auto& injector = foundation::Injector::getInstance();
     languageController_ = injector.injectById<app::LanguageController>(app::LanguageController::ID);
     styleController_ = injector.injectById<app::StyleController>(app::StyleController::ID);
-    playerController_ = injector.injectById<game::PlayerController>(game::PlayerController::ID);
-    gameController_ = injector.injectById<game::GameController>(game::GameController::ID);
+    playerController_ = injector.injectById<vesk::game::PlayerController>(vesk::game::PlayerController::ID);
+    gameController_ = injector.injectById<vesk::game::GameController>(vesk::game::GameController::ID);
     preloaderController_ = injector.injectById<app::PreloaderController>(app::PreloaderController::ID);
 
     for (const char* id : {"maza_vesk_label_text", "user_label", "player_1_label", "player_2_label"}) makeLabel(id);
@@ -144,18 +144,18 @@ void SingleGameContent::createGame() {
         return;
     }
     if (preloaderController_) preloaderController_->addPreloadItem(BUSY_ID);
-    auto user = std::make_shared<game::UserVO>("human_user", userInput_->text());
+    auto user = std::make_shared<vesk::game::UserVO>("human_user", userInput_->text());
     playerController_->setPlayerData(user);
     user->setUserID("human_user");
     gameController_->addUser(user);
-    gameController_->addUser(std::make_shared<game::UserVO>("player_1", player1Input_->text()));
-    gameController_->addUser(std::make_shared<game::UserVO>("player_2", player2Input_->text()));
-    auto game = std::make_shared<game::GameVO>(GAME_ID, switch_->isSelected(), true);
+    gameController_->addUser(std::make_shared<vesk::game::UserVO>("player_1", player1Input_->text()));
+    gameController_->addUser(std::make_shared<vesk::game::UserVO>("player_2", player2Input_->text()));
+    auto game = std::make_shared<vesk::game::GameVO>(GAME_ID, switch_->isSelected(), true);
     game->addUser(user);
     // The game list takes the game first; the connection then seats the computer players in it.
     const auto& bus = foundation::Notification::mainNotification();
-    bus->dispatch(game::GameListManagerEvent::ADD_GAME, this, game);
-    bus->dispatch(game::GameConnectionManagerEvent::CONNECT, this, game::GameConnectionType::LOCAL);
+    bus->dispatch(vesk::game::GameListManagerEvent::ADD_GAME, this, game);
+    bus->dispatch(vesk::game::GameConnectionManagerEvent::CONNECT, this, vesk::game::GameConnectionType::LOCAL);
 }
 
 void SingleGameContent::dispose() {

@@ -82,8 +82,8 @@ private:
 
     std::shared_ptr<app::LanguageController> languageController_;
     std::shared_ptr<app::StyleController> styleController_;
-    std::shared_ptr<game::PlayerController> playerController_;
-    std::shared_ptr<game::GameController> gameController_;
+    std::shared_ptr<vesk::game::PlayerController> playerController_;
+    std::shared_ptr<vesk::game::GameController> gameController_;
     std::shared_ptr<app::PreloaderController> preloaderController_;
     bool built_ = false;
 };
