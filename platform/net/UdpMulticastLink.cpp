@@ -101,9 +101,6 @@ std::optional<Datagram> UdpMulticastLink::receiveFrom(int socket) {
     if (got < 0) return std::nullopt;
     Datagram out;
     out.from = Endpoint{ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
-    // Multicast sent over the loopback carries no source address; it came from this host, where its sender's
-    // unicast datagrams come from the loopback address.
-    if (out.from.address == INADDR_ANY) out.from.address = INADDR_LOOPBACK;
     // With MSG_TRUNC `got` is the datagram's real length; a longer one keeps its first bytes and fails to decode.
     out.bytes.assign(buffer.data(), std::min(static_cast<std::size_t>(got), buffer.size()));
     return out;
