@@ -1,7 +1,8 @@
 #include "platform/assets/AssetManager.hpp"
 
+#include "platform/assets/ImageDecoder.hpp"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,8 +22,6 @@ std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
-
-bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
 // Work done in one clock step before the loop gets to draw again, and the pause until the next step (a frame;
 // a step due at once would run within the same clock advance).
@@ -146,8 +145,8 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     const std::string ext = lower(fs::path(item.path).extension().string());
-    if (isPicture(ext)) {
-        if (auto texture = decodePicture(data, scaleFactor_, item.path)) addTexture(item.name, texture);
+    if (const auto format = ImageDecoder::formatOf(item.path); format != ImageDecoder::Format::Unknown) {
+        if (auto texture = ImageDecoder::decode(data, format, scaleFactor_, item.path)) addTexture(item.name, texture);
         return;
     }
     if (ext == ".xml") {
@@ -192,37 +191,6 @@ void AssetManager::makeAtlas(const std::string& name, const pugi::xml_document& 
         }
         addTexture(subName, Texture::fromTexture(texture, region));
     }
-}
-
-std::shared_ptr<Texture> AssetManager::decodePicture(const Bytes& data, double scale, const std::string& what) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) {
-        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        std::fprintf(stderr, "assets: cannot convert %s: %s\n", what.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    const int w = argb->w, h = argb->h;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    // Premultiplied, as everything the renderer draws.
-    SDL_PremultiplyAlpha(w, h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                         pixels.data(), w * 4);
-    SDL_FreeSurface(argb);
-    bool opaque = true;
-    for (auto p : pixels) {
-        if ((p >> 24) != 0xff) {
-            opaque = false;
-            break;
-        }
-    }
-    auto source = TextureSource::fromPixels(w, h, scale, std::move(pixels));
-    source->setOpaque(opaque);
-    return std::make_shared<Texture>(source);
 }
 
 bool AssetManager::readFile(const std::string& path, Bytes& out) {

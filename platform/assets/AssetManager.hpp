@@ -78,8 +78,6 @@ public:
 
     // Reads a whole file; false when it cannot.
     static bool readFile(const std::string& path, Bytes& out);
-    // Decodes a PNG or JPEG picture into a texture at a scale; null (with a diagnostic naming `what`) on failure.
-    static std::shared_ptr<Texture> decodePicture(const Bytes& data, double scale, const std::string& what);
 
 private:
     struct Item {

@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace vesk::platform {
 
@@ -65,21 +64,92 @@ SettingsStore::SettingsStore(std::string folder) : folder_(std::move(folder)) {
     reload();
 }
 
+bool SettingsStore::readBytes(std::string& bytes, bool& missing) const {
+    missing = false;
+    // Not blocking, so a pipe in the file's place cannot stall start-up; not a terminal either.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            missing = true;
+        } else {
+            std::cerr << "Vesk settings: cannot read " << path_ << ": " << std::strerror(errno) << "\n";
+        }
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::cerr << "Vesk settings: cannot read " << path_ << ": it is not a regular file\n";
+        ::close(fd);
+        return false;
+    }
+    // One byte more than allowed tells a file that is too large, even one that grows while it is read.
+    bytes.assign(MAX_FILE_SIZE + 1, '\0');
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::cerr << "Vesk settings: cannot read " << path_ << ": " << std::strerror(errno) << "\n";
+            failed = true;
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failed) return false;
+    if (done > MAX_FILE_SIZE) {
+        std::cerr << "Vesk settings: cannot read " << path_ << ": it is larger than " << MAX_FILE_SIZE << " bytes\n";
+        return false;
+    }
+    bytes.resize(done);
+    return true;
+}
+
 void SettingsStore::reload() {
     values_.clear();
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: no values
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) return;
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    mustKeep_ = false;
+    std::string bytes;
+    bool missing = false;
+    if (!readBytes(bytes, missing)) {
+        mustKeep_ = !missing;
+        return;
+    }
+    auto json = nlohmann::json::parse(bytes, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         std::cerr << "Vesk settings: " << path_ << " is not a settings file; starting with no stored values\n";
+        mustKeep_ = true;
         return;
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
+        if (it.value().is_string()) {
+            values_[it.key()] = it.value().get<std::string>();
+        } else {
+            mustKeep_ = true;
+        }
     }
+    if (mustKeep_) std::cerr << "Vesk settings: " << path_ << " holds values that are not texts; those are left out\n";
+}
+
+bool SettingsStore::keepAside() {
+    for (int n = 0; n < 100; ++n) {
+        const std::string target = path_ + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) continue;  // an earlier one is kept there
+        if (::rename(path_.c_str(), target.c_str()) == 0) {
+            std::cerr << "Vesk settings: kept the old " << path_ << " as " << target << "\n";
+            keptAside_ = target;
+        } else if (errno != ENOENT) {  // gone meanwhile: nothing to keep
+            std::cerr << "Vesk settings: cannot keep " << path_ << " aside as " << target << ": "
+                      << std::strerror(errno) << "; it is not replaced\n";
+            return false;
+        }
+        mustKeep_ = false;
+        return true;
+    }
+    std::cerr << "Vesk settings: cannot keep " << path_ << " aside: too many kept files; it is not replaced\n";
+    return false;
 }
 
 std::optional<std::string> SettingsStore::get(const std::string& key) const {
@@ -93,9 +163,10 @@ bool SettingsStore::set(const std::string& key, const std::string& value) {
     return write();
 }
 
-bool SettingsStore::write() const {
+bool SettingsStore::write() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    if (mustKeep_ && !keepAside()) return false;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [k, v] : values_) json[k] = v;
     // Invalid UTF-8 in a value is replaced rather than failing the whole write.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/chaining/ICommand.hpp"
 
@@ -25,6 +27,9 @@ public:
     static inline const std::string MISSING_STYLE_SHEET = "missing_style_sheet";
     // The card data is missing ({FILE_NAME}).
     static inline const std::string MISSING_CARD_DATA = "missing_card_data";
+    // What is wrong with card data that could be read: this and the deck fault's kind ({FILE_NAME}, {CARD},
+    // {FOUND}, {EXPECTED}).
+    static inline const std::string CARD_DATA_PREFIX = "card_data_";
     // A step failed for another reason ({STEP_ID}).
     static inline const std::string STEP_FAILED = "step_failed";
     // The advice that follows every failure.
@@ -36,8 +41,10 @@ public:
     std::string stepId;
     // The text id of the message in the collection "errors".
     std::string textId;
-    // The file that is missing, or empty.
+    // The file that is missing or damaged, or empty.
     std::string fileName;
+    // Further placeholders of the message and their values.
+    std::vector<std::pair<std::string, std::string>> tags;
 
     // The failure of the step of that id: what its command (may be null) recorded, else what the step is known
     // to need, for the current language (Latvian before one is set).

@@ -4,9 +4,27 @@
 
 namespace vesk::app {
 
-CssStyleVO::CssStyleVO(const std::string& id, std::vector<std::shared_ptr<foundation::KeyPairVO>> data)
-    : data_(std::move(data)) {
+CssStyleVO::CssStyleVO(const std::string& id, Pairs data) : data_(std::make_shared<Pairs>(std::move(data))) {
     setId(id);
+}
+
+CssStyleVO::CssStyleVO(const std::string& id, Data data)
+    : data_(data ? std::move(data) : std::make_shared<const Pairs>()), owned_(false) {
+    setId(id);
+}
+
+CssStyleVO::Pairs& CssStyleVO::own() {
+    if (!owned_) {
+        Pairs copy;
+        copy.reserve(data_->size());
+        for (const auto& pair : *data_) {
+            if (pair) copy.push_back(std::make_shared<foundation::KeyPairVO>(pair->id(), textOf(*pair)));
+        }
+        data_ = std::make_shared<Pairs>(std::move(copy));
+        owned_ = true;
+    }
+    // Only this record holds the list now, and it was made mutable.
+    return const_cast<Pairs&>(*data_);
 }
 
 std::string CssStyleVO::lower(const std::string& text) {
@@ -26,7 +44,7 @@ std::string CssStyleVO::textOf(const foundation::KeyPairVO& pair) {
 }
 
 std::string CssStyleVO::getPropertyValueByID(const std::string& name) const {
-    for (const auto& pair : data_) {
+    for (const auto& pair : *data_) {
         if (pair && pair->id() == name) return textOf(*pair);
     }
     return {};
@@ -34,7 +52,7 @@ std::string CssStyleVO::getPropertyValueByID(const std::string& name) const {
 
 std::map<std::string, std::string> CssStyleVO::getStyleObject() const {
     std::map<std::string, std::string> object;
-    for (const auto& pair : data_) {
+    for (const auto& pair : *data_) {
         if (pair) object.insert_or_assign(pair->id(), textOf(*pair));
     }
     return object;
@@ -42,20 +60,23 @@ std::map<std::string, std::string> CssStyleVO::getStyleObject() const {
 
 bool CssStyleVO::hasProperty(const std::string& name) const {
     const std::string wanted = lower(name);
-    return std::any_of(data_.begin(), data_.end(),
+    return std::any_of(data_->begin(), data_->end(),
                        [&wanted](const auto& pair) { return pair && lower(pair->id()) == wanted; });
 }
 
 void CssStyleVO::addProperty(const std::string& name, const std::string& value) {
     if (!hasProperty(name)) {
-        data_.push_back(std::make_shared<foundation::KeyPairVO>(name, value));
+        own().push_back(std::make_shared<foundation::KeyPairVO>(name, value));
     } else {
         updateProperty(name, value);
     }
 }
 
 void CssStyleVO::updateProperty(const std::string& name, const std::string& value) {
-    for (auto& pair : data_) {
+    const auto& pairs = *data_;
+    const bool present = std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return p && p->id() == name; });
+    if (!present) return;
+    for (auto& pair : own()) {
         if (pair && pair->id() == name) {
             pair->setValue(value);
             return;
@@ -64,10 +85,13 @@ void CssStyleVO::updateProperty(const std::string& name, const std::string& valu
 }
 
 void CssStyleVO::destroy() {
-    for (auto& pair : data_) {
-        if (pair) pair->destroy();
+    if (owned_) {
+        for (const auto& pair : *data_) {
+            if (pair) pair->destroy();
+        }
     }
-    data_.clear();
+    data_ = std::make_shared<Pairs>();
+    owned_ = true;
 }
 
 }  // namespace vesk::app

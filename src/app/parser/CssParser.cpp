@@ -1,6 +1,7 @@
 #include "app/parser/CssParser.hpp"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace vesk::app {
 
@@ -88,6 +89,7 @@ std::string fontFamilyValue(std::string_view value) {
 
 void readDeclarations(std::string_view block, std::vector<CssParser::Property>& properties,
                       std::vector<std::string>* problems, std::string_view selector) {
+    std::unordered_map<std::string, std::size_t> indexOf;
     for (std::string_view decl : split(block, ';')) {
         decl = trim(decl);
         if (decl.empty()) continue;
@@ -100,16 +102,14 @@ void readDeclarations(std::string_view block, std::vector<CssParser::Property>& 
         const std::string name = CssParser::camelCase(trim(decl.substr(0, colon)));
         std::string_view rawValue = trim(decl.substr(colon + 1));
         if (name.empty()) continue;
-        const std::string value = name == "fontFamily" ? fontFamilyValue(rawValue) : unquote(rawValue);
-        bool replaced = false;
-        for (auto& property : properties) {
-            if (property.first == name) {
-                property.second = value;
-                replaced = true;
-                break;
-            }
+        std::string value = name == "fontFamily" ? fontFamilyValue(rawValue) : unquote(rawValue);
+        // Looked up by name, so a block of many declarations is read in linear time.
+        const auto [at, added] = indexOf.try_emplace(name, properties.size());
+        if (added) {
+            properties.emplace_back(name, std::move(value));
+        } else {
+            properties[at->second].second = std::move(value);
         }
-        if (!replaced) properties.emplace_back(name, value);
     }
 }
 
@@ -153,8 +153,8 @@ std::vector<CssParser::Rule> CssParser::parse(std::string_view css, std::vector<
         } else {
             block = view.substr(open + 1, close - open - 1);
         }
-        std::vector<Property> properties;
-        readDeclarations(block, properties, problems, selectors);
+        auto properties = std::make_shared<std::vector<Property>>();
+        readDeclarations(block, *properties, problems, selectors);
         for (std::string_view selector : split(selectors, ',')) {
             selector = trim(selector);
             if (selector.empty()) continue;

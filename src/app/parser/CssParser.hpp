@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,15 +17,20 @@ public:
     // One property of a rule.
     using Property = std::pair<std::string, std::string>;
 
-    // One rule: its selector as written (trimmed) and its properties in order.
+    // A rule's properties: name and value pairs in the order written; a later equal name replaces the earlier
+    // value. The selectors of one list share one block.
+    using Properties = std::shared_ptr<const std::vector<Property>>;
+
+    // One rule: its selector as written (trimmed) and its properties in order (never null).
     struct Rule {
         // The selector, as ".menuButton".
         std::string selector;
-        // Name and value pairs in the order written; a later equal name replaces the earlier value.
-        std::vector<Property> properties;
+        // The block of declarations, shared with the other selectors of its list.
+        Properties properties;
     };
 
-    // Reads every rule of the text in order. A selector list ("a, b") gives one rule per selector.
+    // Reads every rule of the text in order, in time linear in its length. A selector list ("a, b") gives one
+    // rule per selector, all holding the same block.
     // Problems (an unclosed block or comment, a declaration without a colon) are appended to `problems`;
     // what can be read around them is still read.
     static std::vector<Rule> parse(std::string_view css, std::vector<std::string>* problems = nullptr);

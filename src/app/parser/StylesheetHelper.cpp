@@ -10,10 +10,16 @@ std::vector<CssParser::Rule> StylesheetHelper::createStyleSheetFromString(std::s
 std::vector<std::shared_ptr<CssStyleVO>> StylesheetHelper::parseStringToStyleList(std::string_view css,
                                                                                    std::vector<std::string>* problems) {
     std::vector<std::shared_ptr<CssStyleVO>> styles;
+    // The selectors of one list share their block, and so their records share one property list.
+    CssParser::Properties lastBlock;
+    CssStyleVO::Data lastData;
     for (const auto& rule : createStyleSheetFromString(css, problems)) {
         if (rule.selector.size() < 2) continue;
-        auto style = std::make_shared<CssStyleVO>(CssStyleVO::lower(rule.selector.substr(1)),
-                                                  parseObjectToKeyPair(rule.properties));
+        if (rule.properties != lastBlock) {
+            lastBlock = rule.properties;
+            lastData = std::make_shared<const CssStyleVO::Pairs>(parseObjectToKeyPair(*rule.properties));
+        }
+        auto style = std::make_shared<CssStyleVO>(CssStyleVO::lower(rule.selector.substr(1)), lastData);
         if (!style->id().empty()) styles.push_back(std::move(style));
     }
     return styles;

@@ -64,18 +64,39 @@ void AutoLabel::setStyleFormat(std::shared_ptr<const platform::TextFormat> forma
 
 void AutoLabel::setW(double value) {
     foundation::ExtendedSprite::setW(value);
+    if (std::isnan(value)) return;
+    platform::Control::setWidth(value);
     if (!label_) return;
     label_->setMaxWidth(value);
     label_->validate();
+    saveLabelSize();
 }
 
 void AutoLabel::setH(double value) {
     foundation::ExtendedSprite::setH(value);
+    if (std::isnan(value)) return;
+    platform::Control::setHeight(value);
     if (!label_) return;
     label_->setMaxHeight(value);
     label_->validate();
     // A new height moves the inner label even when its own size stays the same.
     if (hasValidSettings()) align();
+    saveLabelSize();
+}
+
+platform::Rectangle AutoLabel::getBounds(const platform::DisplayObject* targetSpace) const {
+    return platform::Control::getBounds(targetSpace);
+}
+
+void AutoLabel::reportSize() {
+    if (!label_) return;
+    label_->validate();
+    if (hasValidSettings()) align();
+    saveLabelSize();
+}
+
+void AutoLabel::saveLabelSize() {
+    if (label_) saveMeasurements(label_->actualWidth(), label_->actualHeight());
 }
 
 double AutoLabel::height() const {
@@ -97,6 +118,8 @@ void AutoLabel::onAddedToStage(platform::Event&) {
 }
 
 void AutoLabel::onLabelResize(platform::Event&) {
+    // The size goes out first, so that whoever hears the readiness finds it in place.
+    saveLabelSize();
     if (!hasValidSettings()) return;
     align();
     if (!isReady_) {

@@ -12,6 +12,8 @@ namespace vesk::app {
 // and collection all set, or text-blocked), and once more when it is first added to the stage; a missing text shows
 // as "textId@collection". Each time its inner label has measured a new size with valid settings it places that
 // label vertically and, if not ready, becomes ready and raises "DisplayObjectEvent.ADDED" (no bubbling).
+// As a control it reports the inner label's measured size ("resize"), so that a layout holding it follows each
+// new text; an explicit width is its wrap width and an explicit height the room it aligns within.
 class AutoLabel : public foundation::ExtendedSprite, public IAutoText {
 public:
     // Creates the inner label with word wrapping on; it becomes a child when the label is first on the stage.
@@ -38,15 +40,24 @@ public:
     // True when the style, the text id and the collection are set, or the label is text-blocked.
     bool hasValidSettings() const;
 
-    // The layout width, which is also the inner label's maximum width; setting it has the label measure itself.
+    // The layout width, which is also the explicit width and the inner label's maximum width; setting it has
+    // the label measure itself. A layout's setWidth does the same.
     void setW(double value) override;
-    // The layout height, which is also the inner label's maximum height.
+    void setWidth(double value) override { setW(value); }
+    // The layout height, which is also the explicit height and the inner label's maximum height.
     void setH(double value) override;
+    void setHeight(double value) override { setH(value); }
     // The inner label's measured height (not the stored layout height).
     double height() const override;
+    // The control's rectangle (0, 0, measured size).
+    platform::Rectangle getBounds(const platform::DisplayObject* targetSpace) const override;
 
     // The display base's disposal, then the inner label's.
     void dispose() override;
+
+protected:
+    // Measures the inner label, places it and reports its size.
+    void reportSize() override;
 
 private:
     // The first addition: the inner label becomes a child and the requests go out once more.
@@ -60,6 +71,8 @@ private:
     void requestStyle();
     // Places the inner label vertically within the layout height.
     void align();
+    // Reports the inner label's size as the control's (explicit sides stay as set).
+    void saveLabelSize();
 
     std::string textID_;
     std::string style_;

@@ -4,10 +4,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/assets/AssetManager.hpp"
+#include "platform/assets/ImageDecoder.hpp"
 #include "platform/draw/VectorDrawing.hpp"
 
 namespace vesk::app {
+
+namespace {
+
+// The halves are the PNG files of the background.
+constexpr auto kHalfFormat = platform::ImageDecoder::Format::Png;
+
+}  // namespace
 
 SplashScreen::SplashScreen(double stageWidth, double stageHeight, double scale)
     : stageWidth_(stageWidth), stageHeight_(stageHeight), scale_(scale) {
@@ -15,12 +22,12 @@ SplashScreen::SplashScreen(double stageWidth, double stageHeight, double scale)
 }
 
 void SplashScreen::init(const std::vector<std::uint8_t>& left, const std::vector<std::uint8_t>& right) {
-    if (auto texture = left.empty() ? nullptr : platform::AssetManager::decodePicture(left, 1.0, "splash left half")) {
+    if (auto texture = left.empty() ? nullptr : platform::ImageDecoder::decode(left, kHalfFormat, 1.0, "splash left half")) {
         bgLeft_ = std::make_shared<platform::Image>(texture);
         place(bgLeft_, true);
     }
     isLeftReady_ = true;
-    if (auto texture = right.empty() ? nullptr : platform::AssetManager::decodePicture(right, 1.0, "splash right half")) {
+    if (auto texture = right.empty() ? nullptr : platform::ImageDecoder::decode(right, kHalfFormat, 1.0, "splash right half")) {
         bgRight_ = std::make_shared<platform::Image>(texture);
         place(bgRight_, false);
     }

@@ -99,12 +99,22 @@ const std::shared_ptr<platform::Signal>& ExtendedSprite::centralDispatcher() {
     return centralDispatcher_;
 }
 
+platform::Rectangle ExtendedSprite::getBounds(const platform::DisplayObject* targetSpace) const {
+    return platform::Sprite::getBounds(targetSpace);
+}
+
+void ExtendedSprite::reportSize() {
+    const platform::Rectangle content = platform::Sprite::getBounds(this);
+    saveMeasurements(std::max(0.0, content.right()), std::max(0.0, content.bottom()));
+}
+
 void ExtendedSprite::dispose() {
-    platform::Sprite::dispose();
+    platform::Control::dispose();
     centralDispatcher_.reset();
 }
 
 void ExtendedSprite::ready() {
+    if (!disposed()) reportSize();
     isAdded_ = true;
     dispatchEventWith(DisplayObjectEvent::ADDED, false);
 }

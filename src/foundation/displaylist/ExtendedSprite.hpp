@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/Signal.hpp"
-#include "platform/display/Sprite.hpp"
+#include "platform/ui/Control.hpp"
 
 namespace vesk::foundation {
 
@@ -16,7 +16,10 @@ namespace vesk::foundation {
 // the moment of readiness ("DisplayObjectEvent.ADDED"), and cached access to the central bus.
 // A component builds its content when it is placed on the stage, then calls ready().
 // Child-order operations act only on direct children; anything else (null, the sprite itself) is ignored.
-class ExtendedSprite : public platform::Sprite {
+// Every component is a control, so that a layout holding it hears its size changes ("resize"): by default it
+// reports the extent of its content when it validates and when it becomes ready; a component that knows its
+// size better overrides reportSize(). Its drawn bounds stay those of its content.
+class ExtendedSprite : public platform::Control {
 public:
     ExtendedSprite() = default;
 
@@ -75,11 +78,19 @@ public:
     // The central bus, cached on first read.
     const std::shared_ptr<platform::Signal>& centralDispatcher();
 
+    // The bounds of the content, as a plain container's.
+    platform::Rectangle getBounds(const platform::DisplayObject* targetSpace) const override;
+
     // The container's own disposal, then the cached bus reference is dropped (the bus stays).
     void dispose() override;
 
 protected:
-    // Marks the component built and raises "DisplayObjectEvent.ADDED" on it (no bubbling, no data).
+    // Reports the size; the default is the content's extent from the origin.
+    virtual void reportSize();
+    // Validation reports the size.
+    void draw() override { reportSize(); }
+    // Marks the component built, reports its size and raises "DisplayObjectEvent.ADDED" on it (no bubbling,
+    // no data).
     void ready();
 
 private:

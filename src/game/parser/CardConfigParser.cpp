@@ -71,44 +71,53 @@ const std::vector<std::string>& CardConfigParser::deckIds() {
     return ids;
 }
 
+std::string CardConfigParser::DeckFault::describe() const {
+    const std::string f = std::to_string(found), e = std::to_string(expected);
+    if (kind == COUNT) return "it holds " + f + " cards, not " + e;
+    if (kind == MISSING) return "it holds a missing card";
+    if (kind == UNKNOWN) return "it holds the unknown card \"" + card + "\"";
+    if (kind == TWICE) return "it holds the card \"" + card + "\" twice";
+    if (kind == MISMATCH) return "the card \"" + card + "\" has the type \"" + type + "\" and the suit \"" + suit + "\"";
+    if (kind == POINTS) return "its cards are worth " + f + " points, not " + e;
+    if (kind == TRUMPS) return "it holds " + f + " trumps, not " + e;
+    return {};
+}
+
 bool CardConfigParser::checkDeck(const CardVector& deck, std::string& reason) {
-    if (deck.size() != DECK_SIZE) {
-        reason = "it holds " + std::to_string(deck.size()) + " cards, not " + std::to_string(DECK_SIZE);
+    DeckFault fault;
+    if (checkDeck(deck, fault)) return true;
+    reason = fault.describe();
+    return false;
+}
+
+bool CardConfigParser::checkDeck(const CardVector& deck, DeckFault& fault) {
+    const auto failWith = [&fault](const std::string& kind, std::string card, std::size_t found, std::size_t expected) {
+        fault = DeckFault{kind, std::move(card), found, expected};
         return false;
-    }
+    };
+    if (deck.size() != DECK_SIZE) return failWith(DeckFault::COUNT, {}, deck.size(), DECK_SIZE);
     const auto& expected = deckIds();
     std::set<std::string> seen;
     unsigned points = 0;
     std::size_t trumps = 0;
     for (const auto& card : deck) {
-        if (!card) {
-            reason = "it holds a missing card";
-            return false;
-        }
+        if (!card) return failWith(DeckFault::MISSING, {}, 0, 0);
         if (std::find(expected.begin(), expected.end(), card->id()) == expected.end()) {
-            reason = "it holds the unknown card \"" + card->id() + "\"";
-            return false;
+            return failWith(DeckFault::UNKNOWN, card->id(), 0, 0);
         }
-        if (!seen.insert(card->id()).second) {
-            reason = "it holds the card \"" + card->id() + "\" twice";
-            return false;
-        }
+        if (!seen.insert(card->id()).second) return failWith(DeckFault::TWICE, card->id(), 0, 0);
         if (card->id() != card->type() + "_" + card->suit()) {
-            reason = "the card \"" + card->id() + "\" has the type \"" + card->type() + "\" and the suit \"" +
-                     card->suit() + "\"";
+            failWith(DeckFault::MISMATCH, card->id(), 0, 0);
+            fault.type = card->type();
+            fault.suit = card->suit();
             return false;
         }
         points += std::min(card->points(), DECK_POINTS + 1);
         trumps += CardInfo::isTrump(card.get()) ? 1 : 0;
     }
-    if (points != DECK_POINTS) {
-        reason = "its cards are worth " + std::to_string(points) + " points, not " + std::to_string(DECK_POINTS);
-        return false;
-    }
-    if (trumps != DECK_TRUMPS) {
-        reason = "it holds " + std::to_string(trumps) + " trumps, not " + std::to_string(DECK_TRUMPS);
-        return false;
-    }
+    if (points != DECK_POINTS) return failWith(DeckFault::POINTS, {}, points, DECK_POINTS);
+    if (trumps != DECK_TRUMPS) return failWith(DeckFault::TRUMPS, {}, trumps, DECK_TRUMPS);
+    fault = DeckFault{};
     return true;
 }
 

@@ -23,8 +23,31 @@ public:
     // Every `card` element below the document's root, in document order.
     static std::vector<pugi::xml_node> cardElements(const pugi::xml_document& document);
 
+    // The first fault found in a deck: its kind, the card concerned, and the number found against the one
+    // expected.
+    struct DeckFault {
+        static inline const std::string COUNT = "count";        // not 26 records
+        static inline const std::string MISSING = "missing";    // an empty record
+        static inline const std::string UNKNOWN = "unknown";    // an id not of the deck
+        static inline const std::string TWICE = "twice";        // an id held twice
+        static inline const std::string MISMATCH = "mismatch";  // an id not made of its type and suit
+        static inline const std::string POINTS = "points";      // not 120 card points
+        static inline const std::string TRUMPS = "trumps";      // not 14 trumps
+
+        std::string kind;  // one of the above, empty when the deck is whole
+        std::string card;  // the card's id, for UNKNOWN, TWICE and MISMATCH
+        std::size_t found = 0;
+        std::size_t expected = 0;
+        std::string type, suit;  // the card's type and suit as written, for MISMATCH
+
+        // The fault in English, as standard error gets it.
+        std::string describe() const;
+    };
+
     // Whether the records are the deck of Vesk: the 26 ids, each made of its type and suit, worth 120 points
-    // with 14 trumps; otherwise the first fault found is put into `reason`.
+    // with 14 trumps; otherwise the first fault found is put into `fault`.
+    static bool checkDeck(const CardVector& deck, DeckFault& fault);
+    // The same with the fault in English.
     static bool checkDeck(const CardVector& deck, std::string& reason);
 
     // The ids of the 26 cards in the data file's order.

@@ -22,19 +22,21 @@ void InitializeDeckCommand::execute() {
     auto& injector = foundation::Injector::getInstance();
     assets_ = givenSource_ ? givenSource_ : injector.injectById<IDeckAssetSource>(ASSETS_ID);
     deck_ = injector.injectById<GameAssetsController>(GameAssetsController::ID);
+    dataFault_ = {};
     if (!assets_) return fail("no asset service to read the card data from");
     if (!deck_) return fail("no deck service \"" + GameAssetsController::ID + "\"");
 
     const auto document = assets_->getXml(ASSET_NAME);
     if (!document) {
+        dataFault_.kind = MISSING_DATA;
         return fail("the card data \"" + ASSET_NAME + "\" (content/config/card_config.xml) is missing or unreadable");
     }
     if (std::string(document->document_element().name()) != "cards") {
+        dataFault_.kind = NO_CARDS;
         return fail("the card data has no \"cards\" root element");
     }
     auto deck = std::make_shared<CardVector>(CardConfigParser::parseDeckConfig(CardConfigParser::cardElements(*document)));
-    std::string reason;
-    if (!CardConfigParser::checkDeck(*deck, reason)) return fail("the card data is broken: " + reason);
+    if (!CardConfigParser::checkDeck(*deck, dataFault_)) return fail("the card data is broken: " + dataFault_.describe());
 
     for (const auto& card : *deck) card->setImg(assets_->getTexture(card->id()));
     deck_->setCardInfoList(deck);

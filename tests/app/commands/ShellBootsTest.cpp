@@ -164,5 +164,43 @@ TEST_F(ShellBootRun, MissingCardDataStopsTheBootAtTheDeckWithAMessageNamingIt) {
     boot->destroy();
 }
 
+// Card data that can be read but is not the deck: the failure says what is wrong, not that the file is missing.
+TEST_F(ShellBootRun, DamagedCardDataStopsTheBootWithAMessageSayingWhatIsWrong) {
+    settings->store(SelectLanguageCommand::SETTINGS_KEY, "en");
+    const std::string shipped = std::string(VESK_SOURCE_DIR) + "/content/config/card_config.xml";
+    const struct {
+        const char* what;
+        std::function<void(pugi::xml_document&)> damage;
+        const char* message;
+    } cases[] = {
+        {"25 cards", [](pugi::xml_document& d) { d.child("cards").remove_child(d.child("cards").last_child()); },
+         "The card data \u201ccontent/config/card_config.xml\u201d holds 25 cards instead of 26."},
+        {"a card twice", [](pugi::xml_document& d) {
+             auto cards = d.child("cards");
+             cards.remove_child(cards.last_child());
+             cards.append_copy(cards.first_child());
+         }, "The card data \u201ccontent/config/card_config.xml\u201d holds the card \u201cace_club\u201d twice."},
+        {"another root", [](pugi::xml_document& d) { d.child("cards").set_name("deck"); },
+         "The card data \u201ccontent/config/card_config.xml\u201d holds no list of cards."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = std::make_shared<pugi::xml_document>();
+        ASSERT_TRUE(doc->load_file(shipped.c_str()));
+        c.damage(*doc);
+        auto boot = ShellBoots::createStartUpBoot([] {}, [] {}, std::string("root"));
+        assets->addXml("card_config", doc);
+        ::testing::internal::CaptureStderr();
+        run(boot);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reports.back(), "FAILED:" + ShellBoots::INIT_DECK);
+        const BootFailure failure =
+            BootFailure::forStep(ShellBoots::INIT_DECK, boot->getCommandByID(ShellBoots::INIT_DECK).get());
+        EXPECT_EQ(failure.englishMessage(), c.message);
+        EXPECT_EQ(failure.message(language().get()), c.message);
+        boot->destroy();
+    }
+}
+
 }  // namespace
 }  // namespace vesk::app

@@ -14,6 +14,26 @@ TEST(StylesheetHelper, RecordIdsDropTheFirstCharacterAndIgnoreCase) {
     EXPECT_TRUE(styles[1]->data().empty());
 }
 
+TEST(StylesheetHelper, RecordsOfOneSelectorListShareTheirPropertiesUntilOneChanges) {
+    const auto styles = StylesheetHelper::parseStringToStyleList(".a, .b, .c { color: #010203; font-size: 12 } .d{}");
+    ASSERT_EQ(styles.size(), 4u);
+    EXPECT_EQ(&styles[0]->data(), &styles[1]->data());
+    EXPECT_EQ(&styles[0]->data(), &styles[2]->data());
+    EXPECT_NE(&styles[0]->data(), &styles[3]->data());
+
+    // A change to one record reaches no other; destroying one leaves the others whole.
+    styles[1]->updateProperty("color", "#ffffff");
+    styles[1]->addProperty("leading", "3");
+    EXPECT_EQ(styles[1]->getPropertyValueByID("color"), "#ffffff");
+    EXPECT_EQ(styles[0]->getPropertyValueByID("color"), "#010203");
+    EXPECT_EQ(styles[2]->getPropertyValueByID("leading"), "");
+    styles[0]->destroy();
+    EXPECT_TRUE(styles[0]->data().empty());
+    EXPECT_EQ(styles[2]->getPropertyValueByID("color"), "#010203");
+    EXPECT_EQ(styles[2]->getPropertyValueByID("fontSize"), "12");
+    EXPECT_EQ(styles[1]->getPropertyValueByID("fontSize"), "12");
+}
+
 TEST(StylesheetHelper, PairsNeedANameAndAValue) {
     const auto pairs = StylesheetHelper::parseObjectToKeyPair({{"color", "#fff"}, {"fontSize", ""}, {"", "x"}});
     ASSERT_EQ(pairs.size(), 1u);

@@ -11,6 +11,8 @@
 #include "foundation/baseutils/KeyPairVO.hpp"
 #include "foundation/displaylist/DisplayObjectEvent.hpp"
 #include "foundation/displaylist/Notification.hpp"
+#include "platform/ui/LayoutGroup.hpp"
+#include "platform/ui/LinearLayout.hpp"
 
 namespace vesk::app {
 namespace {
@@ -208,6 +210,43 @@ TEST_F(AutoLabelTest, WithoutTheManagerARequestIsLostAndWithInvalidSettingsNothi
     EXPECT_EQ(asked, 0) << "no collection: the settings are not valid";
     foundation::Notification::mainNotification()->remove("incomplete");
     incomplete->dispose();
+}
+
+TEST_F(AutoLabelTest, ALayoutHoldingTheLabelFollowsEachNewTextWidth) {
+    auto group = std::make_shared<platform::LayoutGroup>();
+    group->setLayout(std::make_shared<platform::HorizontalLayout>());
+    setIds("about_btn_text");
+    group->addChild(label);
+    stage->addChild(group);
+    frame();
+    EXPECT_EQ(label->actualWidth(), 72);
+    EXPECT_EQ(group->actualWidth(), 72) << "the group heard the label's first measurement";
+    EXPECT_EQ(group->actualHeight(), viewtest::FixedTextRenderer::LINE);
+
+    // A language change: the same text id asked for again in the new texts.
+    language()->addTextList("mainMenu", {std::make_shared<TextItem>("about_btn_text", "About Vesk!")});
+    label->setTextCollection("mainMenu");
+    frame();
+    EXPECT_EQ(label->text(), "About Vesk!");
+    EXPECT_EQ(group->actualWidth(), 88);
+    group->dispose();
+}
+
+TEST_F(AutoLabelTest, AStretchingLayoutWrapsTheTextInsteadOfScalingIt) {
+    auto group = std::make_shared<platform::LayoutGroup>();
+    auto column = std::make_shared<platform::VerticalLayout>();
+    column->setHorizontalAlign(platform::HorizontalAlign::JUSTIFY);
+    group->setLayout(column);
+    group->setWidth(40);
+    setIds("settings_btn_text");  // 11 letters: three lines of five, five and one
+    group->addChild(label);
+    stage->addChild(group);
+    frame();
+    EXPECT_EQ(label->scaleX(), 1.0);
+    EXPECT_EQ(label->label()->maxWidth(), 40);
+    EXPECT_EQ(label->actualHeight(), 3 * viewtest::FixedTextRenderer::LINE);
+    EXPECT_EQ(group->actualHeight(), 3 * viewtest::FixedTextRenderer::LINE) << "the group grew with the wrapped text";
+    group->dispose();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "foundation/displaylist/ExtendedSprite.hpp"
 #include "foundation/displaylist/Notification.hpp"
 #include "platform/display/Event.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/ui/LayoutGroup.hpp"
+#include "platform/ui/LinearLayout.hpp"
 
 namespace vesk::foundation {
 namespace {
@@ -171,6 +174,30 @@ TEST_F(ExtendedSpriteTest, BusIsSharedAndSurvivesDispose) {
     EXPECT_EQ(heard, 2);  // the disposed component's listener stays unless it removes it
     EXPECT_EQ(a->centralDispatcher(), Notification::mainNotification());
     Notification::mainNotification()->remove("busTest");
+}
+
+// A component that lays out its content and then becomes ready is heard by the layout that holds it.
+TEST(ExtendedSpriteSize, AReadyComponentReportsItsContentToTheLayoutHoldingIt) {
+    auto component = std::make_shared<Component>();
+    auto group = std::make_shared<platform::LayoutGroup>();
+    group->setLayout(std::make_shared<platform::VerticalLayout>());
+    group->addChild(component);
+    group->validate();
+    EXPECT_EQ(group->actualHeight(), 0);
+
+    auto quad = std::make_shared<platform::Quad>(30, 20);
+    quad->setPosition(10, 5);
+    component->addChild(quad);
+    int resizes = 0;
+    component->addEventListener(platform::Event::RESIZE, "count", [&](platform::Event&) { ++resizes; });
+    component->build();
+    EXPECT_EQ(resizes, 1) << "the size went out before the readiness";
+    EXPECT_EQ(component->actualWidth(), 40);
+    EXPECT_EQ(component->actualHeight(), 25);
+    group->validate();
+    EXPECT_EQ(group->actualWidth(), 40);
+    EXPECT_EQ(group->actualHeight(), 25);
+    group->dispose();
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetManager.hpp"
+#include "platform/assets/ImageDecoder.hpp"
+
+using namespace vesk::platform;
+namespace fs = std::filesystem;
+using Bytes = ImageDecoder::Bytes;
+
+namespace {
+
+// The bytes of a w x h surface of one colour 0xAARRGGBB, saved as PNG or BMP.
+Bytes encode(int w, int h, std::uint32_t argb, bool png) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    Bytes out(1 << 16);
+    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+    const int failed = png ? IMG_SavePNG_RW(s, rw, 0) : SDL_SaveBMP_RW(s, rw, 0);
+    out.resize(failed == 0 ? static_cast<std::size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+void put32(Bytes& b, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void putText(Bytes& b, const char* text) { b.insert(b.end(), text, text + std::strlen(text)); }
+
+// The PNG signature and a header chunk of the given size (checksum not checked before decoding).
+Bytes pngHead(std::uint32_t w, std::uint32_t h) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    put32(b, 13);
+    putText(b, "IHDR");
+    put32(b, w);
+    put32(b, h);
+    b.insert(b.end(), {8, 6, 0, 0, 0});
+    put32(b, 0);
+    return b;
+}
+
+// The file that hung start-up: 41 bytes, the header, then a chunk header claiming 852,998 bytes, then the end.
+Bytes claimsMoreThanItHolds() {
+    Bytes b = pngHead(4, 4);
+    put32(b, 852998);
+    putText(b, "IDAT");
+    return b;
+}
+
+Bytes withEnd(Bytes b) {
+    put32(b, 0);
+    putText(b, "IEND");
+    put32(b, 0);
+    return b;
+}
+
+Bytes cut(Bytes b, std::size_t drop) {
+    b.resize(b.size() - drop);
+    return b;
+}
+
+}  // namespace
+
+TEST(ImageDecoder, TheFormatComesFromTheNameOnly) {
+    EXPECT_EQ(ImageDecoder::formatOf("content/img/2x/logo.png"), ImageDecoder::Format::Png);
+    EXPECT_EQ(ImageDecoder::formatOf("A.PNG"), ImageDecoder::Format::Png);
+    EXPECT_EQ(ImageDecoder::formatOf("photo.jpeg"), ImageDecoder::Format::Jpeg);
+    EXPECT_EQ(ImageDecoder::formatOf("photo.JPG"), ImageDecoder::Format::Jpeg);
+    EXPECT_EQ(ImageDecoder::formatOf("sheet.bmp"), ImageDecoder::Format::Unknown);
+    EXPECT_EQ(ImageDecoder::formatOf("png"), ImageDecoder::Format::Unknown);
+}
+
+TEST(ImageDecoder, ABrokenOrForeignPngFailsWithOneReason) {
+    const Bytes good = encode(6, 3, 0xff204080, true);
+    ASSERT_GT(good.size(), 60u);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "signature"},
+        {"signature only", Bytes(good.begin(), good.begin() + 8), "ends inside a chunk header"},
+        {"chunk claims more than the file", claimsMoreThanItHolds(), "claims 852998 bytes"},
+        {"length near 2^32", [] { Bytes b = pngHead(4, 4); put32(b, 0xfffffff8u); putText(b, "IDAT"); put32(b, 0);
+                                  return b; }(), "claims"},
+        {"zero width", withEnd(pngHead(0, 4)), "size 0 x 4"},
+        {"too wide", withEnd(pngHead(ImageDecoder::MAX_SIDE + 1, 1)), "size"},
+        {"too many pixels", withEnd(pngHead(16384, 16384)), "size"},
+        {"no picture data", withEnd(pngHead(4, 4)), "no picture data"},
+        {"cut before its end chunk", cut(good, 12), "ends inside a chunk header"},
+        {"cut inside its data", cut(good, 20), "more than the file holds"},
+        {"a BMP named .png", encode(6, 3, 0xff204080, false), "signature"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_FALSE(ImageDecoder::checkPng(c.bytes, why));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ImageDecoder::decode(c.bytes, ImageDecoder::Format::Png, 1.0, "x.png"), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("x.png"), std::string::npos) << err;
+    }
+}
+
+TEST(ImageDecoder, AWholePngDecodesPremultiplied) {
+    const Bytes good = encode(6, 3, 0x80ff0000, true);
+    std::string why;
+    ASSERT_TRUE(ImageDecoder::checkPng(good, why)) << why;
+    const auto texture = ImageDecoder::decode(good, ImageDecoder::Format::Png, 2.0, "half.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->source()->pixelWidth(), 6);
+    EXPECT_EQ(texture->source()->pixelHeight(), 3);
+    EXPECT_DOUBLE_EQ(texture->width(), 3.0);
+    EXPECT_FALSE(texture->source()->opaque());
+    // Half-transparent red, premultiplied: red halved.
+    const std::uint32_t p = texture->source()->pixels().front();
+    EXPECT_EQ(p >> 24, 0x80u);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 0x80, 1);
+}
+
+TEST(ImageDecoder, APngIsNeverReadAsAnotherFormat) {
+    // SDL_image would guess this BMP from its content; a JPEG name does not reach the PNG decoder either.
+    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, false), ImageDecoder::Format::Png, 1.0, "a.png"), nullptr);
+    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Jpeg, 1.0, "a.jpg"), nullptr);
+    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Unknown, 1.0, "a.bmp"),
+              nullptr);
+}
+
+TEST(ImageDecoder, StartUpLoadingLeavesABrokenPictureOutReportsItOnceAndGoesOn) {
+    const fs::path root = fs::temp_directory_path() / ("vesk_decoder_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "content/img/1x");
+    const Bytes bad = claimsMoreThanItHolds();
+    ASSERT_EQ(bad.size(), 41u);
+    const Bytes good = encode(4, 4, 0xff00ff00, true);
+    std::ofstream(root / "content/img/1x/a_broken.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bad.data()), static_cast<std::streamsize>(bad.size()));
+    std::ofstream(root / "content/img/1x/b_good.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+
+    Clock clock;
+    AssetManager assets(1.0, {root.string()}, clock);
+    assets.enqueue("content/img/1x");
+    double last = 0;
+    testing::internal::CaptureStderr();
+    assets.loadQueue([&](double r) { last = r; });
+    while (assets.isLoading() && clock.runNext()) {
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::remove_all(root);
+
+    EXPECT_EQ(last, 1.0);
+    EXPECT_EQ(assets.getTexture("a_broken"), nullptr);
+    EXPECT_NE(assets.getTexture("b_good"), nullptr);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("a_broken.png"), std::string::npos) << err;
+}
