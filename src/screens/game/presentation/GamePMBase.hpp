@@ -113,15 +113,18 @@ protected:
     // The crowns off, every card and behaviour back to the pools.
     void cleanTable();
     void cleanPlayedCards();
-    void sendCardToTable(const std::shared_ptr<Card>& card);
-    void onCardSent(const std::shared_ptr<Card>& card);
+    virtual void sendCardToTable(const std::shared_ptr<Card>& card);
+    // The flight to the table has ended: the card is played.
+    virtual void onCardSent(const std::shared_ptr<Card>& card);
+    // A card dropped on the table has been played.
+    virtual void onCardDropped(const std::shared_ptr<Card>& card) {}
     void onTapGesture(const std::shared_ptr<Card>& card);
     void registerDragDropBehavioursForMoving();
     void registerDragDropBehavioursForDigging();
 
     // --- Gestures --------------------------------------------------------------------------------------------
-    void enableControls();
-    void disableControls();
+    virtual void enableControls();
+    virtual void disableControls();
     void enableCardTap();
     void disableCardTap();
     void enableCardZoom();
@@ -133,6 +136,8 @@ protected:
     virtual void showDiggingBox();
     virtual void startDigging();
     void hideDiggingBox();
+    // The box's confirm was pressed, before the burial is saved.
+    virtual void onDiggingBoxConfirm() {}
     void saveDiggedCards();
     void returnCardsFromChestToHand();
 
