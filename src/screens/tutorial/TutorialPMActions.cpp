@@ -249,10 +249,10 @@ void TutorialPM::removeHandCardsFromTable() {
     const auto& talon = tutorialModel_->tableCards();
     const std::vector<std::shared_ptr<game::Card>> lent = cardList();
     for (const auto& card : lent) {
-        if (!card->data()) continue;
-        for (const auto& record : talon) {
-            if (record && record->id() == card->data()->id()) deleteCard(card);
-        }
+        const bool fromTalon = card->data() && std::any_of(talon.begin(), talon.end(), [&card](const CardPtr& record) {
+            return record && record->id() == card->data()->id();
+        });
+        if (fromTalon) deleteCard(card);
     }
     sortHand();
 }
@@ -445,7 +445,8 @@ void TutorialPM::onCardDropped(const std::shared_ptr<game::Card>&) {
 
 void TutorialPM::autoPlayCard() {
     if (tutorialModel_->currentCardsInPlay().size() >= 3) return;
-    for (const auto& card : cardList()) {
+    const std::vector<std::shared_ptr<game::Card>> lent = cardList();
+    for (const auto& card : lent) {
         if (!card->blocked()) {
             playCard(card);
             return;
