@@ -161,8 +161,9 @@ void GameViewBase::addParts() {
 }
 
 void GameViewBase::moveParts() {
-    const double w = width();
-    const double h = height();
+    // The view's size is the stage's (a control's measured size may come only with its next validation).
+    const double w = app::AppConstants::stageWidth();
+    const double h = app::AppConstants::stageHeight();
     if (cardTable_) {
         cardTable_->setPosition(w - cardTable_->w() - MARGIN, MARGIN);
         if (tableTarget_) tableTarget_->setPosition(cardTable_->x(), cardTable_->y());
