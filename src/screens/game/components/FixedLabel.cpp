@@ -1,5 +1,7 @@
 #include "screens/game/components/FixedLabel.hpp"
 
+#include "app/domain/VerticalAligment.hpp"
+
 namespace vesk::screens::game {
 
 std::shared_ptr<app::AutoLabel> FixedLabel::make(const std::string& style, double width, const std::string& text) {
@@ -8,6 +10,16 @@ std::shared_ptr<app::AutoLabel> FixedLabel::make(const std::string& style, doubl
     if (width > 0.0) label->setW(width);
     label->setStyle(style);
     setText(*label, text);
+    return label;
+}
+
+std::shared_ptr<app::AutoLabel> FixedLabel::makeCell(const std::string& style, double width, double height,
+                                                     const std::string& text) {
+    auto label = make(style, width, text);
+    label->setVerticalAligment(app::VerticalAligment::MIDDLE);
+    // A set width gives the text a box to be aligned in.
+    if (label->label()) label->label()->setWidth(width);
+    label->setH(height);
     return label;
 }
 

@@ -6,9 +6,16 @@
 
 namespace vesk::screens::game {
 
+namespace {
+
+std::shared_ptr<app::AssetsController> assets() {
+    return foundation::Injector::getInstance().injectById<app::AssetsController>(app::AssetsController::ID);
+}
+
+}  // namespace
+
 std::shared_ptr<platform::Texture> GamePictures::texture(const std::string& name, double width, double height) {
-    auto assets = foundation::Injector::getInstance().injectById<app::AssetsController>(app::AssetsController::ID);
-    return app::ShellPictures::findOr(assets.get(), name, "game screen picture", width, height, 0x80808080);
+    return app::ShellPictures::findOr(assets().get(), name, "game screen picture", width, height, 0x80808080);
 }
 
 std::shared_ptr<platform::Image> GamePictures::image(const std::string& name, double width, double height) {
@@ -16,8 +23,7 @@ std::shared_ptr<platform::Image> GamePictures::image(const std::string& name, do
 }
 
 std::shared_ptr<platform::Texture> GamePictures::texture(const std::string& name) {
-    const auto assets = foundation::Injector::getInstance().injectById<app::AssetsController>(app::AssetsController::ID);
-    return app::ShellPictures::find(assets.get(), name, "game screen's picture");
+    return app::ShellPictures::find(assets().get(), name, "game screen picture");
 }
 
 std::shared_ptr<platform::Image> GamePictures::image(const std::string& name) {

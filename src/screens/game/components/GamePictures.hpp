@@ -9,9 +9,9 @@
 
 namespace vesk::screens::game {
 
-// Pictures of the asset service for the game screen's parts. A missing picture is named on stderr; the forms
-// with a size stand in a plain picture of that size (so that the table still lays out), the others give null
-// and the part is built without it.
+// The game screen's pictures from the asset service. A missing picture is named on stderr; the sized forms stand
+// in a plain one of the size it should have, so that a part still lays out, the others give null and the part is
+// built without it.
 class GamePictures {
 public:
     GamePictures() = delete;
