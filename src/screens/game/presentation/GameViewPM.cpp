@@ -332,7 +332,8 @@ void GameViewPM::addPlayers() {
 void GameViewPM::addCards() {
     auto hand = view_ ? view_->cardHand() : nullptr;
     if (!hand || !gameManager_) return;
-    auto& records = gameManager_->playingCards();
+    // The seat's hand is its own: lay out a sorted copy.
+    auto records = gameManager_->playingCards();
     std::sort(records.begin(), records.end(), [](const CardPtr& a, const CardPtr& b) { return CardSort::before(a, b); });
     double x = std::trunc(app::AppConstants::stageWidth() - HAND_MARGIN);
     const double baseY = std::trunc(getCardBaseY());
@@ -378,11 +379,7 @@ void GameViewPM::updateCardAvailibility() {
 }
 
 void GameViewPM::deleteCard(const std::shared_ptr<Card>& card) {
-    if (card && gameManager_) {
-        // The hand list loses the card here and nowhere else (a seat that took it out itself is left alone).
-        auto& hand = gameManager_->playingCards();
-        if (auto it = std::find(hand.begin(), hand.end(), card->data()); it != hand.end()) hand.erase(it);
-    }
+    // The seat takes played and buried cards out of its hand itself; only the control goes back to its pool.
     GamePMBase::deleteCard(card);
 }
 
