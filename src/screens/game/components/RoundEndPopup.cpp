@@ -12,8 +12,8 @@ RoundEndPopup::RoundEndPopup() {
     titleTextCollection = "general";
 }
 
-void RoundEndPopup::addGameManager(std::shared_ptr<vesk::game::IGameManager> manager) {
-    gameManager_ = std::move(manager);
+void RoundEndPopup::addGameManager(const std::shared_ptr<vesk::game::IGameManager>& manager) {
+    gameManager_ = manager;
 }
 
 void RoundEndPopup::addContent() {
