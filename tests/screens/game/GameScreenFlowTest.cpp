@@ -67,25 +67,25 @@ TEST_F(GameScreenFlowTest, ManyRoundsOfEveryContractRunAndTheUsersViewAgreesWith
         botSeat->dispatcher()->add("reads", [&botReads, i, botSeat](const std::string& id, platform::Object*,
                                                                    const platform::Data&) {
             if (id != vesk::game::GameRoundEvent::ENDED) return;
-            StandInRoundEndPopup probe;
-            probe.addGameManager(botSeat);
-            botReads[i].push_back(StandInRoundEndPopup::reads.back());
-            StandInRoundEndPopup::reads.pop_back();
+            botReads[i].push_back(CountedRoundEndPopup::read(botSeat));
         });
     }
     // At each new deal every seat holds the same running totals as the score sheet's last row.
     int dealsChecked = 0;
+    // The sheet's columns are the seats in order.
+    const std::vector<std::string> columns = {"PlayerPositions.FIRST", "PlayerPositions.SECOND", "PlayerPositions.THIRD"};
     seat()->dispatcher()->add("totals", [&](const std::string& id, platform::Object*, const platform::Data&) {
-        if (id != GameManagerEvent::START_TO_PLAY || !scoreSheet() || scoreSheet()->rows.empty()) return;
-        const auto& row = scoreSheet()->rows.back();
+        const auto rows = scoreRows();
+        if (id != GameManagerEvent::START_TO_PLAY || rows.empty()) return;
+        const auto& row = rows.back();
         for (const auto& b : bots()) {
             const auto& totals = b->gameManager()->totalGamePoints();
-            for (std::size_t c = 0; c < scoreSheet()->columns.size(); ++c) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
                 int value = 0;
                 for (const auto& pair : totals) {
-                    if (pair->id() == scoreSheet()->columns[c].first) value = vesk::game::RoundUtils::intOf(pair.get());
+                    if (pair->id() == columns[c]) value = vesk::game::RoundUtils::intOf(pair.get());
                 }
-                EXPECT_EQ(row[c], value) << "column " << c << " after round " << scoreSheet()->rows.size();
+                EXPECT_EQ(row[c], value) << "column " << c << " after round " << rows.size();
             }
         }
         ++dealsChecked;
@@ -95,12 +95,12 @@ TEST_F(GameScreenFlowTest, ManyRoundsOfEveryContractRunAndTheUsersViewAgreesWith
     ASSERT_TRUE(playUntil([this] { return seat() && seat()->roundCount() >= ROUNDS; }))
         << "stuck in round " << (seat() ? seat()->roundCount() : 0) << " in state "
         << (seat() ? seat()->currentState() : "");
-    ASSERT_TRUE(playUntil([this] { return StandInRoundEndPopup::reads.size() >= ROUNDS; }, 20000));
+    ASSERT_TRUE(playUntil([this] { return CountedRoundEndPopup::reads.size() >= ROUNDS; }, 20000));
     EXPECT_GE(dealsChecked, static_cast<int>(ROUNDS) - 1);
 
     // Every contract was played.
     std::set<std::string> contracts;
-    for (const auto& read : StandInRoundEndPopup::reads) contracts.insert(read.contract);
+    for (const auto& read : CountedRoundEndPopup::reads) contracts.insert(read.contract);
     for (const auto& c : {vesk::game::GameType::NORMAL, vesk::game::GameType::VESK,
                           vesk::game::GameType::MAZA_VESK, vesk::game::GameType::GALDS}) {
         EXPECT_EQ(contracts.count(c), 1u) << c;
@@ -109,15 +109,16 @@ TEST_F(GameScreenFlowTest, ManyRoundsOfEveryContractRunAndTheUsersViewAgreesWith
     for (const auto& reads : botReads) {
         ASSERT_GE(reads.size(), ROUNDS);
         for (std::size_t r = 0; r < ROUNDS; ++r) {
-            EXPECT_EQ(reads[r].contract, StandInRoundEndPopup::reads[r].contract) << "round " << r;
-            EXPECT_EQ(reads[r].tricks, StandInRoundEndPopup::reads[r].tricks) << "round " << r;
-            EXPECT_EQ(reads[r].cardPoints, StandInRoundEndPopup::reads[r].cardPoints) << "round " << r;
+            EXPECT_EQ(reads[r].contract, CountedRoundEndPopup::reads[r].contract) << "round " << r;
+            EXPECT_EQ(reads[r].tricks, CountedRoundEndPopup::reads[r].tricks) << "round " << r;
+            EXPECT_EQ(reads[r].cardPoints, CountedRoundEndPopup::reads[r].cardPoints) << "round " << r;
         }
     }
     // One score row a round, and the totals cells hold the last row.
-    ASSERT_GE(scoreSheet()->rows.size(), ROUNDS);
-    for (std::size_t c = 0; c < scoreSheet()->columns.size(); ++c) {
-        EXPECT_EQ(scoreSheet()->totals[scoreSheet()->columns[c].first], scoreSheet()->rows.back()[c]);
+    const auto rows = scoreRows();
+    ASSERT_GE(rows.size(), ROUNDS);
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(scoreSheet()->totalCells()[c]->text(), std::to_string(rows.back()[c])) << "column " << c;
     }
     // Cards were played both by double tap and by drag.
     EXPECT_GT(played.size(), 20u);
@@ -192,8 +193,8 @@ TEST_F(GameScreenFlowTest, BuryingGoesThroughTheBoxAndLeavesTheHandOfEight) {
     policy.bids = {TurnDecisionEvent::TAKE_CARDS};
     openGame();
     // Play until it is the user's bid, then take the table cards.
-    ASSERT_TRUE(playUntil([this] { return bidDialog()->open; }, 60000));
-    bidDialog()->choose(TurnDecisionEvent::TAKE_CARDS);
+    ASSERT_TRUE(playUntil([this] { return bidOffered(); }, 60000));
+    chooseBid(TurnDecisionEvent::TAKE_CARDS);
     frame(600);
     auto table = seat()->tableCards();
     ASSERT_EQ(table.size(), 2u);
@@ -266,7 +267,6 @@ TEST_F(GameScreenFlowTest, ACardDroppedOutsideTheTableGoesBackAndIsNotPlayed) {
     policy.bids = {TurnDecisionEvent::PASS};
     openGame();
     ASSERT_TRUE(playUntil([this] {
-        if (bidDialog()->open) bidDialog()->choose(TurnDecisionEvent::PASS);
         return userMayPlay();
     }));
     frame(650);
@@ -320,7 +320,7 @@ TEST_F(GameScreenFlowTest, LeavingMidTrickLeavesNothingRunningAndASecondGameStar
     openGame();
     EXPECT_NE(currentGame, firstGame);
     ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 1; }));
-    EXPECT_EQ(scoreSheet()->rows.size(), 1u) << "a new score sheet";
+    EXPECT_EQ(scoreRows().size(), 1u) << "a new score sheet";
 }
 
 TEST_F(GameScreenFlowTest, LeavingWhileTheScreenFadesInLeavesTheNavigatorWorking) {
@@ -342,8 +342,8 @@ TEST_F(GameScreenFlowTest, EachRoundResultDialogIsDisposedOnceAndTheFirstNeverSh
     policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_VESK};
     openGame();
     ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 2 && !gameView()->roundEndPopup(); }));
-    EXPECT_EQ(StandInRoundEndPopup::made, 3) << "the view's first and one a round";
-    EXPECT_EQ(StandInRoundEndPopup::disposedCount, 3) << "the first replaced unseen, the others after closing";
+    EXPECT_EQ(CountedRoundEndPopup::made, 3) << "the view's first and one a round";
+    EXPECT_EQ(CountedRoundEndPopup::disposeCalls, 3) << "the first replaced unseen, the others after closing";
     // The transport closing while the third round's result is shown (its modal cover hides the exit button)
     // leaves the game: the dialog is removed and disposed, once.
     ASSERT_TRUE(playUntil([this] {
@@ -353,7 +353,7 @@ TEST_F(GameScreenFlowTest, EachRoundResultDialogIsDisposedOnceAndTheFirstNeverSh
     foundation::Notification::mainNotification()->dispatch(vesk::game::GameConnectionManagerEvent::DISCONNECT);
     frame(2000);
     EXPECT_FALSE(gameView());
-    EXPECT_EQ(StandInRoundEndPopup::disposedCount, StandInRoundEndPopup::made);
+    EXPECT_EQ(CountedRoundEndPopup::disposeCalls, CountedRoundEndPopup::made) << "each disposed once";
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
 }
 

@@ -2,9 +2,9 @@
 
 // A whole game screen on the manual clock: the real game view with its presentation model and the user's seat,
 // the in-process transport with the two real computer players, the game list and the connection manager, and
-// the screen navigator with its fades, as the app composes them. The bidding dialog, the round-result dialog,
-// the score sheet, the game menu and the advertisement are plain stand-ins here that behave as their parts are
-// described (the dialogs slide 0.6 s), until those parts are built.
+// the screen navigator with its fades, as the app composes them. A test user answers what the screen asks of it
+// by touches: the bid buttons, double taps and drags of hand cards, the burying box's buttons, the dialogs' close
+// buttons and the exit button.
 
 #include <algorithm>
 #include <functional>
@@ -37,59 +37,18 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
 #include "screens/game/GameView.hpp"
+#include "screens/game/components/DecisionPopup.hpp"
+#include "screens/game/components/DecisionPopupContent.hpp"
+#include "screens/game/components/LocalAdvertisementContainer.hpp"
+#include "screens/game/components/PointBox.hpp"
+#include "screens/game/components/PointRowVO.hpp"
+#include "screens/game/components/RoundEndPopup.hpp"
 #include "screens/game/presentation/GameViewPM.hpp"
 #include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::testing {
 
 using game::Card;
-
-// Calls on the manual clock that a stand-in part cancels when it goes.
-class LaterTasks {
-public:
-    ~LaterTasks() { cancel(); }
-    void later(double ms, std::function<void()> fn) {
-        auto& clock = platform::Clock::main();
-        std::erase_if(tasks_, [&](platform::Clock::TaskId t) { return !clock.isPending(t); });
-        tasks_.push_back(clock.callLater(ms, std::move(fn)));
-    }
-    void cancel() {
-        for (auto t : tasks_) platform::Clock::main().cancel(t);
-        tasks_.clear();
-    }
-
-private:
-    std::vector<platform::Clock::TaskId> tasks_;
-};
-
-// The bidding dialog: shown on showPopup, reports the chosen bid 0.6 s later, when it has slid out.
-class StandInDecisionPopup : public foundation::ExtendedSprite, public game::IDecisionPopup {
-public:
-    platform::DisplayObject& display() override { return *this; }
-    void init(const std::string& h, bool maza) override {
-        hand = h;
-        mazaVesk = maza;
-        ++inits;
-    }
-    void update(const std::string& h) override { hand = h; }
-    void showPopup() override { open = true; }
-    void choose(const std::string& bid) {
-        open = false;
-        tasks_.later(600, [this, bid] { dispatchEventWith(game::GamePMBase::DECISION_POPUP_SELECTED, false, bid); });
-    }
-    void dispose() override {
-        tasks_.cancel();
-        ExtendedSprite::dispose();
-    }
-
-    std::string hand;
-    bool mazaVesk = false;
-    bool open = false;
-    int inits = 0;
-
-private:
-    LaterTasks tasks_;
-};
 
 // What a round-result dialog read from the seat.
 struct RoundRead {
@@ -98,123 +57,40 @@ struct RoundRead {
     std::map<std::string, int> cardPoints;
 };
 
-// The round-result dialog on the real frame: reads the round when given the seat; its close button slides it
-// out, after which the pop-up manager removes and disposes it.
-class StandInRoundEndPopup : public app::AbstractPopup, public game::IRoundEndPopup {
+// The round-result dialog, counting how often it was made and disposed and noting what it read.
+class CountedRoundEndPopup : public game::RoundEndPopup {
 public:
     static inline int made = 0;
-    static inline int disposedCount = 0;
+    static inline int disposeCalls = 0;
     static inline std::vector<RoundRead> reads;
 
-    StandInRoundEndPopup() {
-        ++made;
-        titleTextID = "round_end_title";
-        titleTextCollection = "result";
-    }
-    app::AbstractPopup& frame() override { return *this; }
-    void addGameManager(const std::shared_ptr<vesk::game::IGameManager>& seat) override {
-        RoundRead read;
+    CountedRoundEndPopup() { ++made; }
+    // What a seat's current round holds.
+    static RoundRead read(const std::shared_ptr<vesk::game::IGameManager>& seat) {
+        RoundRead out;
         if (auto round = seat ? seat->currentRound() : nullptr) {
-            read.contract = round->type();
+            out.contract = round->type();
             for (const auto& position : {"PlayerPositions.FIRST", "PlayerPositions.SECOND", "PlayerPositions.THIRD"}) {
-                read.tricks[position] = vesk::game::RoundUtils::getTrickCountByPlayerID(position, round.get());
-                read.cardPoints[position] = vesk::game::RoundUtils::getPointsByPlayerID(position, round.get());
+                out.tricks[position] = vesk::game::RoundUtils::getTrickCountByPlayerID(position, round.get());
+                out.cardPoints[position] = vesk::game::RoundUtils::getPointsByPlayerID(position, round.get());
             }
         }
-        reads.push_back(read);
+        return out;
+    }
+    void addGameManager(const std::shared_ptr<vesk::game::IGameManager>& seat) override {
+        reads.push_back(read(seat));
+        game::RoundEndPopup::addGameManager(seat);
     }
     void dispose() override {
-        if (!disposed()) ++disposedCount;
-        AbstractPopup::dispose();
+        ++disposeCalls;
+        game::RoundEndPopup::dispose();
     }
-
-protected:
-    void addContent() override { finalizePopup(); }
 };
 
-// The score sheet: its columns, its rows of running totals and its totals cells.
-class StandInScoreSheet : public foundation::ExtendedSprite, public game::IScoreSheet {
-public:
-    platform::DisplayObject& display() override { return *this; }
-    void addUserToList(const std::string& id, const std::string& nick) override { columns.push_back({id, nick}); }
-    void setTotalPointsForUser(const std::string& id, int points) override { totals[id] = points; }
-    void addCompletedRound(const std::vector<std::shared_ptr<foundation::KeyPairVO>>& source) override {
-        std::vector<int> row;
-        for (const auto& column : columns) {
-            int value = 0;
-            for (const auto& pair : source) {
-                if (pair && pair->id() == column.first) {
-                    value = vesk::game::RoundUtils::intOf(pair.get());
-                    break;
-                }
-            }
-            row.push_back(value);
-        }
-        rows.push_back(row);
-    }
-
-    std::vector<std::pair<std::string, std::string>> columns;
-    std::vector<std::vector<int>> rows;
-    std::map<std::string, int> totals;
-};
-
-// The game menu: the exit button at the bottom left.
-class StandInGameMenu : public foundation::ExtendedSprite, public game::IGameMenuPart {
-public:
-    StandInGameMenu() {
-        button_ = std::make_shared<platform::Button>();
-        button_->setSize(60, 30);
-        addEventListener(platform::Event::ADDED_TO_STAGE, this, &StandInGameMenu::onAdded);
-    }
-    platform::DisplayObject& display() override { return *this; }
-    std::shared_ptr<platform::Button> exitButton() const override { return button_; }
-    void dispose() override {
-        button_.reset();
-        ExtendedSprite::dispose();
-    }
-
-private:
-    void onAdded(platform::Event&) {
-        removeEventListener(platform::Event::ADDED_TO_STAGE, this, &StandInGameMenu::onAdded);
-        button_->setPosition(5, app::AppConstants::stageHeight() - 35);
-        addChild(button_);
-    }
-    std::shared_ptr<platform::Button> button_;
-};
-
-// The advertisement container: shown until its close is pressed, then "REMOVED" after a 0.4 s slide.
-class StandInAdvertisement : public foundation::ExtendedSprite, public game::IAdvertisement {
-public:
-    platform::DisplayObject& display() override { return *this; }
-    void showAdvertisiment() override {
-        shown = true;
-        ++shows;
-    }
-    void hideAdvertisiment() override {
-        if (!shown) return;
-        shown = false;
-        tasks_.later(400, [this] { dispatchEventWith("REMOVED"); });
-    }
-    void dispose() override {
-        tasks_.cancel();
-        ExtendedSprite::dispose();
-    }
-
-    bool shown = false;
-    int shows = 0;
-
-private:
-    LaterTasks tasks_;
-};
-
-// The game view with the stand-ins.
+// The game view with the counted round-result dialog.
 class FlowGameView : public game::GameView {
 protected:
-    std::shared_ptr<game::IDecisionPopup> makeDecisionPopup() override { return std::make_shared<StandInDecisionPopup>(); }
-    std::shared_ptr<game::IRoundEndPopup> makeRoundEndPopup() override { return std::make_shared<StandInRoundEndPopup>(); }
-    std::shared_ptr<game::IScoreSheet> makePointBox() override { return std::make_shared<StandInScoreSheet>(); }
-    std::shared_ptr<game::IGameMenuPart> makeGameMenu() override { return std::make_shared<StandInGameMenu>(); }
-    std::shared_ptr<game::IAdvertisement> makeAdvertisement() override { return std::make_shared<StandInAdvertisement>(); }
+    std::shared_ptr<game::IRoundEndPopup> makeRoundEndPopup() override { return std::make_shared<CountedRoundEndPopup>(); }
 };
 
 // What the test user does at its turns.
@@ -240,9 +116,9 @@ protected:
         for (const auto& card : *cards) {
             if (!card->img()) card->setImg(platform::Texture::fromColor(FACE_WIDTH, FACE_HEIGHT, 0xFFF4F0E6));
         }
-        StandInRoundEndPopup::made = 0;
-        StandInRoundEndPopup::disposedCount = 0;
-        StandInRoundEndPopup::reads.clear();
+        CountedRoundEndPopup::made = 0;
+        CountedRoundEndPopup::disposeCalls = 0;
+        CountedRoundEndPopup::reads.clear();
 
         navigator = std::make_shared<platform::StackScreenNavigator>();
         navigator->addScreen(app::ViewList::MAIN_MENU, platform::ScreenNavigatorItem::ofClass<platform::Screen>());
@@ -303,11 +179,42 @@ protected:
     }
 
     FlowGameView* gameView() const { return dynamic_cast<FlowGameView*>(navigator->activeScreen()); }
-    StandInDecisionPopup* bidDialog() const {
-        return gameView() ? dynamic_cast<StandInDecisionPopup*>(gameView()->decisionPopup().get()) : nullptr;
+    game::DecisionPopup* bidDialog() const {
+        return gameView() ? dynamic_cast<game::DecisionPopup*>(gameView()->decisionPopup().get()) : nullptr;
     }
-    StandInScoreSheet* scoreSheet() const {
-        return gameView() ? dynamic_cast<StandInScoreSheet*>(gameView()->pointBox().get()) : nullptr;
+    game::PointBox* scoreSheet() const {
+        return gameView() ? dynamic_cast<game::PointBox*>(gameView()->pointBox().get()) : nullptr;
+    }
+    // The bidding dialog has slid in and offers its bids.
+    bool bidOffered() const {
+        auto* dialog = bidDialog();
+        if (!dialog || !dialog->visible() || dialog->alpha() < 1.0 || !dialog->content()) return false;
+        const auto& buttons = dialog->content()->buttons();
+        return !buttons.empty() && buttons.front()->isEnabled() && dialog->y() == dialog->popupY();
+    }
+    // Taps the button of a bid (the first offered when that one is not).
+    void chooseBid(const std::string& bid) {
+        auto* dialog = bidDialog();
+        const auto ids = game::DecisionPopupContent::bidIds(dialog->mazaVesk());
+        const auto& buttons = dialog->content()->buttons();
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < ids.size() && i < buttons.size(); ++i) {
+            if (ids[i] == bid) at = i;
+        }
+        bids.push_back(ids[at]);
+        tap(*buttons[at]);
+    }
+    // The score sheet's numbered rows, as their three values.
+    std::vector<std::vector<int>> scoreRows() const {
+        std::vector<std::vector<int>> out;
+        auto* sheet = scoreSheet();
+        if (!sheet || !sheet->rows()) return out;
+        for (std::size_t i = 0; i < sheet->rows()->length(); ++i) {
+            auto row = sheet->rows()->itemAs<game::PointRowPtr>(i);
+            if (!row || row->nr == 0) continue;
+            out.push_back({static_cast<int>(row->p1), static_cast<int>(row->p2), static_cast<int>(row->p3)});
+        }
+        return out;
     }
     std::vector<std::shared_ptr<bot::VeskBot>> bots() const {
         std::vector<std::shared_ptr<bot::VeskBot>> out;
@@ -380,11 +287,10 @@ protected:
         auto view = gameView();
         auto s = seat();
         if (!view || !s) return false;
-        if (auto* dialog = bidDialog(); dialog && dialog->open) {
+        if (bidOffered()) {
             std::string bid = vesk::game::TurnDecisionEvent::TAKE_CARDS;
             if (!policy.bids.empty()) bid = policy.bids[choices() % policy.bids.size()];
-            bids.push_back(bid);
-            dialog->choose(bid);
+            chooseBid(bid);
             return true;
         }
         auto box = view->diggingBox();
@@ -424,6 +330,14 @@ protected:
         if (auto dialog = view->roundEndPopup(); dialog && platform::PopUpManager::instance().isPopUp(&dialog->frame())) {
             frame(700);
             if (dialog->frame().closeButton()) tap(*dialog->frame().closeButton());
+            return true;
+        }
+        if (auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(view->localAdvertisiment());
+            ad && ad->visible() && ad->advertisement() && ad->advertisement()->closeButton() &&
+            ad->advertisement()->alpha() >= 1.0) {
+            ++adsClosed;
+            tap(*ad->advertisement()->closeButton());
+            frame(500);
             return true;
         }
         return false;
@@ -469,6 +383,7 @@ protected:
     bool dragNext = false;
     std::vector<std::string> bids;
     std::vector<vesk::game::CardPtr> played;
+    int adsClosed = 0;
 };
 
 }  // namespace vesk::screens::testing
