@@ -8,7 +8,12 @@
 #include "game/service/PlayerController.hpp"
 #include "platform/ui/ScreenNavigator.hpp"
 #include "platform/ui/UIEventType.hpp"
+#include "screens/game/components/DecisionPopup.hpp"
+#include "screens/game/components/GameMenu.hpp"
 #include "screens/game/components/GamePictures.hpp"
+#include "screens/game/components/LocalAdvertisementContainer.hpp"
+#include "screens/game/components/PointBox.hpp"
+#include "screens/game/components/RoundEndPopup.hpp"
 
 namespace vesk::screens::game {
 
@@ -84,6 +89,14 @@ void GameViewBase::inject() {
     playerController = injector.injectById<vesk::game::PlayerController>(vesk::game::PlayerController::ID);
 }
 
+std::shared_ptr<IDecisionPopup> GameViewBase::makeDecisionPopup() { return std::make_shared<DecisionPopup>(); }
+std::shared_ptr<IRoundEndPopup> GameViewBase::makeRoundEndPopup() { return std::make_shared<RoundEndPopup>(); }
+std::shared_ptr<IScoreSheet> GameViewBase::makePointBox() { return std::make_shared<PointBox>(); }
+std::shared_ptr<IGameMenuPart> GameViewBase::makeGameMenu() { return std::make_shared<GameMenu>(); }
+std::shared_ptr<IAdvertisement> GameViewBase::makeAdvertisement() {
+    return std::make_shared<LocalAdvertisementContainer>();
+}
+
 void GameViewBase::addParts() {
     const double w = app::AppConstants::stageWidth();
     const double h = app::AppConstants::stageHeight();
@@ -152,8 +165,8 @@ void GameViewBase::addParts() {
 
     localAdvertisiment_ = makeAdvertisement();
     if (auto ad = displayOf(localAdvertisiment_)) {
-        ad->setWidth(w);
-        ad->setHeight(h);
+        // The container's stored size, which its advertisement takes.
+        if (auto* sprite = dynamic_cast<foundation::ExtendedSprite*>(ad.get())) sprite->setSize(w, h);
         ad->setAlpha(0.0);
         ad->setVisible(false);
         addChild(ad);
@@ -161,8 +174,9 @@ void GameViewBase::addParts() {
 }
 
 void GameViewBase::moveParts() {
-    const double w = width();
-    const double h = height();
+    // The view's size is the stage's (a control's measured size may come only with its next validation).
+    const double w = app::AppConstants::stageWidth();
+    const double h = app::AppConstants::stageHeight();
     if (cardTable_) {
         cardTable_->setPosition(w - cardTable_->w() - MARGIN, MARGIN);
         if (tableTarget_) tableTarget_->setPosition(cardTable_->x(), cardTable_->y());

@@ -65,12 +65,13 @@ protected:
     virtual void initData() {}
 
     // --- Makers of the parts that come through an interface -------------------------------------------------
-    // Each gives a new part or null (the view then goes without it).
-    virtual std::shared_ptr<IDecisionPopup> makeDecisionPopup() { return nullptr; }
-    virtual std::shared_ptr<IRoundEndPopup> makeRoundEndPopup() { return nullptr; }
-    virtual std::shared_ptr<IScoreSheet> makePointBox() { return nullptr; }
-    virtual std::shared_ptr<IGameMenuPart> makeGameMenu() { return nullptr; }
-    virtual std::shared_ptr<IAdvertisement> makeAdvertisement() { return nullptr; }
+    // Each gives a new part: the bidding dialog, a round-result dialog, the score sheet, the game menu and the
+    // advertisement container.
+    virtual std::shared_ptr<IDecisionPopup> makeDecisionPopup();
+    virtual std::shared_ptr<IRoundEndPopup> makeRoundEndPopup();
+    virtual std::shared_ptr<IScoreSheet> makePointBox();
+    virtual std::shared_ptr<IGameMenuPart> makeGameMenu();
+    virtual std::shared_ptr<IAdvertisement> makeAdvertisement();
 
     // Runs the build sequence now (once); the view does so itself when it first reaches the stage.
     void build();

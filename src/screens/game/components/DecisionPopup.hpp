@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/view/AbstractPopup.hpp"
+#include "screens/game/IGameViewParts.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 #include "screens/game/components/DecisionPopupContent.hpp"
 
@@ -14,14 +15,17 @@ namespace vesk::screens::game {
 // raised on the dialog as "PopupContentEvent.DECISION_POPUP_SELECTED": after the slide-out when autoHide is set,
 // at once otherwise. The content is built on the first addition, so that its bounds are known before the first
 // show, and built again by an init that changes the little-contract flag.
-class DecisionPopup : public app::AbstractPopup {
+class DecisionPopup : public app::AbstractPopup, public IDecisionPopup {
 public:
     DecisionPopup();
 
     // Stores the bidding hand and whether the little contract is offered; a changed flag rebuilds a built content.
-    void init(const std::string& currentHand, bool mazaVesk);
+    void init(const std::string& currentHand, bool mazaVesk) override;
     // Stores the hand; once built, shows its number and enables every bid.
-    void update(const std::string& currentHand);
+    void update(const std::string& currentHand) override;
+    // The frame's slide-in to the top.
+    void showPopup() override { app::AbstractPopup::showPopup(); }
+    platform::DisplayObject& display() override { return *this; }
 
     // The bid last chosen; empty before the first.
     const std::string& lastBid() const { return lastBid_; }

@@ -17,7 +17,8 @@ public:
 
     GameMenu();
 
-    const std::shared_ptr<platform::Button>& exitButton() const override { return exitButton_; }
+    platform::DisplayObject& display() override { return *this; }
+    std::shared_ptr<platform::Button> exitButton() const override { return exitButton_; }
 
     void dispose() override;
 

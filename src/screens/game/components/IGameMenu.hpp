@@ -1,17 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/ui/Button.hpp"
+#include "screens/game/IGameViewParts.hpp"
 
 namespace vesk::screens::game {
 
-// The game menu as the presenters reach it: its exit button.
-class IGameMenu {
-public:
-    virtual ~IGameMenu() = default;
-    // The exit button; null until the menu is on the stage.
-    virtual const std::shared_ptr<platform::Button>& exitButton() const = 0;
-};
+// The game menu as the presenters reach it: its exit button (null until the menu is on the stage).
+class IGameMenu : public IGameMenuPart {};
 
 }  // namespace vesk::screens::game

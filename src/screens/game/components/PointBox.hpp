@@ -37,6 +37,7 @@ public:
     PointBox();
 
     // --- IPointBox --------------------------------------------------------------------------------------------------
+    platform::DisplayObject& display() override { return *this; }
     void addCompletedRoundByPoints(double p1, double p2, double p3) override;
     void addCompletedRound(const std::vector<std::shared_ptr<foundation::KeyPairVO>>& source) override;
     void addUserToList(const std::string& id, const std::string& nick) override;

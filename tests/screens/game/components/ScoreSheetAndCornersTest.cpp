@@ -120,7 +120,10 @@ class AdvertisementTest : public ScoreSheetAndCornersTest {
 protected:
     std::shared_ptr<LocalAdvertisementContainer> container() {
         auto c = std::make_shared<LocalAdvertisementContainer>();
-        c->setSize(640, 360);
+        // Sized as the game view sizes it, as a display object.
+        platform::DisplayObject& display = c->display();
+        display.setWidth(640);
+        display.setHeight(360);
         c->addEventListener(LocalAdvertisimentEvent::REMOVED, "removed", [this](platform::Event&) { ++removed; });
         stage->addChild(c);
         return c;
