@@ -52,6 +52,7 @@ protected:
     void onTabMenu(const std::string& id, const std::any& data) override;
     void initPointBox() override {}
     void onDecisionPopup(const std::string& bid) override;
+    void sendCardToTable(const std::shared_ptr<game::Card>& card) override;
     void onCardSent(const std::shared_ptr<game::Card>& card) override;
     void onCardDropped(const std::shared_ptr<game::Card>& card) override;
     void enableControls() override;

@@ -434,6 +434,12 @@ void TutorialPM::playCard(const std::shared_ptr<game::Card>& card) {
     updateCardList();
 }
 
+void TutorialPM::sendCardToTable(const std::shared_ptr<game::Card>& card) {
+    // The drawer waits while the card flies: the change of step starts when it has landed.
+    if (auto drawer = tutorialView() ? tutorialView()->bootstrap() : nullptr) drawer->blockButtons(BootstrapButtonList::ALL);
+    GamePMBase::sendCardToTable(card);
+}
+
 void TutorialPM::onCardSent(const std::shared_ptr<game::Card>& card) {
     GamePMBase::onCardSent(card);
     if (!changing_ && currentStep_ == 8) stepForward();

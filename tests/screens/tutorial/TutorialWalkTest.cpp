@@ -17,6 +17,7 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
 #include "screens/game/components/Chest.hpp"
+#include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/TabMenu.hpp"
 #include "screens/game/presentation/GameViewAssetsController.hpp"
 #include "screens/support/GameScreenFixture.hpp"
@@ -188,9 +189,6 @@ TEST_F(TutorialWalkTest, BuryingAndPlayingByHandMoveTheWalkOn) {
     auto box = view->diggingBox();
     ASSERT_EQ(box->cards().size(), 2u);
     ASSERT_TRUE(box->confirmButton());
-    auto r = box->confirmButton()->getBounds(nullptr);
-    fprintf(stderr, "CONF vis=%d en=%d %g %g %g %g box y=%g\n", box->confirmButton()->visible(), box->confirmButton()->isEnabled(), r.x, r.y, r.width, r.height, box->y());
-    fprintf(stderr, "BOX x=%g w=%g width=%g\n", box->x(), box->w(), box->width());
     tap(*box->confirmButton());
     settle();
     ASSERT_EQ(pm->currentStep(), 8u);
@@ -209,13 +207,42 @@ TEST_F(TutorialWalkTest, BuryingAndPlayingByHandMoveTheWalkOn) {
     EXPECT_EQ(trick(), (Ids{"7_diamond", "8_diamond", "jack_spade"}));
 }
 
-TEST_F(TutorialWalkTest, EndLeavesNothingRunningAndAReopeningStartsAfresh) {
+TEST_F(TutorialWalkTest, TheBidMovesTheWalkOnOnceAndOtherBidsDoNothing) {
     open();
-    for (int i = 0; i < 4; ++i) next();
-    model->messageList()->addItem(std::make_shared<vesk::game::ChatEntryVO>("x", "y"));
-    next();  // a change is on its way when End is pressed
+    for (int i = 0; i < 5; ++i) next();
+    ASSERT_EQ(pm->currentStep(), 6u);
+    auto* popup = dynamic_cast<game::DecisionPopup*>(&view->decisionPopup()->display());
+    ASSERT_TRUE(popup && popup->content());
+    EXPECT_EQ(popup->y(), 15) << "slid in";
+    EXPECT_EQ(pm->coverInfo().y, 15);
+    const auto bid = [&popup](const std::string& id) -> platform::Button& {
+        for (const auto& button : popup->content()->buttons()) {
+            if (button->name() == id) return *button;
+        }
+        throw std::invalid_argument("no bid " + id);
+    };
+    tap(bid("pass_turn"));
+    settle();
+    EXPECT_EQ(pm->currentStep(), 6u) << "only taking the table cards answers in the tutorial";
+    tap(bid("take_cards"));
+    EXPECT_FALSE(buttonEnabled(drawer().btnNext()));
     tap(*drawer().btnNext());
-    frame(200);
+    tap(bid("take_cards"));
+    settle();
+    EXPECT_EQ(pm->currentStep(), 7u) << "arrives once";
+    EXPECT_EQ(hand(), WITH_TALON);
+}
+
+TEST_F(TutorialWalkTest, EndLeavesNothingRunningAndAReopeningStartsAfresh) {
+    app::VeskInfo::IS_TUTORIAL = true;
+    navigator->pushScreen(app::ViewList::TUTORIAL);
+    // End while the push has just ended: the deal still fades in and the drawer still slides.
+    for (int i = 0; i < 100 && !(pm->inited()); ++i) frame(16);
+    ASSERT_TRUE(pm->inited());
+    view = std::dynamic_pointer_cast<TutorialView>(
+        std::static_pointer_cast<platform::DisplayObject>(navigator->activeScreen()->sharedSelf()));
+    frame(250);
+    ASSERT_TRUE(pm->hasRunningTweens());
     tap(*drawer().btnEnd());
     EXPECT_FALSE(app::VeskInfo::IS_TUTORIAL);
     EXPECT_FALSE(pm->hasRunningTweens());
@@ -223,12 +250,19 @@ TEST_F(TutorialWalkTest, EndLeavesNothingRunningAndAReopeningStartsAfresh) {
     EXPECT_EQ(navigator->activeScreenID(), "root");
     EXPECT_EQ(pm->currentStep(), 1u);
     EXPECT_EQ(model->gameInfo()->userList()->size(), 0u);
+    EXPECT_TRUE(pm->cardList().empty()) << "every card back in its pool";
 
     open();
+    for (int i = 0; i < 4; ++i) next();
+    model->messageList()->addItem(std::make_shared<vesk::game::ChatEntryVO>("x", "y"));
     EXPECT_EQ(model->gameInfo()->userList()->size(), 3u);
-    EXPECT_EQ(model->messageList()->length(), 1u);
     EXPECT_EQ(hand(), DEALT);
-    EXPECT_LE(pm->cardList().size(), 10u);
+    for (int i = 0; i < 4; ++i) back();
+    EXPECT_EQ(model->messageList()->length(), 2u) << "the chat keeps its first three entries";
+    tap(*drawer().btnEnd());
+    settle();
+    open();
+    EXPECT_EQ(model->messageList()->length(), 1u);
 }
 
 }  // namespace
