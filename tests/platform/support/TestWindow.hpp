@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/native/Window.hpp"
+#include "platform/support/KeepLoadedLibraries.hpp"
 
 namespace vesk::platform::test {
 
@@ -11,8 +12,5 @@ namespace vesk::platform::test {
 // test run, so that the leak checker can still name the caches they keep for the whole process when it runs at
 // exit (and the suppressions for system libraries apply).
 std::unique_ptr<Window> openTestWindow(int width, int height);
-
-// Keeps every library loaded now (the GL driver once a window is open) for the rest of the run.
-void keepLoadedLibraries();
 
 }  // namespace vesk::platform::test

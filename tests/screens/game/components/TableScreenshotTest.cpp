@@ -3,9 +3,6 @@
 // the three plates with nicks, the declarer's crown and the turn highlight, the arrow with its text and the open
 // box with two cards. Regions are checked one by one; the frames are saved under the build's screenshots/ in each
 // of the four languages for people to look at.
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +20,7 @@
 #include "app/view/Background.hpp"
 #include "platform/native/Application.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/support/KeepLoadedLibraries.hpp"
 #include "screens/game/components/Chest.hpp"
 #include "screens/game/components/Desk.hpp"
 #include "screens/game/components/MovementIndicator.hpp"
@@ -32,21 +30,6 @@ namespace vesk::screens::game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Keeps the GL driver's libraries loaded for good, so that the leak checker can still name their process-wide
-// caches (which the suppressions list) after SDL has closed them.
-int collectLibrary(dl_phdr_info* info, size_t, void* data) {
-    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
-        static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
-    return 0;
-}
-void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(collectLibrary, &names);
-    for (const auto& name : names) {
-        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
-    }
-}
 
 struct Screen {
     int width, height;
@@ -71,7 +54,7 @@ protected:
         options.vsync = false;
         app = platform::Application::create(options);
         if (!app) GTEST_SKIP() << "no offscreen renderer here";
-        keepLoadedLibraries();
+        platform::test::keepLoadedLibraries();
         // Real text, drawn with the app's fonts.
         platform::BaseTextRenderer::globalFactory = nullptr;
         const auto metrics = app::ScreenMetrics::fromScreen(GetParam().width, GetParam().height, GetParam().width,
