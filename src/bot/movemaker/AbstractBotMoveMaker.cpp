@@ -100,11 +100,7 @@ CardPtr AbstractBotMoveMaker::choseTurnStartCard(const CardVector&) { return nul
 CardPtr AbstractBotMoveMaker::choseAntwortCard(const CardVector&) { return nullptr; }
 
 CardVector AbstractBotMoveMaker::getAllowedCards(const CardVector& cardsInPlay, const CardVector& handCards) const {
-    if (cardsInPlay.empty()) return handCards;
-    const CardPtr& led = cardsInPlay.front();
-    if (!CardInfo::containsNeededCard(led.get(), handCards)) return handCards;
-    if (trump(led)) return keep(handCards, trump);
-    return keep(handCards, [&](const CardPtr& card) { return plainOfSuit(card, led->suit()); });
+    return CardInfo::allowedCards(handCards, cardsInPlay.empty() ? nullptr : cardsInPlay.front().get());
 }
 
 // --- table and led-card tests ---
