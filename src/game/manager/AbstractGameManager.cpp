@@ -217,40 +217,10 @@ void AbstractGameManager::onGame(const std::string&, platform::Object*, const pl
 void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!isActive() || !msg) return;
     // Only the game's seats are heard, whatever they ask.
-    if (senderSeat(*msg).empty()) return;
+    const std::string seat = senderSeat(*msg);
+    if (seat.empty()) return;
     if (msg->type() == MessageType::COMMAND) {
-        const std::string& command = msg->dataValue("command");
-        if (command == GameCommand::DEAL) {
-            if (phase_ != RoundPhase::RoundOver || positionManager->dealer() != position) {
-                refuse("a deal command out of turn", msg.get());
-                return;
-            }
-            dealCards();
-        } else if (command == GameCommand::MAKE_DECISION) {
-            if (phase_ != RoundPhase::Bidding || positionManager->currentPlayer() != position) {
-                refuse("a bid command out of turn", msg.get());
-                return;
-            }
-            if (prompted_ == currentTurn()) {
-                refuse("a repeated bid command for the turn it has", msg.get());
-                return;
-            }
-            makeDecision();
-        } else if (command == GameCommand::MAKE_MOVE) {
-            if (phase_ != RoundPhase::Playing || expectedMover() != position) {
-                refuse("a play command out of turn", msg.get());
-                return;
-            }
-            if (prompted_ == currentTurn()) {
-                refuse("a repeated play command for the turn it has", msg.get());
-                return;
-            }
-            makeMove();
-        } else if (command == GameCommand::ADD_MESSAGE) {
-            const std::string seat = senderSeat(*msg);
-            raise(GameManagerEvent::ADD_MESSAGE,
-                  std::make_shared<ChatLineVO>(ChatLineVO{positionManager->getPlayerNickByPosition(seat), msg->dataValue("txt")}));
-        }
+        onCommandArrived(seat, *msg);
         return;
     }
     if (msg->type() != MessageType::INFO_REQUEST) return;
@@ -270,6 +240,35 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
     }
+}
+
+void AbstractGameManager::onCommandArrived(const std::string& seat, const CommunicationMessage& msg) {
+    const std::string& command = msg.dataValue("command");
+    if (command == GameCommand::ADD_MESSAGE) {
+        raise(GameManagerEvent::ADD_MESSAGE,
+              std::make_shared<ChatLineVO>(ChatLineVO{positionManager->getPlayerNickByPosition(seat), msg.dataValue("txt")}));
+        return;
+    }
+    const bool deal = command == GameCommand::DEAL;
+    const bool bid = command == GameCommand::MAKE_DECISION;
+    const bool play = command == GameCommand::MAKE_MOVE;
+    if (!deal && !bid && !play) return;
+    const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && positionManager->dealer() == position
+                        : bid ? phase_ == RoundPhase::Bidding && positionManager->currentPlayer() == position
+                              : phase_ == RoundPhase::Playing && expectedMover() == position;
+    const std::string what = deal ? "a deal command" : bid ? "a bid command" : "a play command";
+    if (!inTurn) {
+        refuse(what + " out of turn", &msg);
+        return;
+    }
+    // A command that arrives twice must not prompt the seat twice for one turn.
+    if (!deal && prompted_ == currentTurn()) {
+        refuse("a repeated " + what.substr(2) + " for the turn it has", &msg);
+        return;
+    }
+    if (deal) dealCards();
+    else if (bid) makeDecision();
+    else makeMove();
 }
 
 void AbstractGameManager::onMessageConfirmed(const std::string& messageID) {

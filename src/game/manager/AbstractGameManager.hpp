@@ -183,6 +183,8 @@ private:
     void teardown();
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
+    // A command of `seat` to this seat: deal, bid, play, or a chat line.
+    void onCommandArrived(const std::string& seat, const CommunicationMessage& msg);
     // The dealer's deal reached this seat: hand and table cards, the answer held back.
     void onDealArrived(const std::shared_ptr<CommunicationMessage>& msg);
     // Another seat's bid: recorded, its answer held back, and the contract started when it settles one.
