@@ -33,6 +33,16 @@ int RoundRecorder::indexOf(const std::string& seat) {
     return -1;
 }
 
+int RoundRecorder::indexOfSeat(IGameManager& seat) {
+    for (const auto& [known, index] : seatIndex_) {
+        if (known == &seat) return index;
+    }
+    // A seat keeps its place for the whole game once it has one.
+    const int index = indexOf(seat.playerPosition());
+    if (index >= 0) seatIndex_.emplace_back(&seat, index);
+    return index;
+}
+
 RoundRecorder::Json RoundRecorder::idsOf(const game::CardVector& cards) {
     Json out = Json::array();
     for (const auto& card : cards) out.push_back(card ? card->id() : "");
@@ -52,17 +62,19 @@ void RoundRecorder::detach() {
         }
     }
     watched_.clear();
+    seatIndex_.clear();
 }
 
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
     auto* seat = dynamic_cast<IGameManager*>(target);
     if (!seat) return;
-    const int me = indexOf(seat->playerPosition());
+    const int me = indexOfSeat(*seat);
     if (me < 0) return;
     if (id == GameManagerEvent::START_TO_PLAY) {
         if (!round_.open) {
             round_ = Round{};
             round_.open = true;
+            round_.plays.reserve(24);
             round_.dealer = seat->dealerPosition();
             if (deck_) round_.deck = idsOf(*deck_);
             round_.table = idsOf(seat->tableCards());

@@ -61,11 +61,13 @@ private:
     View viewOf(game::IGameManager& seat) const;  // the seat's record of the round just scored
     void finish();  // checks the round is whole and its views agree, then writes it
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
+    int indexOfSeat(game::IGameManager& seat);    // the same for a watched seat, looked up once
     static Json idsOf(const game::CardVector& cards);  // the card ids
 
     std::ostream& out_;  // where the transcript goes
     std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
     std::vector<std::weak_ptr<game::IGameManager>> watched_;  // the seats listened to
+    std::vector<std::pair<const game::IGameManager*, int>> seatIndex_;  // a watched seat to its index
     Round round_;  // the round in progress
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written

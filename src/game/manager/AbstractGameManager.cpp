@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <sstream>
+#include <unordered_set>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
@@ -51,8 +52,18 @@ AbstractGameManager::Step::~Step() {
     if (--seat_.stepDepth_ == 0) seat_.raiseQueued();
 }
 
+namespace {
+
+// The one copy of an event id, kept for the life of the process.
+const std::string* interned(const std::string& id) {
+    static std::unordered_set<std::string> ids;
+    return &*ids.insert(id).first;
+}
+
+}  // namespace
+
 void AbstractGameManager::raise(const std::string& id, const platform::Data& data) {
-    queued_.push_back({id, data});
+    queued_.push_back({interned(id), data});
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -69,7 +80,7 @@ void AbstractGameManager::raiseQueued() {
             queued_.clear();
             break;
         }
-        signal->dispatch(event.id, this, event.data);
+        signal->dispatch(*event.id, this, event.data);
     }
     raising_ = false;
 }

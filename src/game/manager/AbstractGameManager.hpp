@@ -163,7 +163,7 @@ private:
     };
     // An event waiting for its step to return.
     struct Outgoing {
-        std::string id;
+        const std::string* id;  // interned: the seat raises a few dozen ids, over and over
         platform::Data data;
     };
     // The turn that a prompt now would be for.
