@@ -56,6 +56,15 @@ bool CardInfo::isCardAllowed(const CardVO* card, const CardVO* led, std::span<co
     return follows(card, led);
 }
 
+std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
+    if (cards.empty() || !cards.front()) return static_cast<std::size_t>(-1);
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        if (cards[i] && isCardStrongerAs(cards[i].get(), cards[best].get())) best = i;
+    }
+    return best;
+}
+
 CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
     CardVector allowed;
     const bool mustFollow = containsNeededCard(led, hand);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ public:
 
     // The cards of `hand` that may be played onto a trick led by `led` (null: empty trick), in hand order.
     static CardVector allowedCards(std::span<const CardPtr> hand, const CardVO* led);
+
+    // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
+    // a led card. Missing later cards take nothing.
+    static std::size_t winnerIndex(std::span<const CardPtr> cards);
 
     // The follow rule for one card of a hand: may `card` be played onto a trick led by `led` (null: empty trick)?
     static bool isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand);
