@@ -8,6 +8,7 @@
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
+#include "game/utils/RoundAudit.hpp"
 #include "game/utils/RoundUtils.hpp"
 
 namespace vesk::tools {
@@ -78,6 +79,7 @@ void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target,
             round_.dealer = seat->dealerPosition();
             if (deck_) round_.deck = idsOf(*deck_);
             round_.table = idsOf(seat->tableCards());
+            round_.tableCards = seat->tableCards();
         }
         round_.hands[static_cast<std::size_t>(me)] = idsOf(seat->playingCards());
     } else if (id == GameManagerEvent::MAKE_DECISION) {
@@ -116,6 +118,8 @@ void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target,
         }
     } else if (id == game::GameRoundEvent::ENDED) {
         round_.views[me] = viewOf(*seat);
+        round_.handsLeft[static_cast<std::size_t>(me)] = seat->playingCards();
+        if (!round_.record) round_.record = seat->currentRound();
         if (round_.views.size() == 3) finish();
     }
 }
@@ -176,6 +180,17 @@ void RoundRecorder::finish() {
     if (done.contract.empty()) {
         complete = false;
         why += " no contract;";
+    }
+    if (deck_ && done.record) {
+        // The table cards lie aside in the table game and the little contract.
+        const bool aside = done.contract == game::GameType::GALDS || littleContract;
+        const game::CardVector none;
+        const std::string fault = game::RoundAudit::fault(
+            {*deck_, *done.record, seats(), done.handsLeft, aside ? done.tableCards : none});
+        if (!fault.empty()) {
+            complete = false;
+            why += " " + fault + ";";
+        }
     }
 
     Json bids = Json::array(), bidders = Json::array(), bidHands = Json::array();

@@ -55,6 +55,9 @@ private:
         Json buried = Json::array();
         std::vector<std::pair<int, std::string>> plays;  // seat index and card id, in play order
         std::map<int, View> views;
+        std::vector<game::CardVector> handsLeft = std::vector<game::CardVector>(3);  // at the round end
+        game::CardVector tableCards;  // the table cards as dealt
+        game::RoundPtr record;        // one seat's record of the round, for the audit
     };
 
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
