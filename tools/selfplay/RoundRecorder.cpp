@@ -217,7 +217,7 @@ void RoundRecorder::finish() {
         for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) cards.push_back(done.plays[j].second);
         const auto winner = own.trickWinners.find(done.plays[i].second);
         tricks.push_back(Json{{"leader", done.plays[i].first},
-                              {"cards", cards},
+                              {"cards", std::move(cards)},
                               {"winner", winner == own.trickWinners.end() ? Json() : *winner}});
     }
     for (const auto& play : done.plays) plays.push_back(play.second);
@@ -225,18 +225,19 @@ void RoundRecorder::finish() {
     Json line;
     line["round"] = index_;
     line["dealer"] = indexOf(done.dealer);
-    line["deck"] = done.deck;
-    line["hands"] = done.hands;
-    line["table"] = done.table;
-    line["bids"] = bids;
-    line["bidders"] = bidders;
-    line["bid_hands"] = bidHands;
+    // Moved in: the round is done with them, and a copy of each list costs more than writing it.
+    line["deck"] = std::move(done.deck);
+    line["hands"] = std::move(done.hands);
+    line["table"] = std::move(done.table);
+    line["bids"] = std::move(bids);
+    line["bidders"] = std::move(bidders);
+    line["bid_hands"] = std::move(bidHands);
     line["contract"] = done.contract;
     line["declarer"] = done.declarer.empty() ? Json() : Json(indexOf(done.declarer));
-    line["roles"] = done.roles;
-    line["buried"] = done.buried;
-    line["tricks"] = tricks;
-    line["plays"] = plays;
+    line["roles"] = std::move(done.roles);
+    line["buried"] = std::move(done.buried);
+    line["tricks"] = std::move(tricks);
+    line["plays"] = std::move(plays);
     for (const auto* key : {"card_points", "trick_counts", "points", "totals", "winners"}) line[key] = Json::array();
     for (int v = 0; v < 3; ++v) {
         const auto it = done.views.find(v);
