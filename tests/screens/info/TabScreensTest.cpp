@@ -208,7 +208,7 @@ TEST_P(TableColumnsTest, TheRulesTablesColumnsFollowThePageWidth) {
     const bool phone = GetParam();
     const double stageW = phone ? 533 : 480;
     useStage(stageW, 320, phone);
-    startApp("ru");
+    startApp("lv");  // the longest card labels
     auto* rules = open<RulesView>(menu::MainMenuPM::RULES_BTN);
     ASSERT_NE(rules, nullptr);
     const double pageW = stageW - 170;
@@ -216,6 +216,16 @@ TEST_P(TableColumnsTest, TheRulesTablesColumnsFollowThePageWidth) {
         std::vector<double> out;
         for (unsigned c = 0; c < t.collumns(); ++c) out.push_back(t.cellAt(0, c)->w());
         return out;
+    };
+    // Each card label and its suit icons stay inside their cell.
+    const auto expectCardsFit = [](const AbstractTable& t) {
+        for (const auto& cell : t.cells()) {
+            auto* card = dynamic_cast<CardCell*>(cell.get());
+            if (card == nullptr) continue;
+            double right = card->label()->x() + card->label()->label()->actualWidth();
+            for (const auto& icon : card->icons()) right = icon->x() + icon->width();
+            EXPECT_LE(right, card->w()) << card->label()->text() << " in a cell " << card->w() << " wide";
+        }
     };
     const auto tableOf = [&](std::size_t i) {
         auto* p = page(*rules);
@@ -225,8 +235,11 @@ TEST_P(TableColumnsTest, TheRulesTablesColumnsFollowThePageWidth) {
     openTab(*rules, 1);
     auto* values = dynamic_cast<CardValueTable*>(tableOf(2));
     ASSERT_NE(values, nullptr);
-    EXPECT_DOUBLE_EQ(values->w(), pageW * 0.6);
-    EXPECT_EQ(widths(*values), (std::vector<double>{pageW * 0.6 - 30, 30}));
+    // On a narrow page the tables take more than their share, so that card labels and suits fit their cells.
+    const double valuesW = std::min(pageW, std::max(pageW * 0.6, 240.0));
+    EXPECT_DOUBLE_EQ(values->w(), valuesW);
+    EXPECT_EQ(widths(*values), (std::vector<double>{valuesW - 30, 30}));
+    expectCardsFit(*values);
     std::vector<std::string> points;
     for (unsigned r = 0; r < 8; ++r) points.push_back(dynamic_cast<TextCell&>(*values->cellAt(r, 1)).label()->text());
     EXPECT_EQ(points, (std::vector<std::string>{"11", "10", "4", "3", "2", "0", "0", "0"}));
@@ -234,11 +247,13 @@ TEST_P(TableColumnsTest, TheRulesTablesColumnsFollowThePageWidth) {
     openTab(*rules, 2);
     auto* trumps = dynamic_cast<CardWeightTableContainer*>(tableOf(2));
     ASSERT_NE(trumps, nullptr);
-    const double half = static_cast<int>(pageW * 0.7 - 10) >> 1;
+    const double half = static_cast<int>(std::min(pageW, std::max(pageW * 0.7, 340.0)) - 10) >> 1;
     EXPECT_EQ(widths(*trumps->left()), (std::vector<double>{40, half - 40}));
     EXPECT_EQ(widths(*trumps->right()), (std::vector<double>{40, half - 40}));
     EXPECT_EQ(trumps->right()->x(), half + 10);
     EXPECT_EQ(trumps->h(), trumps->left()->h()) << "eight rows against six";
+    expectCardsFit(*trumps->left());
+    expectCardsFit(*trumps->right());
 
     openTab(*rules, 5);
     const double tableW = std::floor(pageW - 5);
