@@ -16,7 +16,7 @@ void CardWeightTableContainer::onAddedToStage(platform::Event& event) {
     const double tableWidth = static_cast<double>(static_cast<int>(w() - TABLE_MARGIN) >> 1);
     left_ = std::make_shared<CardWeightTableLeft>();
     right_ = std::make_shared<CardWeightTableRight>();
-    for (const std::shared_ptr<AbstractTable> table : {std::static_pointer_cast<AbstractTable>(left_),
+    for (const std::shared_ptr<AbstractTable>& table : {std::static_pointer_cast<AbstractTable>(left_),
                                                        std::static_pointer_cast<AbstractTable>(right_)}) {
         table->setW(tableWidth);
         table->addEventListener(foundation::DisplayObjectEvent::ADDED, this, &CardWeightTableContainer::onTableReady);
@@ -34,7 +34,7 @@ void CardWeightTableContainer::onTableReady(platform::Event&) {
 }
 
 void CardWeightTableContainer::dispose() {
-    for (const std::shared_ptr<AbstractTable> table : {std::static_pointer_cast<AbstractTable>(left_),
+    for (const std::shared_ptr<AbstractTable>& table : {std::static_pointer_cast<AbstractTable>(left_),
                                                        std::static_pointer_cast<AbstractTable>(right_)}) {
         if (!table) continue;
         table->removeEventListenersOf(this);

@@ -97,7 +97,9 @@ TEST_F(TabScreensTest, TheRulesScreenShowsEachOfItsSixPagesUnderItsHeadline) {
         ASSERT_NE(shownPage, nullptr);
         EXPECT_EQ(typeid(*shownPage), tabs[i].page);
         expectStackedColumn(*shownPage);
-        if (i == 5) EXPECT_GT(shownPage->maxVerticalScrollPosition(), 0.0) << "the scoring page scrolls";
+        if (i == 5) {
+            EXPECT_GT(shownPage->maxVerticalScrollPosition(), 0.0) << "the scoring page scrolls";
+        }
         for (const auto& e : shownPage->elements()) {
             if (auto* label = dynamic_cast<app::AutoLabel*>(e.get())) {
                 EXPECT_EQ(label->text().find('@'), std::string::npos) << "a text is missing: " << label->text();
@@ -279,7 +281,7 @@ TEST_P(TableColumnsTest, TheRulesTablesColumnsFollowThePageWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, TableColumnsTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Phone" : "Standard"; });
+                         [](const ::testing::TestParamInfo<bool>& stage) { return stage.param ? "Phone" : "Standard"; });
 
 }  // namespace
 }  // namespace vesk::screens::info

@@ -94,8 +94,8 @@ TEST_F(TablesTest, RowsTakeTheirTallestCellCutToWholePointsAndTheGridIsOneImageB
 
 TEST_F(TablesTest, ACardCellShowsOneSuitIconPerNameInOrderAndAnUnknownNameAsDiamonds) {
     startApp();
-    const auto assets = assetsController()->assets();
-    const auto textureOf = [&](const std::string& name) { return assets->getTexture(name).get(); };
+    const auto loaded = assetsController()->assets();
+    const auto textureOf = [&](const std::string& name) { return loaded->getTexture(name).get(); };
     struct Case {
         std::string suits;
         std::vector<std::string> textures;
