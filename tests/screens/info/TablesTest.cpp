@@ -169,8 +169,8 @@ TEST_F(TablesTest, TheShortRulesPopUpIsAddedOnceAndShowsTheSameContentAgainAfter
     EXPECT_EQ(popup->y(), 5.0);
     EXPECT_EQ(popup->alpha(), 1.0);
     const auto* page = popup->page().get();
-    // Laid out for a content area 60 % of the stage wide, then narrowed to the page.
-    const double area = app::AppConstants::stageWidth() * 0.6;
+    // Laid out for a content area 60 % of the stage wide, but wide enough for the tables, then narrowed to the page.
+    const double area = std::max(app::AppConstants::stageWidth() * 0.6, MiniRulesPopup::MIN_CONTENT_WIDTH);
     const unsigned left = static_cast<unsigned>((area - 20) * 0.6);
     EXPECT_EQ(popup->page()->left()->w(), left);
     EXPECT_EQ(popup->page()->right()->w(), area - 20 - left);
