@@ -56,8 +56,13 @@ TEST_F(SettingsTest, OpensWithTheCurrentLanguageSelectedAmongTheFourByTheirOwnNa
     EXPECT_NE(picker->button()->defaultIcon(), nullptr) << "the flag of the language shown";
     EXPECT_EQ(dialog->content()->label()->text(), "Язык");
     EXPECT_EQ(dialog->title()->text(), "Настройки");
-    // The label stands left of the picker, both inside the dialog.
+    // The label stands left of the picker, both inside the dialog's scrolling area, within its padding.
     EXPECT_LE(dialog->content()->label()->actualWidth() + SettingsContent::MARGIN_LEFT, picker->x());
+    const auto inDialog = picker->button()->getBounds(dialog->scroller().get());
+    EXPECT_LE(inDialog.x + inDialog.width, dialog->scroller()->actualWidth() - Settings::PADDING + 0.5)
+        << "the picker shows whole: " << inDialog.x << " + " << inDialog.width << " in "
+        << dialog->scroller()->actualWidth();
+    EXPECT_LE(inDialog.y + inDialog.height, dialog->scroller()->actualHeight() - Settings::PADDING + 0.5);
 }
 
 TEST_F(SettingsTest, ChoosingTheSameLanguageChangesNothing) {
