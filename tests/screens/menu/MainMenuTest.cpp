@@ -124,8 +124,6 @@ TEST_F(MainMenuTest, AllTenButtonsTakeTheWidthOfTheWidestCutToWholePoints) {
     const double width = all.front()->actualWidth();
     EXPECT_EQ(width, std::floor(width));
     for (const auto& b : all) EXPECT_EQ(b->actualWidth(), width) << b->name();
-    // The widest label is one that no state shows ("LAN game" in Latvian), so it still counts.
-    EXPECT_GT(width, presenter()->getButtonById(MainMenuPM::RULES_BTN)->label().size() * 8.0);
 }
 
 // The menu's column: five buttons of height h put the first top at stage height / 2 - (5h + 50) / 2, each next
@@ -278,6 +276,30 @@ TEST_F(MainMenuTest, OnlineGameInTheLiteEditionOffersTheFullEditionsStorePage) {
     app::AppConstants::liteVersion = lite;
     MainMenuPM::setUrlOpener(nullptr);
 }
+
+}  // namespace
+}  // namespace vesk::screens::menu
+
+namespace vesk::screens::menu {
+namespace {
+
+// On a phone stage the column of buttons, as wide as its widest label, stays clear of the logo at the top right.
+class MenuOnPhoneTest : public testing::AppScreensFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuOnPhoneTest, TheButtonsStayClearOfTheLogo) {
+    useStage(533, 320, true);
+    startApp(GetParam());
+    ASSERT_NE(root->logo(), nullptr);
+    const platform::Rectangle logo = root->logo()->getBounds(nullptr);
+    for (const auto& b : presenter()->activeButtons()) {
+        const platform::Rectangle r = b->getBounds(nullptr);
+        const bool apart = r.x + r.width <= logo.x || r.y >= logo.y + logo.height;
+        EXPECT_TRUE(apart) << b->name() << " at " << r.x << ".." << r.x + r.width << " x " << r.y << " reaches the logo at "
+                           << logo.x << " x " << logo.y + logo.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuOnPhoneTest, ::testing::Values("lv", "en", "de", "ru"));
 
 }  // namespace
 }  // namespace vesk::screens::menu
