@@ -240,6 +240,28 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         EXPECT_TRUE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + 6)));
         EXPECT_FALSE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + boxCard.height - 4)));
 
+        // Every text of the arrow fits its shield with a nick of ten letters, and so does a nick on its plate.
+        for (const char* id : {"user_deals", "user_pass", "user_takes_cards", "user_plays_vesk",
+                               "user_plays_little_vesk", "lets_play_galds"}) {
+            arrow->showText(id, "Aleksandra");
+            frame(500);
+            const auto& label = *arrow->text()->label();
+            ASSERT_NE(label.textRenderer(), nullptr);
+            EXPECT_NE(label.text().find("Aleksandra"), std::string::npos) << id;
+            EXPECT_LE(label.textRenderer()->measureTextOf(label.text(), arrow->w()).y, arrow->h()) << label.text();
+            std::istringstream words(label.text());
+            for (std::string word; words >> word;) {
+                EXPECT_LE(label.textRenderer()->measureTextOf(word, INFINITY).x, arrow->w()) << word;
+            }
+        }
+        desk->addPlayer("Aleksandra", 0);
+        frame();
+        const auto& nick = *desk->plate(0)->hint()->label()->label();
+        ASSERT_NE(nick.textRenderer(), nullptr);
+        EXPECT_LE(nick.textRenderer()->measureTextOf("Aleksandra", INFINITY).x, desk->plate(0)->w() - 2);
+        draw();
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_long_texts")));
+
         for (auto& card : cards) card->dispose();
         view->dispose();
         stage->removeChild(view.get());
