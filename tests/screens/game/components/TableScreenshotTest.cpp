@@ -138,6 +138,7 @@ protected:
     static bool baize(std::uint32_t c) { return ch(c, 8) > ch(c, 16) + 15 && ch(c, 8) > ch(c, 0); }
     static bool blueish(std::uint32_t c) { return ch(c, 0) > ch(c, 16) + 30 && ch(c, 0) > ch(c, 8); }
     static bool goldish(std::uint32_t c) { return ch(c, 16) > 150 && ch(c, 8) > 120 && ch(c, 0) < 120; }
+    static bool lightGold(std::uint32_t c) { return ch(c, 16) > 220 && ch(c, 8) > 190 && ch(c, 0) < ch(c, 16) - 60; }
 
     std::unique_ptr<platform::Application> app;
     std::shared_ptr<app::AutoTextManager> textManager;
@@ -261,6 +262,30 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         EXPECT_LE(nick.textRenderer()->measureTextOf("Aleksandra", INFINITY).x, desk->plate(0)->w() - 2);
         draw();
         ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_long_texts")));
+
+        // A card dragged over the table lights the own seat; over the box, the box lights up; cards that may not be
+        // played are shaded; a closed box hides its cards under the lid.
+        desk->showHighlight();
+        chest->showHighlight();
+        cards[0]->setBlocked(true);
+        cards[1]->setBlocked(true);
+        draw();
+        const auto lit = at(ownX + 1.5, ownY + own->bgY() + 40);
+        EXPECT_TRUE(lightGold(lit)) << std::hex << lit;
+        const auto glow = chest->highlight()->getBounds(nullptr);
+        const auto glowAt = at(glow.x + glow.width / 2, glow.y + glow.height - 2);
+        EXPECT_TRUE(lightGold(glowAt)) << std::hex << glowAt;
+        const auto shaded = cards[0]->getBounds(nullptr);
+        EXPECT_FALSE(paper(at(shaded.x + 3, h - 3)));
+        EXPECT_TRUE(paper(at(cards[2]->getBounds(nullptr).x + 3, h - 3)));
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_highlights")));
+        chest->hideHighlight();
+        chest->close();
+        draw();
+        const auto lid = chest->lid()->getBounds(nullptr);
+        EXPECT_TRUE(baize(at(lid.x + 20, lid.y + lid.height / 2))) << "the green lid";
+        EXPECT_FALSE(chest->cards().front()->visible());
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_closed_box")));
 
         for (auto& card : cards) card->dispose();
         view->dispose();
