@@ -53,7 +53,8 @@ const std::vector<std::string> kPictures = {
     "inbox_button", "inbox_icon", "inbox_alert_icon", "log_button", "log_icon", "reset", "reset_highlight",
     "confirm", "confirm_highlight", "log_panel_bg", "log_panel_pointer", "inbox_panel_bg",
     "inbox_panel_pointer", "info_panel_bg", "info_panel_pointer", "help_button", "help_button_highlight",
-    "card_shadow", "games_controller", "panel_handle",
+    "card_shadow", "games_controller", "panel_handle", "log_sign_spade", "log_sign_heart", "log_sign_club",
+    "log_sign_diamond", "seperator_top", "seperator_bottom", "win_icon", "point_table_bg",
     // The card table, its seat plates, the turn arrow, the burying box and the rules tables' suit labels.
     "table_bg", "table_bg_sign", "table_bg_highlight", "table_title_upper", "table_title_selected", "crown",
     "shield", "shield_arrow", "front", "opened", "closed", "roll_over", "table_label_spade", "table_label_club",
