@@ -293,6 +293,66 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
     }
 }
 
+// The whole deck fanned as the hand fans it, at hand size, each card but the last of a row covered up to its
+// visible share (half on a phone, three quarters elsewhere) and each row laid over the lower part of the one above:
+// every card's index must show in its suit's colour.
+TEST_P(TableScreenshotTest, TheWholeDeckAtHandSizeShowsEveryIndex) {
+    const double w = app::AppConstants::stageWidth();
+    const bool phone = GetParam().phone;
+    if (phone) game::Card::HAND_CARD_SCALE = 0.7;
+    const double offset = phone ? 0.5 : 0.75;
+    auto background =
+        std::make_shared<app::Background>(assets->getTexture("bg_2x_left"), assets->getTexture("bg_2x_right"));
+    stage->addChildAt(background, 0);
+    view = std::make_shared<foundation::ExtendedSprite>();
+    stage->addChild(view);
+
+    std::vector<std::string> ids;
+    for (const char* suit : {"club", "spade", "heart", "diamond"}) {
+        for (const char* rank : {"ace", "king", "queen", "jack", "10", "9", "8", "7"}) {
+            const std::string id = std::string(rank) + "_" + suit;
+            if (assets->getTexture(id)) ids.push_back(id);
+        }
+    }
+    ASSERT_EQ(ids.size(), 26u) << "a face is missing";
+
+    std::vector<std::shared_ptr<game::Card>> cards;
+    double x = 5, y = 5;
+    const double rowHeight = phone ? 60 : 90;
+    for (const auto& id : ids) {
+        auto card = handCard(id);
+        if (x + card->cardWidth() > w - 5) {
+            x = 5;
+            y += rowHeight;
+        }
+        card->setPosition(x, y);
+        view->addChild(card);
+        cards.push_back(card);
+        x += card->cardWidth() * offset;
+    }
+    draw();
+    ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName("deck")));
+
+    const double s = app::AppConstants::scale;
+    for (const auto& card : cards) {
+        const auto r = card->getBounds(nullptr);
+        const bool red = card->name().find("heart") != std::string::npos ||
+                         card->name().find("diamond") != std::string::npos;
+        // The corner, rank over suit: 2 to 24 points across and 2 to 48 down on the full face.
+        const double k = card->scaleX();
+        const auto px = app->window().renderer().readPixels(static_cast<int>((r.x + 2 * k) * s),
+                                                            static_cast<int>((r.y + 2 * k) * s),
+                                                            static_cast<int>(22 * k * s), static_cast<int>(46 * k * s));
+        int ink = 0;
+        for (auto p : px) {
+            const std::uint32_t c = p & 0xFFFFFF;
+            ink += red ? (ch(c, 16) > ch(c, 8) + 80 ? 1 : 0) : (ch(c, 16) < 90 && ch(c, 8) < 90 ? 1 : 0);
+        }
+        EXPECT_GT(ink, static_cast<int>(px.size() / 10)) << card->name();
+    }
+    for (auto& card : cards) card->dispose();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshotTest,
                          ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}),
                          [](const auto& screen) {
