@@ -121,6 +121,7 @@ protected:
     static bool baize(std::uint32_t c) { return ch(c, 8) > ch(c, 16) + 15 && ch(c, 8) > ch(c, 0); }
     static bool blueish(std::uint32_t c) { return ch(c, 0) > ch(c, 16) + 30 && ch(c, 0) > ch(c, 8); }
     static bool goldish(std::uint32_t c) { return ch(c, 16) > 150 && ch(c, 8) > 120 && ch(c, 0) < 120; }
+    static bool lightGold(std::uint32_t c) { return ch(c, 16) > 220 && ch(c, 8) > 190 && ch(c, 0) < ch(c, 16) - 60; }
 
     std::unique_ptr<platform::Application> app;
     std::shared_ptr<app::AutoTextManager> textManager;
@@ -223,10 +224,116 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         EXPECT_TRUE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + 6)));
         EXPECT_FALSE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + boxCard.height - 4)));
 
+        // Every text of the arrow fits its shield with a nick of ten letters, and so does a nick on its plate.
+        for (const char* id : {"user_deals", "user_pass", "user_takes_cards", "user_plays_vesk",
+                               "user_plays_little_vesk", "lets_play_galds"}) {
+            arrow->showText(id, "Aleksandra");
+            frame(500);
+            const auto& label = *arrow->text()->label();
+            ASSERT_NE(label.textRenderer(), nullptr);
+            EXPECT_NE(label.text().find("Aleksandra"), std::string::npos) << id;
+            EXPECT_LE(label.textRenderer()->measureTextOf(label.text(), arrow->w()).y, arrow->h()) << label.text();
+            std::istringstream words(label.text());
+            for (std::string word; words >> word;) {
+                EXPECT_LE(label.textRenderer()->measureTextOf(word, INFINITY).x, arrow->w()) << word;
+            }
+        }
+        desk->addPlayer("Aleksandra", 0);
+        frame();
+        const auto& nick = *desk->plate(0)->hint()->label()->label();
+        ASSERT_NE(nick.textRenderer(), nullptr);
+        EXPECT_LE(nick.textRenderer()->measureTextOf("Aleksandra", INFINITY).x, desk->plate(0)->w() - 2);
+        draw();
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_long_texts")));
+
+        // A card dragged over the table lights the own seat; over the box, the box lights up; cards that may not be
+        // played are shaded; a closed box hides its cards under the lid.
+        desk->showHighlight();
+        chest->showHighlight();
+        cards[0]->setBlocked(true);
+        cards[1]->setBlocked(true);
+        draw();
+        const auto lit = at(ownX + 1.5, ownY + own->bgY() + 40);
+        EXPECT_TRUE(lightGold(lit)) << std::hex << lit;
+        const auto glow = chest->highlight()->getBounds(nullptr);
+        const auto glowAt = at(glow.x + glow.width / 2, glow.y + glow.height - 2);
+        EXPECT_TRUE(lightGold(glowAt)) << std::hex << glowAt;
+        const auto shaded = cards[0]->getBounds(nullptr);
+        EXPECT_FALSE(paper(at(shaded.x + 3, h - 3)));
+        EXPECT_TRUE(paper(at(cards[2]->getBounds(nullptr).x + 3, h - 3)));
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_highlights")));
+        chest->hideHighlight();
+        chest->close();
+        draw();
+        const auto lid = chest->lid()->getBounds(nullptr);
+        EXPECT_TRUE(baize(at(lid.x + 20, lid.y + lid.height / 2))) << "the green lid";
+        EXPECT_FALSE(chest->cards().front()->visible());
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_closed_box")));
+
         for (auto& card : cards) card->dispose();
         view->dispose();
         stage->removeChild(view.get());
     }
+}
+
+// The whole deck fanned as the hand fans it, at hand size, each card but the last of a row covered up to its
+// visible share (half on a phone, three quarters elsewhere) and each row laid over the lower part of the one above:
+// every card's index must show in its suit's colour.
+TEST_P(TableScreenshotTest, TheWholeDeckAtHandSizeShowsEveryIndex) {
+    const double w = app::AppConstants::stageWidth();
+    const bool phone = GetParam().phone;
+    if (phone) game::Card::HAND_CARD_SCALE = 0.7;
+    const double offset = phone ? 0.5 : 0.75;
+    auto background =
+        std::make_shared<app::Background>(assets->getTexture("bg_2x_left"), assets->getTexture("bg_2x_right"));
+    stage->addChildAt(background, 0);
+    view = std::make_shared<foundation::ExtendedSprite>();
+    stage->addChild(view);
+
+    std::vector<std::string> ids;
+    for (const char* suit : {"club", "spade", "heart", "diamond"}) {
+        for (const char* rank : {"ace", "king", "queen", "jack", "10", "9", "8", "7"}) {
+            const std::string id = std::string(rank) + "_" + suit;
+            if (assets->getTexture(id)) ids.push_back(id);
+        }
+    }
+    ASSERT_EQ(ids.size(), 26u) << "a face is missing";
+
+    std::vector<std::shared_ptr<game::Card>> cards;
+    double x = 5, y = 5;
+    const double rowHeight = phone ? 60 : 90;
+    for (const auto& id : ids) {
+        auto card = handCard(id);
+        if (x + card->cardWidth() > w - 5) {
+            x = 5;
+            y += rowHeight;
+        }
+        card->setPosition(x, y);
+        view->addChild(card);
+        cards.push_back(card);
+        x += card->cardWidth() * offset;
+    }
+    draw();
+    ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName("deck")));
+
+    const double s = app::AppConstants::scale;
+    for (const auto& card : cards) {
+        const auto r = card->getBounds(nullptr);
+        const bool red = card->name().find("heart") != std::string::npos ||
+                         card->name().find("diamond") != std::string::npos;
+        // The corner, rank over suit: 2 to 24 points across and 2 to 48 down on the full face.
+        const double k = card->scaleX();
+        const auto px = app->window().renderer().readPixels(static_cast<int>((r.x + 2 * k) * s),
+                                                            static_cast<int>((r.y + 2 * k) * s),
+                                                            static_cast<int>(22 * k * s), static_cast<int>(46 * k * s));
+        int ink = 0;
+        for (auto p : px) {
+            const std::uint32_t c = p & 0xFFFFFF;
+            ink += red ? (ch(c, 16) > ch(c, 8) + 80 ? 1 : 0) : (ch(c, 16) < 90 && ch(c, 8) < 90 ? 1 : 0);
+        }
+        EXPECT_GT(ink, static_cast<int>(px.size() / 10)) << card->name();
+    }
+    for (auto& card : cards) card->dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshotTest,
