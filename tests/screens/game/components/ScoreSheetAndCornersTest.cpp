@@ -97,6 +97,7 @@ TEST_F(ScoreSheetAndCornersTest, RowsFromPairsAndTotalsFollowTheColumnIds) {
     const char* totals[] = {"0", "-7", "0"};
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(box->totalCells()[i]->text(), totals[i]) << i;
     EXPECT_EQ(box->nickCells()[1]->text(), "nick P2");
+    EXPECT_DOUBLE_EQ(box->nickCells()[1]->label()->y(), 0) << "a nick that fills the cell's height, at its top";
     EXPECT_EQ(box->nickCells()[2]->text(), "nick P3") << "a fourth column has no cell";
 }
 
