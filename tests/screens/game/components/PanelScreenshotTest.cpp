@@ -2,20 +2,12 @@
 // drawn with the app's real pictures, texts and fonts on the offscreen renderer at 1280 x 720 and, as a phone,
 // at 800 x 480, in each of the four languages. A few regions are checked; the frames are saved under the build's
 // screenshots/ for people to look at.
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cmath>
-#include <filesystem>
 
-#include "app/MainApp.hpp"
-#include "app/domain/ScreenMetrics.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
 #include "app/view/Background.hpp"
 #include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameType.hpp"
-#include "platform/native/Application.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/ui/PopUpManager.hpp"
 #include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/GameMenu.hpp"
@@ -23,86 +15,21 @@
 #include "screens/game/components/PointBox.hpp"
 #include "screens/game/components/RoundEndPopup.hpp"
 #include "screens/game/components/TabMenu.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/DrawnScreenFixture.hpp"
 #include "screens/support/ScoredSeat.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ScoredSeat;
+using testing::Screen;
 
-// Keeps the GL driver's libraries loaded for good, so that the leak checker can still name their process-wide
-// caches (which the suppressions list) after SDL has closed them.
-int collectLibrary(dl_phdr_info* info, size_t, void* data) {
-    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
-        static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
-    return 0;
-}
-void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(collectLibrary, &names);
-    for (const auto& name : names) {
-        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
-    }
-}
-
-struct Screen {
-    int width, height;
-    bool phone;
-};
-
-class PanelScreenshotTest : public testing::GamePanelFixture, public ::testing::WithParamInterface<Screen> {
+class PanelScreenshotTest : public testing::DrawnScreenFixture {
 protected:
     void SetUp() override {
-        GamePanelFixture::SetUp();
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
-        if (!app) GTEST_SKIP() << "no offscreen renderer here";
-        keepLoadedLibraries();
-        // Real text, drawn with the app's fonts.
-        platform::BaseTextRenderer::globalFactory = nullptr;
-        const auto metrics = app::ScreenMetrics::fromScreen(GetParam().width, GetParam().height, GetParam().width,
-                                                            GetParam().height, false);
-        useStage(metrics.stageSize.width, metrics.stageSize.height, GetParam().phone);
-        app::AppConstants::scale = metrics.scale;
-        // The lite edition's content at this scale, with the advertisement's halves.
-        assets = app::viewtest::appContent(metrics.scale);
-        app::MainApp::queueContent(*assets, metrics.scale, true);
-        bool done = false;
-        assets->loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
-        while (!done && platform::Clock::main().runNext()) {
-        }
-        app::MainApp::addDynamicAssets(*assets);
-        assetsController()->addAssets(assets);
-        app::VeskThemeBase::install(metrics.scale, 4, nullptr, assets, style());
-        fs::create_directories(folder());
+        DrawnScreenFixture::SetUp();
         popUpRoot = std::make_shared<platform::Sprite>();
     }
-    void TearDown() override {
-        GamePanelFixture::TearDown();
-        app.reset();
-    }
-
-    static fs::path folder() { return fs::path(VESK_BUILD_DIR) / "screenshots"; }
-    void save(const std::string& what, const std::string& language) {
-        frame();
-        app->window().renderer().renderFrame(*stage, {0, 0, double(GetParam().width), double(GetParam().height)});
-        const auto name = folder() / (std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
-                                      "_" + what + "_" + language + ".png");
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(name.string())) << name;
-    }
-    // The colour at a stage point.
-    std::uint32_t at(double x, double y) {
-        const double s = app::AppConstants::scale;
-        return app->window().renderer().readPixel(static_cast<int>(x * s), static_cast<int>(y * s)) & 0xFFFFFF;
-    }
-    static int ch(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
-    static bool baize(std::uint32_t c) { return ch(c, 8) > ch(c, 16) + 15 && ch(c, 8) > ch(c, 0); }
 
     // The game screen's backdrop and, over it, the pop-up layer.
     void useScene() {
@@ -120,7 +47,6 @@ protected:
         platform::Juggler::main().purge();
     }
 
-    std::unique_ptr<platform::Application> app;
     std::shared_ptr<foundation::ExtendedSprite> scene;
     std::shared_ptr<platform::Sprite> popUpRoot;
 };
@@ -235,10 +161,7 @@ TEST_P(PanelScreenshotTest, TheBiddingAndRoundResultDialogsAndTheAdvertisement) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelScreenshotTest,
-                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}),
-                         [](const auto& screen) {
-                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
-                         });
+                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}), testing::screenName);
 
 }  // namespace
 }  // namespace vesk::screens::game

@@ -10,14 +10,14 @@
 #include "screens/game/components/NumberText.hpp"
 #include "screens/game/components/PointBox.hpp"
 #include "screens/game/components/PointRowVO.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
 using Pairs = std::vector<std::shared_ptr<foundation::KeyPairVO>>;
 
-class ScoreSheetAndCornersTest : public testing::GamePanelFixture {
+class ScoreSheetAndCornersTest : public testing::GameScreenFixture {
 protected:
     std::shared_ptr<PointBox> sheet() {
         auto box = std::make_shared<PointBox>();

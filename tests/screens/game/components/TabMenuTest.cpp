@@ -8,12 +8,12 @@
 #include "screens/game/components/TabMenu.hpp"
 #include "screens/game/components/TabMenuEvent.hpp"
 #include "screens/game/components/TabMenuPanelEvent.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-class TabMenuTest : public testing::GamePanelFixture {
+class TabMenuTest : public testing::GameScreenFixture {
 protected:
     std::shared_ptr<TabMenu> makeMenu() {
         container = std::make_shared<foundation::ExtendedSprite>();
