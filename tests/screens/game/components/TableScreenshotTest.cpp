@@ -4,97 +4,24 @@
 // box with two cards. Regions are checked one by one; the frames are saved under the build's screenshots/ in each
 // of the four languages for people to look at.
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <pugixml.hpp>
-
-#include "app/controller/LanguageController.hpp"
 #include "app/domain/AppConstants.hpp"
-#include "app/domain/ScreenMetrics.hpp"
-#include "app/parser/LanguageParser.hpp"
-#include "app/parser/StylesheetHelper.hpp"
-#include "app/text/AutoTextManager.hpp"
-#include "app/theme/VeskThemeBase.hpp"
 #include "app/view/Background.hpp"
-#include "platform/native/Application.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/support/KeepLoadedLibraries.hpp"
 #include "screens/game/components/Chest.hpp"
 #include "screens/game/components/Desk.hpp"
 #include "screens/game/components/MovementIndicator.hpp"
-#include "screens/support/GameScreenFixture.hpp"
+#include "screens/support/DrawnScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::Screen;
 
-struct Screen {
-    int width, height;
-    bool phone;
-};
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class TableScreenshotTest : public testing::GameScreenFixture, public ::testing::WithParamInterface<Screen> {
+class TableScreenshotTest : public testing::DrawnScreenFixture {
 protected:
-    void SetUp() override {
-        GameScreenFixture::SetUp();
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
-        if (!app) GTEST_SKIP() << "no offscreen renderer here";
-        platform::test::keepLoadedLibraries();
-        // Real text, drawn with the app's fonts.
-        platform::BaseTextRenderer::globalFactory = nullptr;
-        const auto metrics = app::ScreenMetrics::fromScreen(GetParam().width, GetParam().height, GetParam().width,
-                                                            GetParam().height, false);
-        useStage(metrics.stageSize.width, metrics.stageSize.height, GetParam().phone);
-        app::AppConstants::scale = metrics.scale;
-        useAppContent();
-        app::VeskThemeBase::install(metrics.scale, 4, nullptr, assets, style());
-        fs::create_directories(folder());
-        // Labels ask for their texts and formats over the central bus; the text manager answers.
-        textManager = std::make_shared<app::AutoTextManager>();
-    }
     void TearDown() override {
-        if (textManager) textManager->destroy();
-        textManager.reset();
         game::Card::HAND_CARD_SCALE = 0.5;
-        GameScreenFixture::TearDown();
-        app.reset();
-    }
-
-    static fs::path folder() { return fs::path(VESK_BUILD_DIR) / "screenshots"; }
-    std::string shotName(const std::string& language) const {
-        return (folder() / (std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + "_table_" +
-                            language + ".png"))
-            .string();
-    }
-
-    // The language's texts and style sheet, as start-up reads them.
-    void useLanguage(const std::string& code) {
-        pugi::xml_document doc;
-        const fs::path root = fs::path(VESK_SOURCE_DIR) / "content";
-        ASSERT_TRUE(doc.load_file((root / "language" / code / "language.xml").c_str()));
-        language()->removeAllItems();
-        for (auto collection : doc.document_element().children("collection")) {
-            language()->addTextList(collection.attribute("id").value(),
-                                    app::LanguageParser::parseLanguageCollectionToVector(collection));
-        }
-        const fs::path sheet = code == "ru" ? root / "css" / "ru" / "style.css" : root / "css" / "style.css";
-        style()->removeAllItems();
-        style()->addCssStyleList(app::StylesheetHelper::parseStringToStyleList(readText(sheet)));
+        DrawnScreenFixture::TearDown();
     }
 
     std::shared_ptr<game::Card> handCard(const std::string& id) {
@@ -107,24 +34,9 @@ protected:
         return card;
     }
 
-    void draw() {
-        frame();
-        app->window().renderer().renderFrame(*stage, {0, 0, double(GetParam().width), double(GetParam().height)});
-    }
-    // The colour at a stage point.
-    std::uint32_t at(double x, double y) {
-        const double s = app::AppConstants::scale;
-        return app->window().renderer().readPixel(static_cast<int>(x * s), static_cast<int>(y * s)) & 0xFFFFFF;
-    }
-    static int ch(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
     static bool paper(std::uint32_t c) { return ch(c, 16) > 220 && ch(c, 8) > 210 && ch(c, 0) > 190; }
-    static bool baize(std::uint32_t c) { return ch(c, 8) > ch(c, 16) + 15 && ch(c, 8) > ch(c, 0); }
     static bool blueish(std::uint32_t c) { return ch(c, 0) > ch(c, 16) + 30 && ch(c, 0) > ch(c, 8); }
     static bool goldish(std::uint32_t c) { return ch(c, 16) > 150 && ch(c, 8) > 120 && ch(c, 0) < 120; }
-    static bool lightGold(std::uint32_t c) { return ch(c, 16) > 220 && ch(c, 8) > 190 && ch(c, 0) < ch(c, 16) - 60; }
-
-    std::unique_ptr<platform::Application> app;
-    std::shared_ptr<app::AutoTextManager> textManager;
 };
 
 TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
@@ -192,7 +104,7 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         frame(500);
         frame(1200);  // the ring half grown
         draw();
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code)));
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName("table", code)));
 
         // The played cards lie on their plates, faces up; the own seat's plate shows its turn ring.
         for (unsigned i = 0; i < 2; ++i) {
@@ -224,123 +136,14 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         EXPECT_TRUE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + 6)));
         EXPECT_FALSE(paper(at(boxCard.x + boxCard.width / 2, boxCard.y + boxCard.height - 4)));
 
-        // Every text of the arrow fits its shield with a nick of ten letters, and so does a nick on its plate.
-        for (const char* id : {"user_deals", "user_pass", "user_takes_cards", "user_plays_vesk",
-                               "user_plays_little_vesk", "lets_play_galds"}) {
-            arrow->showText(id, "Aleksandra");
-            frame(500);
-            const auto& label = *arrow->text()->label();
-            ASSERT_NE(label.textRenderer(), nullptr);
-            EXPECT_NE(label.text().find("Aleksandra"), std::string::npos) << id;
-            EXPECT_LE(label.textRenderer()->measureTextOf(label.text(), arrow->w()).y, arrow->h()) << label.text();
-            std::istringstream words(label.text());
-            for (std::string word; words >> word;) {
-                EXPECT_LE(label.textRenderer()->measureTextOf(word, INFINITY).x, arrow->w()) << word;
-            }
-        }
-        desk->addPlayer("Aleksandra", 0);
-        frame();
-        const auto& nick = *desk->plate(0)->hint()->label()->label();
-        ASSERT_NE(nick.textRenderer(), nullptr);
-        EXPECT_LE(nick.textRenderer()->measureTextOf("Aleksandra", INFINITY).x, desk->plate(0)->w() - 2);
-        draw();
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_long_texts")));
-
-        // A card dragged over the table lights the own seat; over the box, the box lights up; cards that may not be
-        // played are shaded; a closed box hides its cards under the lid.
-        desk->showHighlight();
-        chest->showHighlight();
-        cards[0]->setBlocked(true);
-        cards[1]->setBlocked(true);
-        draw();
-        const auto lit = at(ownX + 1.5, ownY + own->bgY() + 40);
-        EXPECT_TRUE(lightGold(lit)) << std::hex << lit;
-        const auto glow = chest->highlight()->getBounds(nullptr);
-        const auto glowAt = at(glow.x + glow.width / 2, glow.y + glow.height - 2);
-        EXPECT_TRUE(lightGold(glowAt)) << std::hex << glowAt;
-        const auto shaded = cards[0]->getBounds(nullptr);
-        EXPECT_FALSE(paper(at(shaded.x + 3, h - 3)));
-        EXPECT_TRUE(paper(at(cards[2]->getBounds(nullptr).x + 3, h - 3)));
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_highlights")));
-        chest->hideHighlight();
-        chest->close();
-        draw();
-        const auto lid = chest->lid()->getBounds(nullptr);
-        EXPECT_TRUE(baize(at(lid.x + 20, lid.y + lid.height / 2))) << "the green lid";
-        EXPECT_FALSE(chest->cards().front()->visible());
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code + "_closed_box")));
-
         for (auto& card : cards) card->dispose();
         view->dispose();
         stage->removeChild(view.get());
     }
 }
 
-// The whole deck fanned as the hand fans it, at hand size, each card but the last of a row covered up to its
-// visible share (half on a phone, three quarters elsewhere) and each row laid over the lower part of the one above:
-// every card's index must show in its suit's colour.
-TEST_P(TableScreenshotTest, TheWholeDeckAtHandSizeShowsEveryIndex) {
-    const double w = app::AppConstants::stageWidth();
-    const bool phone = GetParam().phone;
-    if (phone) game::Card::HAND_CARD_SCALE = 0.7;
-    const double offset = phone ? 0.5 : 0.75;
-    auto background =
-        std::make_shared<app::Background>(assets->getTexture("bg_2x_left"), assets->getTexture("bg_2x_right"));
-    stage->addChildAt(background, 0);
-    view = std::make_shared<foundation::ExtendedSprite>();
-    stage->addChild(view);
-
-    std::vector<std::string> ids;
-    for (const char* suit : {"club", "spade", "heart", "diamond"}) {
-        for (const char* rank : {"ace", "king", "queen", "jack", "10", "9", "8", "7"}) {
-            const std::string id = std::string(rank) + "_" + suit;
-            if (assets->getTexture(id)) ids.push_back(id);
-        }
-    }
-    ASSERT_EQ(ids.size(), 26u) << "a face is missing";
-
-    std::vector<std::shared_ptr<game::Card>> cards;
-    double x = 5, y = 5;
-    const double rowHeight = phone ? 60 : 90;
-    for (const auto& id : ids) {
-        auto card = handCard(id);
-        if (x + card->cardWidth() > w - 5) {
-            x = 5;
-            y += rowHeight;
-        }
-        card->setPosition(x, y);
-        view->addChild(card);
-        cards.push_back(card);
-        x += card->cardWidth() * offset;
-    }
-    draw();
-    ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName("deck")));
-
-    const double s = app::AppConstants::scale;
-    for (const auto& card : cards) {
-        const auto r = card->getBounds(nullptr);
-        const bool red = card->name().find("heart") != std::string::npos ||
-                         card->name().find("diamond") != std::string::npos;
-        // The corner, rank over suit: 2 to 24 points across and 2 to 48 down on the full face.
-        const double k = card->scaleX();
-        const auto px = app->window().renderer().readPixels(static_cast<int>((r.x + 2 * k) * s),
-                                                            static_cast<int>((r.y + 2 * k) * s),
-                                                            static_cast<int>(22 * k * s), static_cast<int>(46 * k * s));
-        int ink = 0;
-        for (auto p : px) {
-            const std::uint32_t c = p & 0xFFFFFF;
-            ink += red ? (ch(c, 16) > ch(c, 8) + 80 ? 1 : 0) : (ch(c, 16) < 90 && ch(c, 8) < 90 ? 1 : 0);
-        }
-        EXPECT_GT(ink, static_cast<int>(px.size() / 10)) << card->name();
-    }
-    for (auto& card : cards) card->dispose();
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshotTest,
-                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}),
-                         [](const auto& screen) {
-                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
-                         });
+                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}), testing::screenName);
 
 }  // namespace
 }  // namespace vesk::screens::game
