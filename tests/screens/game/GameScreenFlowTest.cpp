@@ -357,5 +357,111 @@ TEST_F(GameScreenFlowTest, EachRoundResultDialogIsDisposedOnceAndTheFirstNeverSh
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
 }
 
+TEST_F(GameScreenFlowTest, ASecondCardTappedDuringAFlightIsNotPlayed) {
+    policy.bids = {TurnDecisionEvent::PASS};
+    openGame();
+    for (int trick = 0; trick < 3; ++trick) {
+        ASSERT_TRUE(playUntil([this] { return userMayPlay(); }));
+        frame(650);
+        std::vector<std::shared_ptr<Card>> playable;
+        for (const auto& c : handCards()) {
+            if (!c->blocked()) playable.push_back(c);
+        }
+        ASSERT_FALSE(playable.empty());
+        const std::size_t held = seat()->playingCards().size();
+        const auto first = playable.front();
+        const auto firstRecord = first->data();
+        // The other cards, whatever the follow rule says of them.
+        const auto other = handCards().back() == first ? handCards().front() : handCards().back();
+        const auto otherRecord = other->data();
+        doubleTap(*first);
+        frame(50);
+        EXPECT_TRUE(other->blocked()) << "every card is blocked while one flies";
+        doubleTap(*other);
+        drag(*other, centreOfTable());
+        frame(1000);
+        const auto& hand = seat()->playingCards();
+        EXPECT_EQ(hand.size(), held - 1);
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), firstRecord), 0);
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), otherRecord), 1) << "trick " << trick;
+        EXPECT_EQ(other->parent(), gameView()->cardHand().get()) << "still shown in the hand";
+        EXPECT_TRUE(other->visible());
+    }
+}
+
+TEST_F(GameScreenFlowTest, LeavingWhileTheUsersCardFliesPlaysNothingIntoTheGoneSeat) {
+    policy.bids = {TurnDecisionEvent::PASS};
+    openGame();
+    ASSERT_TRUE(playUntil([this] { return userMayPlay(); }));
+    frame(650);
+    std::shared_ptr<Card> card;
+    for (const auto& c : handCards()) {
+        if (!c->blocked()) card = c;
+    }
+    ASSERT_TRUE(card);
+    std::vector<std::string> botEvents;
+    for (const auto& b : bots()) {
+        b->gameManager()->dispatcher()->add("probe", [&botEvents](const std::string& id, platform::Object*,
+                                                                 const platform::Data&) { botEvents.push_back(id); });
+    }
+    doubleTap(*card);
+    frame(100);
+    foundation::Notification::mainNotification()->dispatch(vesk::game::GameConnectionManagerEvent::DISCONNECT);
+    frame(5000);
+    EXPECT_EQ(navigator->activeScreenID(), app::ViewList::MAIN_MENU);
+    EXPECT_TRUE(std::find(botEvents.begin(), botEvents.end(), GameManagerEvent::ADD_CARD_TO_TABLE) == botEvents.end())
+        << "the card never reached the other seats";
+    EXPECT_TRUE(pools()->cardList().empty());
+    EXPECT_FALSE(card->parent()) << "the card went back to its pool";
+}
+
+class PhoneGameScreenFlowTest : public GameScreenFlowTest {
+protected:
+    PhoneGameScreenFlowTest() { phoneStage = true; }
+};
+
+TEST_F(PhoneGameScreenFlowTest, TheHandShowsHalfCardsAtSevenTenthsAndOnlyTheirUpperHalf) {
+    openGame();
+    frame(1300);
+    const auto cards = handCards();
+    ASSERT_EQ(cards.size(), 8u);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto r = cards[i]->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(cards[i]->scaleX(), 0.7);
+        EXPECT_NEAR(r.y + r.height / 2.0, 320.0, 1.0) << "the lower half below the bottom edge";
+        if (i + 1 < cards.size()) {
+            EXPECT_NEAR(cards[i + 1]->getBounds(nullptr).x - r.x, std::trunc(r.width * 0.5), 1.0) << "half shows";
+        } else {
+            EXPECT_NEAR(r.x + r.width, 475.0, 0.5);
+        }
+    }
+    // The game plays on a phone as well.
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_CARDS};
+    ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 2; }));
+}
+
+TEST_F(GameScreenFlowTest, TheLiteEditionShowsTheAdvertisementAfterEveryThirdRoundBeforeTheNextDeal) {
+    app::AppConstants::liteVersion = true;
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_VESK};
+    openGame();
+    auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(gameView()->localAdvertisiment());
+    ASSERT_TRUE(ad);
+    std::vector<unsigned> shownAfter;
+    ASSERT_TRUE(playUntil([&] {
+        if (ad->visible() && (shownAfter.empty() || shownAfter.back() != seat()->roundCount())) {
+            shownAfter.push_back(seat()->roundCount());
+            // The next deal waits for the advertisement.
+            const std::size_t hand = seat()->playingCards().size();
+            frame(5000);
+            EXPECT_EQ(seat()->roundCount(), shownAfter.back());
+            EXPECT_EQ(seat()->playingCards().size(), hand) << "no deal while the advertisement is up";
+        }
+        return seat()->roundCount() >= 7;
+    }));
+    EXPECT_EQ(shownAfter, (std::vector<unsigned>{3, 6}));
+    EXPECT_EQ(adsClosed, 2);
+    app::AppConstants::liteVersion = false;
+}
+
 }  // namespace
 }  // namespace vesk::screens::testing

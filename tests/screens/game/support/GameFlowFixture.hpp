@@ -106,6 +106,7 @@ class GameFlowFixture : public GameScreenFixture {
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
+        if (phoneStage) useStage(480, 320, true);
         previousRandom = platform::Random::install(std::make_shared<platform::SeededRandom>(7));
         usePopUpRoot();
         vesk::game::InitializeDeckCommand deck;
@@ -378,6 +379,8 @@ protected:
     std::shared_ptr<vesk::game::GameListManager> gameList;
     std::shared_ptr<vesk::game::GameVO> currentGame;
     std::shared_ptr<platform::Random> previousRandom;
+    // A phone's stage of 480 x 320 points with the compact flags, set before SetUp.
+    bool phoneStage = false;
     UserPolicy policy;
     std::mt19937 userDraws{1};
     bool dragNext = false;
