@@ -106,7 +106,8 @@ class GameFlowFixture : public GameScreenFixture {
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
-        if (phoneStage) useStage(480, 320, true);
+        prepareStage();
+        if (HasFatalFailure() || IsSkipped()) return;
         previousRandom = platform::Random::install(std::make_shared<platform::SeededRandom>(7));
         usePopUpRoot();
         vesk::game::InitializeDeckCommand deck;
@@ -139,7 +140,16 @@ protected:
         });
     }
 
+    // Sets the stage up before the navigator is made on it.
+    virtual void prepareStage() {
+        if (phoneStage) useStage(480, 320, true);
+    }
+
     void TearDown() override {
+        if (!navigator) {
+            GameScreenFixture::TearDown();
+            return;
+        }
         if (gameView()) leave();
         gameList->destroy();
         connections->destroy();
