@@ -15,6 +15,8 @@
 #include "screens/game/components/DeskEvent.hpp"
 #include "screens/game/presentation/GameViewAssetsController.hpp"
 #include "screens/game/support/GameFlowFixture.hpp"
+#include "screens/menu/MainMenuPM.hpp"
+#include "screens/menu/SingleGame.hpp"
 
 namespace vesk::screens::testing {
 namespace {
@@ -413,6 +415,81 @@ TEST_F(GameScreenFlowTest, LeavingWhileTheUsersCardFliesPlaysNothingIntoTheGoneS
         << "the card never reached the other seats";
     EXPECT_TRUE(pools()->cardList().empty());
     EXPECT_FALSE(card->parent()) << "the card went back to its pool";
+}
+
+TEST_F(GameScreenFlowTest, ATypedChatLineJoinsTheChatAndReachesTheOtherSeatsAndTheLogFills) {
+    openGame();
+    auto chat = service<vesk::game::CurrentGameController>(vesk::game::CurrentGameController::ID);
+    const std::size_t before = chat->messageList()->length();
+    std::vector<std::string> heard;
+    for (const auto& b : bots()) {
+        b->gameManager()->dispatcher()->add("chat", [&heard](const std::string& id, platform::Object*,
+                                                            const platform::Data&) {
+            if (id == GameManagerEvent::ADD_MESSAGE) heard.push_back(id);
+        });
+    }
+    gameView()->tabMenu()->dispatchEventWith(game::GamePMBase::TAB_ADD_MESSAGE, false, std::string("Sveiki!"));
+    ASSERT_EQ(chat->messageList()->length(), before + 1);
+    const auto line = chat->messageList()->getItemAt(before);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->nick, "Anna");
+    EXPECT_EQ(line->msg, "Sveiki!");
+    EXPECT_EQ(heard.size(), 2u) << "both computer players' seats got the line";
+    // The administrator's greeting opened the chat; the deal and the bids are logged.
+    EXPECT_EQ(chat->messageList()->getItemAt(0)->nick, text("admin_txt", "tutorial"));
+    ASSERT_TRUE(playUntil([this] { return gameView()->tabMenu()->logPanel()->lines()->length() >= 2; }, 60000));
+}
+
+TEST_F(GameScreenFlowTest, TheInfoPanelsHelpOpensTheShortRulesAndABidHidesThem) {
+    openGame();
+    auto tabs = gameView()->tabMenu();
+    tabs->showPanelByID(game::TabMenu::INFO_PANEL);
+    frame(500);
+    tabs->dispatchEventWith(game::GamePMBase::INFO_PANEL_SHOW_HELP);
+    frame(800);
+    auto rules = gameView()->miniRulesPopup();
+    ASSERT_TRUE(platform::PopUpManager::instance().isPopUp(rules.get()));
+    EXPECT_FALSE(platform::PopUpManager::instance().isModal(rules.get())) << "not modal on a large screen";
+    // The user's bid closes the panel and hides the short rules.
+    ASSERT_TRUE(playUntil([this] { return bidOffered(); }, 60000));
+    frame(800);
+    EXPECT_FALSE(tabs->currentPanel());
+    EXPECT_FALSE(platform::PopUpManager::instance().isPopUp(rules.get()));
+}
+
+class MenuGameScreenFlowTest : public GameScreenFlowTest {
+protected:
+    MenuGameScreenFlowTest() { realMainMenu = true; }
+    platform::Button* menuButton(const std::string& id) {
+        auto menu = service<menu::MainMenuPM>(menu::MainMenuPM::ID);
+        for (const auto& b : menu->allButtons()) {
+            if (b->name() == id && b->visible() && b->parent()) return b.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MenuGameScreenFlowTest, TheMainMenusSinglePlayerButtonLeadsThroughTheNewGameDialogToAGame) {
+    frame(2000);
+    ASSERT_TRUE(menuButton(menu::MainMenuPM::START_GAME_BTN));
+    tap(*menuButton(menu::MainMenuPM::START_GAME_BTN));
+    frame(1000);
+    ASSERT_TRUE(menuButton(menu::MainMenuPM::SINGLE_PLAYER_BTN));
+    tap(*menuButton(menu::MainMenuPM::SINGLE_PLAYER_BTN));
+    frame(1000);
+    auto* dialog = shownPopUp<menu::SingleGame>();
+    ASSERT_TRUE(dialog) << "the new-game dialog opened";
+    dialog->content()->userInput()->insertText("Māra");
+    dialog->content()->mazaVeskSwitch()->setIsSelected(false);
+    tap(*dialog->content()->okButton());
+    ASSERT_TRUE(playUntil([this] { return gameView() && seat() && handCards().size() == 8; }, 20000));
+    EXPECT_FALSE(busy()->isHeld("create_game")) << "the busy overlay went when the game had started";
+    EXPECT_EQ(seat()->getPlayerNickByPosition(seat()->playerPosition()), "Māra");
+    EXPECT_FALSE(bidDialog()->mazaVesk()) << "no little contract in this game";
+    ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 1 && !gameView()->roundEndPopup(); }));
+    leave();
+    EXPECT_EQ(navigator->activeScreenID(), app::ViewList::MAIN_MENU);
+    EXPECT_TRUE(dynamic_cast<menu::MainMenuView*>(navigator->activeScreen()));
 }
 
 class PhoneGameScreenFlowTest : public GameScreenFlowTest {

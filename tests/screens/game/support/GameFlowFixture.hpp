@@ -37,6 +37,7 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
 #include "screens/game/GameView.hpp"
+#include "screens/menu/MainMenuView.hpp"
 #include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/DecisionPopupContent.hpp"
 #include "screens/game/components/LocalAdvertisementContainer.hpp"
@@ -109,7 +110,7 @@ protected:
         prepareStage();
         if (HasFatalFailure() || IsSkipped()) return;
         previousRandom = platform::Random::install(std::make_shared<platform::SeededRandom>(7));
-        usePopUpRoot();
+        popUpRoot = usePopUpRoot();
         vesk::game::InitializeDeckCommand deck;
         deck.start();
         // Faces that the content does not hold yet are plain ones of the deck's size.
@@ -123,7 +124,9 @@ protected:
         CountedRoundEndPopup::reads.clear();
 
         navigator = std::make_shared<platform::StackScreenNavigator>();
-        navigator->addScreen(app::ViewList::MAIN_MENU, platform::ScreenNavigatorItem::ofClass<platform::Screen>());
+        navigator->addScreen(app::ViewList::MAIN_MENU,
+                             realMainMenu ? platform::ScreenNavigatorItem::ofClass<menu::MainMenuView>()
+                                          : platform::ScreenNavigatorItem::ofClass<platform::Screen>());
         navigator->addScreen(app::ViewList::GAME, platform::ScreenNavigatorItem::ofClass<FlowGameView>());
         navigator->setPushTransition(platform::FadeTransitions::createFadeInTransition());
         navigator->setPopTransition(platform::FadeTransitions::createFadeOutTransition());
@@ -384,6 +387,16 @@ protected:
         return policy.drag;
     }
 
+    // The first shown pop-up of a type, or null.
+    template <class T>
+    T* shownPopUp() const {
+        for (int i = 0; popUpRoot && i < popUpRoot->numChildren(); ++i) {
+            if (auto* popUp = dynamic_cast<T*>(popUpRoot->getChildAt(i))) return popUp;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<platform::Sprite> popUpRoot;
     std::shared_ptr<platform::StackScreenNavigator> navigator;
     std::shared_ptr<vesk::game::GameConnectionManager> connections;
     std::shared_ptr<vesk::game::GameListManager> gameList;
@@ -391,6 +404,8 @@ protected:
     std::shared_ptr<platform::Random> previousRandom;
     // A phone's stage of 480 x 320 points with the compact flags, set before SetUp.
     bool phoneStage = false;
+    // The app's main menu as the root screen (else a plain screen), set before SetUp.
+    bool realMainMenu = false;
     UserPolicy policy;
     std::mt19937 userDraws{1};
     bool dragNext = false;
