@@ -191,6 +191,36 @@ TEST_F(GameScreenFlowTest, TheSeatsHeldStepsLeaveAfterTheArrowAndThePause) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(collected[i] - ends[before + i], 600.0) << "trick " << i;
 }
 
+TEST_F(GameScreenFlowTest, TheUsersOwnBidLeavesAfterTheArrowHasShownIt) {
+    // A pass turns the arrow and shows its text (0.9 s), a contract only shows its text (0.4 s); 0.6 s pause.
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_VESK, TurnDecisionEvent::TAKE_LITTLE_VESK};
+    openGame();
+    std::vector<std::pair<std::string, double>> reported;
+    bidDialog()->addEventListener(game::GamePMBase::DECISION_POPUP_SELECTED, "probe", [&reported](platform::Event& e) {
+        reported.emplace_back(e.dataAs<std::string>(), platform::Clock::main().now());
+    });
+    std::vector<SeatLog> botLogs(2);
+    for (std::size_t i = 0; i < 2; ++i) botLogs[i].listen(*bots()[i]->gameManager());
+    ASSERT_TRUE(playUntil([&] { return reported.size() >= 7; }));
+    reported.pop_back();
+    for (const auto& [bid, at] : reported) {
+        // The first thing the other seats hear after the dialog's report is the user's bid.
+        double heard = -1;
+        for (const auto& log : botLogs) {
+            for (const auto& [id, t] : log.events) {
+                if (t < at) continue;
+                if (id != GameManagerEvent::OPPONENT_PASSED && id != GameManagerEvent::START_ROUND &&
+                    id != GameManagerEvent::CURRENT_PLAYER_CHANGED && id != GameManagerEvent::UPDATE_CURRENT_PLAYER) {
+                    continue;
+                }
+                if (heard < 0 || t < heard) heard = t;
+            }
+        }
+        ASSERT_GE(heard, 0.0) << bid;
+        EXPECT_DOUBLE_EQ(heard - at, bid == TurnDecisionEvent::PASS ? 1500.0 : 1000.0) << bid;
+    }
+}
+
 TEST_F(GameScreenFlowTest, BuryingGoesThroughTheBoxAndLeavesTheHandOfEight) {
     policy.bids = {TurnDecisionEvent::TAKE_CARDS};
     openGame();
@@ -258,10 +288,10 @@ TEST_F(GameScreenFlowTest, BuryingGoesThroughTheBoxAndLeavesTheHandOfEight) {
         const auto r = card->getBounds(nullptr);
         EXPECT_NEAR(r.y + r.height, H - 5, 0.5) << "none raised";
     }
-    const auto& hand = seat()->playingCards();
-    EXPECT_EQ(hand.size(), 8u);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), a), 0);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), b), 0);
+    const auto& held = seat()->playingCards();
+    EXPECT_EQ(held.size(), 8u);
+    EXPECT_EQ(std::count(held.begin(), held.end(), a), 0);
+    EXPECT_EQ(std::count(held.begin(), held.end(), b), 0);
     EXPECT_DOUBLE_EQ(box->y(), H);
 }
 
@@ -382,10 +412,10 @@ TEST_F(GameScreenFlowTest, ASecondCardTappedDuringAFlightIsNotPlayed) {
         doubleTap(*other);
         drag(*other, centreOfTable());
         frame(1000);
-        const auto& hand = seat()->playingCards();
-        EXPECT_EQ(hand.size(), held - 1);
-        EXPECT_EQ(std::count(hand.begin(), hand.end(), firstRecord), 0);
-        EXPECT_EQ(std::count(hand.begin(), hand.end(), otherRecord), 1) << "trick " << trick;
+        const auto& left = seat()->playingCards();
+        EXPECT_EQ(left.size(), held - 1);
+        EXPECT_EQ(std::count(left.begin(), left.end(), firstRecord), 0);
+        EXPECT_EQ(std::count(left.begin(), left.end(), otherRecord), 1) << "trick " << trick;
         EXPECT_EQ(other->parent(), gameView()->cardHand().get()) << "still shown in the hand";
         EXPECT_TRUE(other->visible());
     }
@@ -528,10 +558,10 @@ TEST_F(GameScreenFlowTest, TheLiteEditionShowsTheAdvertisementAfterEveryThirdRou
         if (ad->visible() && (shownAfter.empty() || shownAfter.back() != seat()->roundCount())) {
             shownAfter.push_back(seat()->roundCount());
             // The next deal waits for the advertisement.
-            const std::size_t hand = seat()->playingCards().size();
+            const std::size_t held = seat()->playingCards().size();
             frame(5000);
             EXPECT_EQ(seat()->roundCount(), shownAfter.back());
-            EXPECT_EQ(seat()->playingCards().size(), hand) << "no deal while the advertisement is up";
+            EXPECT_EQ(seat()->playingCards().size(), held) << "no deal while the advertisement is up";
         }
         return seat()->roundCount() >= 7;
     }));

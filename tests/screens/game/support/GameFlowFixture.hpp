@@ -243,11 +243,11 @@ protected:
     // The hand's cards, left to right.
     std::vector<std::shared_ptr<Card>> handCards() const {
         std::vector<std::shared_ptr<Card>> out;
-        auto view = gameView();
-        if (!view) return out;
-        auto hand = view->cardHand();
+        auto* shown = gameView();
+        if (!shown) return out;
+        auto container = shown->cardHand();
         for (const auto& card : pm() ? pm()->cardList() : std::vector<std::shared_ptr<Card>>{}) {
-            if (card->parent() == hand.get()) out.push_back(card);
+            if (card->parent() == container.get()) out.push_back(card);
         }
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
             return a->getBounds(nullptr).x < b->getBounds(nullptr).x;
@@ -298,16 +298,16 @@ protected:
 
     // One step of the test user: answers whatever the screen asks of it now; true when it did something.
     bool act() {
-        auto view = gameView();
+        auto* shown = gameView();
         auto s = seat();
-        if (!view || !s) return false;
+        if (!shown || !s) return false;
         if (bidOffered()) {
             std::string bid = vesk::game::TurnDecisionEvent::TAKE_CARDS;
             if (!policy.bids.empty()) bid = policy.bids[choices() % policy.bids.size()];
             chooseBid(bid);
             return true;
         }
-        auto box = view->diggingBox();
+        auto box = shown->diggingBox();
         if (s->currentState() == vesk::game::GameState::DIGING && box && box->opened() && pm()->gestures() &&
             pm()->gestures()->cardTapEnabled()) {
             if (box->isFull()) {
@@ -341,12 +341,12 @@ protected:
             }
             return true;
         }
-        if (auto dialog = view->roundEndPopup(); dialog && platform::PopUpManager::instance().isPopUp(&dialog->frame())) {
+        if (auto dialog = shown->roundEndPopup(); dialog && platform::PopUpManager::instance().isPopUp(&dialog->frame())) {
             frame(700);
             if (dialog->frame().closeButton()) tap(*dialog->frame().closeButton());
             return true;
         }
-        if (auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(view->localAdvertisiment());
+        if (auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(shown->localAdvertisiment());
             ad && ad->visible() && ad->advertisement() && ad->advertisement()->closeButton() &&
             ad->advertisement()->alpha() >= 1.0) {
             ++adsClosed;
@@ -372,9 +372,9 @@ protected:
 
     // Presses the exit button and lets the screen go back to the main menu.
     void leave() {
-        auto view = gameView();
-        if (!view) return;
-        if (auto menu = view->gameMenu(); menu && menu->exitButton()) tap(*menu->exitButton());
+        auto* shown = gameView();
+        if (!shown) return;
+        if (auto menu = shown->gameMenu(); menu && menu->exitButton()) tap(*menu->exitButton());
         frame(2000);
     }
 
