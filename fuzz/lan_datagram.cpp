@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ void checkDecoders(const std::string& bytes) {
 }
 
 }  // namespace
+
+// The diagnostics of every dropped datagram would be most of the run's time; crashes report through the
+// sanitizers, which do not write through std::cerr.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::Clock clock;

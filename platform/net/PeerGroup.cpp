@@ -251,7 +251,12 @@ void PeerGroup::resendAndExpire(std::vector<Arrival>& out) {
 
 void PeerGroup::memberLeft(std::uint64_t id, std::vector<Arrival>& out) {
     if (members_.erase(id) == 0) return;
-    departed_.insert(id);
+    // Its stream state is gone with it, so it is not taken back; made-up members could fill this, so it is bounded.
+    if (departed_.insert(id).second) departedOrder_.push_back(id);
+    if (departedOrder_.size() > MAX_DEPARTED) {
+        departed_.erase(departedOrder_.front());
+        departedOrder_.pop_front();
+    }
     out.push_back({PeerNetStatus::NEIGHBOR_LEFT, PeerEnvelope::groupAddressOf(id)});
 }
 

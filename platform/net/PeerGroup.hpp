@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,7 @@ public:
     static constexpr std::size_t MAX_MEMBERS = 16;   // members kept at once; more announcements are dropped
     static constexpr std::size_t MAX_UNACKED = 256;  // messages waiting for one member; more are refused
     static constexpr int MAX_DATAGRAMS_PER_PUMP = 512;
+    static constexpr std::size_t MAX_DEPARTED = 1024;  // members remembered as gone; the oldest are forgotten
 
     PeerGroup(PeerGroupSpecifier spec, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link, Clock& clock,
               Timing timing);
@@ -103,7 +105,8 @@ private:
     bool open_ = false;
     double nextHelloAt_ = 0;
     std::map<std::uint64_t, Member> members_;  // by peer id
-    std::set<std::uint64_t> departed_;         // members that left; never taken back
+    std::set<std::uint64_t> departed_;         // members that left; not taken back
+    std::deque<std::uint64_t> departedOrder_;  // the same, oldest first
     int dropped_ = 0;
 };
 

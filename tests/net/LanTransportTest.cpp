@@ -74,14 +74,10 @@ protected:
         return *p;
     }
 
-    // Moves the clock on in 10 ms steps, pumping every joined peer, until `done` holds (at most `steps` steps).
+    // Moves the clock on in 10 ms steps until `done` holds (at most `steps` steps). Nothing is pumped by hand:
+    // each joined group reads its sockets from its own repeating timer, as in the app.
     bool runUntil(const std::function<bool()>& done, int steps = 600) {
-        for (int i = 0; i < steps && !done(); ++i) {
-            clock.advance(10);
-            for (const auto& peer : peers) {
-                if (peer->lan->group()) peer->lan->group()->pump();
-            }
-        }
+        for (int i = 0; i < steps && !done(); ++i) clock.advance(10);
         return done();
     }
     void run(int steps) {
