@@ -166,7 +166,10 @@ TEST_F(LanTransportTest, AGamesMessagesPassBetweenThreePeersOverALossyDuplicatin
         }
         return true;
     }));
-    run(100);  // late copies of resent datagrams would arrive now
+    // Longer than a message's every resend: late copies would have arrived, and a member whose message was never
+    // acknowledged would have been given up.
+    const platform::PeerGroup::Timing timing;
+    run(static_cast<int>(timing.maxSends * timing.resendAfterMs / 10) + 50);
     int faultsSeen = 0;
     for (const auto& peer : peers) {
         std::vector<std::string> got;
@@ -184,7 +187,7 @@ TEST_F(LanTransportTest, AGamesMessagesPassBetweenThreePeersOverALossyDuplicatin
             EXPECT_EQ(have, want) << "at " << peer->lan->ownAddress() << " from " << sender->lan->ownAddress();
         }
         EXPECT_EQ(got.size(), expected[peer->lan->ownAddress()].size());
-        EXPECT_FALSE(has(peer->events, "USER_LEFT " + peers[0]->lan->ownAddress()));
+        for (const auto& other : peers) EXPECT_FALSE(has(peer->events, "USER_LEFT " + other->lan->ownAddress()));
         const auto& counts = peer->link->counts();
         faultsSeen += counts.lost + counts.duplicated + counts.reordered;
     }
