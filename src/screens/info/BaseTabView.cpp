@@ -92,13 +92,13 @@ void BaseTabView::build() {
 
     fillContent();
 
+    // The headline stands over the page area's left edge, in a dark style that reads on the gold header.
     headingTitle_ = std::make_shared<app::AutoLabel>();
-    headingTitle_->setPosition(menuWidth, 0);
-    headingTitle_->setW(w - menuWidth);
-    headingTitle_->label()->setWidth(w - menuWidth);
+    headingTitle_->setPosition(menuWidth + CONTENT_PADDING, 0);
+    headingTitle_->setW(w - menuWidth - 2 * CONTENT_PADDING);
     headingTitle_->setH(headerHeight);
     headingTitle_->setVerticalAligment(app::VerticalAligment::MIDDLE);
-    headingTitle_->setStyle("rulesHeadline");
+    headingTitle_->setStyle(HEADLINE_STYLE);
     headingTitle_->setTextCollection(collection);
     headingTitle_->setTextID(menuList_.empty() ? std::string() : menuList_.front() + "_title");
     addChild(headingTitle_);

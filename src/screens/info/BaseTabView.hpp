@@ -25,6 +25,8 @@ namespace vesk::screens::info {
 class BaseTabView : public platform::Screen {
 public:
     static constexpr double CONTENT_PADDING = 10.0;
+    // The headline's style: the page headline's look in a colour that reads on the header.
+    static inline const std::string HEADLINE_STYLE = "rulesHeaderTitle";
 
     BaseTabView();
 

@@ -1,5 +1,6 @@
 #include "screens/info/TextCell.hpp"
 
+#include "app/domain/VerticalAligment.hpp"
 #include "foundation/displaylist/DisplayObjectEvent.hpp"
 
 namespace vesk::screens::info {
@@ -42,17 +43,17 @@ void TextCell::finish() {
 
 void TextCell::fitContent() {
     if (!label_) return;
-    // Every label of a row fills the row less the margins, so that centred texts sit in the middle.
+    // Every label of a row fills the row's width less the margins, so that centred texts sit in the middle.
     auto inner = label_->label();
     const double width = w() - 2 * MARGIN;
     const double height = h() - 2 * MARGIN;
     inner->setMinWidth(width);
     inner->setMaxWidth(width);
     inner->setWidth(width);
-    inner->setMinHeight(height);
-    inner->setMaxHeight(height);
-    inner->setHeight(height);
     inner->validate();
+    // The text stands in the middle of the row, as in a printed table.
+    label_->setVerticalAligment(app::VerticalAligment::MIDDLE);
+    label_->setH(height);
     label_->setPosition(MARGIN, MARGIN);
 }
 

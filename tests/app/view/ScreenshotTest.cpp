@@ -165,12 +165,9 @@ TEST_P(ScreenshotTest, AFailedStartUpStepIsExplainedOnScreen) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("vesk-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    for (const char* part : {"language", "config", "fonts"}) {
-        fs::create_directories(folder / "content" / part);
-        fs::copy(fs::path(VESK_SOURCE_DIR) / "content" / part, folder / "content" / part, fs::copy_options::recursive);
-    }
+    viewtest::partialContent(folder, {"language", "config", "fonts"});
     settings->store(SelectLanguageCommand::SETTINGS_KEY, "lv");
-    launch({folder.string(), std::string(VESK_BUILD_DIR)});
+    launch({folder.string()});
     platform::Clock::main().advance(10000);
     fs::remove_all(folder);
     ASSERT_TRUE(entry->root()->failureView());

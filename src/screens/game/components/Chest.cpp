@@ -17,11 +17,11 @@ Chest::Chest() { addEventListener(platform::Event::ADDED_TO_STAGE, this, &Chest:
 
 void Chest::onAddedToStage(platform::Event&) {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &Chest::onAddedToStage);
-    front_ = GamePictures::image("front", 200, 60);
-    openBox_ = GamePictures::image("opened", 200, 40);
+    front_ = GamePictures::image("front", 200, 62);
+    openBox_ = GamePictures::image("opened", 200, 48);
     openBox_->setVisible(false);
-    lid_ = GamePictures::image("closed", 200, 44);
-    highlight_ = GamePictures::image("roll_over", 200, 30);
+    lid_ = GamePictures::image("closed", 200, 51);
+    highlight_ = GamePictures::image("roll_over", 196, 24);
     highlight_->setVisible(false);
     highlight_->setTouchable(false);
     const auto makeButton = [this](const std::string& style, const std::string& name) {

@@ -30,9 +30,9 @@ void MovementIndicator::onAddedToStage(platform::Event&) {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &MovementIndicator::onAddedToStage);
     holder_ = std::make_shared<platform::Sprite>();
     addChild(holder_);
-    shield_ = GamePictures::image("shield", 64, 64);
+    shield_ = GamePictures::image("shield", 60, 60);
     addChild(shield_);
-    arrow_ = GamePictures::image("shield_arrow", 14, 44);
+    arrow_ = GamePictures::image("shield_arrow", 16, 40);
     holder_->addChild(arrow_);
     holder_->alignPivot(arrow_->width() / 2.0, arrow_->height());
     arrow_->setY(-(shield_->height() / 2.0 - 4.0));
@@ -40,6 +40,8 @@ void MovementIndicator::onAddedToStage(platform::Event&) {
     text_ = std::make_shared<app::AutoLabel>();
     text_->setW(shield_->width());
     text_->setH(shield_->height());
+    // As wide as the shield, so that a short line is centred on it rather than on its own width.
+    text_->label()->setWidth(shield_->width());
     text_->setStyle(TEXT_STYLE);
     text_->setTextCollection(TEXT_COLLECTION);
     text_->setTextBlocked(true);

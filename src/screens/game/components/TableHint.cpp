@@ -7,7 +7,7 @@ namespace vesk::screens::game {
 
 namespace {
 constexpr double WIDTH = 58.0;
-constexpr double HEIGHT = 18.0;
+constexpr double HEIGHT = 20.0;
 }  // namespace
 
 TableHint::TableHint() {
@@ -27,6 +27,8 @@ void TableHint::onAddedToStage(platform::Event&) {
     label_->setTextBlocked(true);
     label_->setVerticalAligment(app::VerticalAligment::MIDDLE);
     label_->setW(w());
+    // As wide as the plate, so that the nick is centred on it rather than on its own width.
+    label_->label()->setWidth(w());
     label_->setH(h() + 10);
     label_->setStyle(NORMAL_STYLE);
     label_->setText(playerName_);

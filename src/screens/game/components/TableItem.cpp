@@ -13,10 +13,10 @@ TableItem::TableItem() : hint_(std::make_shared<TableHint>()), highlight_(std::m
 
 void TableItem::onAddedToStage(platform::Event&) {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &TableItem::onAddedToStage);
-    crown_ = GamePictures::image("crown", 26, 20);
+    crown_ = GamePictures::image("crown", 26, 18);
     crown_->setVisible(false);
     addChild(crown_);
-    bg_ = GamePictures::image("table_bg", 58, 101);
+    bg_ = GamePictures::image("table_bg", 58, 104);
     bg_->setY(crown_->height() + crownMargin);
     addChild(bg_);
     setSize(bg_->width(), bg_->y() + bg_->height());

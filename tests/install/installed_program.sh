@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The installed program: `cmake --install` of the build into a temporary prefix, then the program run from there
+# with a fresh home under a private X server. It must show the language choice, store the language chosen, and
+# start in that language the next time, without the choice.
+# usage: installed_program.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "installed_program: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+server=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/vesk share/vesk/content/config/card_config.xml share/vesk/content/language/lv/language.xml \
+         share/vesk/content/fonts/PTSerif-Regular.ttf share/vesk/content/img/2x/flag_de.png \
+         share/applications/vesk.desktop share/icons/hicolor/48x48/apps/vesk.png; do
+  [ -e "$prefix/$f" ] || { echo "installed_program: $f was not installed" >&2; exit 1; }
+done
+
+# A private X server; it tells its display number on a pipe.
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null)
+server=$!
+read -r -t 20 number <&3 || { echo "installed_program: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number"
+
+home="$work/home"
+mkdir -p "$home"
+settings="$home/.local/share/vesk/Vesk/settings.json"
+
+# Runs the installed program from a folder that holds no content, so only the installed content can serve.
+start() {
+  (cd "$work" && env -u VESK_APP_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_VIDEODRIVER=x11 \
+     "$prefix/bin/vesk" --screen 1280x720 >"$work/out" 2>"$work/err") &
+  app=$!
+}
+stop() {
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+}
+# The colour of one pixel of the screen as "r,g,b" (0-255).
+pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
+}
+# Whether the German flag's red stripe is at the place of the language list's first row.
+germanFlagShown() {
+  local rgb r g b
+  rgb="$(pixel 430 210)"
+  IFS=, read -r r g b <<<"$rgb"
+  [ -n "$r" ] && [ "$r" -gt 150 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]
+}
+# Waits up to 20 s for the condition to hold.
+waitFor() {
+  for _ in $(seq 1 80); do
+    if "$@"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+
+start
+waitFor germanFlagShown || { echo "installed_program: no language choice on first start" >&2; cat "$work/err" >&2; exit 1; }
+xdotool mousemove 550 210 click 1
+sleep 0.5
+xdotool mousemove 885 517 click 1
+settingsSaid() { [ -f "$settings" ] && grep -q '"languageCode": *"de"' "$settings"; }
+waitFor settingsSaid || { echo "installed_program: the chosen language was not stored" >&2; cat "$work/err" >&2; exit 1; }
+stop
+
+# The second start keeps German and asks nothing: once its window is up and the content loaded, no choice shows.
+start
+xdotool search --sync --name '^Vesk$' >/dev/null
+sleep 3
+if germanFlagShown; then echo "installed_program: the language choice came back" >&2; exit 1; fi
+kill -0 "$app" 2>/dev/null || { echo "installed_program: the program ended" >&2; cat "$work/err" >&2; exit 1; }
+stop
+grep -q '"languageCode": *"de"' "$settings" || { echo "installed_program: the stored language changed" >&2; exit 1; }
+if grep -q "no content folder\|not found\|missing" "$work/err"; then
+  echo "installed_program: content was missing:" >&2; cat "$work/err" >&2; exit 1
+fi
+echo "installed_program: ok"
