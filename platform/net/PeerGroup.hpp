@@ -51,7 +51,8 @@ public:
 
     // Sends the payload to every member known now; false when it is not open or the payload is too long.
     bool post(const std::string& payload);
-    // Sends the payload to the member whose group address is `address`; false when no such member is known.
+    // Sends the payload to the member whose group address is `address`; false when no such member is known. The
+    // own address is the nearest to itself: such a payload arrives here, on the next pump.
     bool sendToNearest(const std::string& address, const std::string& payload);
 
     // Reads what has arrived, resends what waits too long, announces the member and drops silent members.
@@ -105,6 +106,7 @@ private:
     bool open_ = false;
     double nextHelloAt_ = 0;
     std::map<std::uint64_t, Member> members_;  // by peer id
+    std::vector<std::string> toSelf_;          // payloads sent to the own address, raised on the next pump
     std::set<std::uint64_t> departed_;         // members that left; not taken back
     std::deque<std::uint64_t> departedOrder_;  // the same, oldest first
     int dropped_ = 0;
