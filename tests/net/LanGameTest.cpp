@@ -49,7 +49,7 @@ protected:
         registry.reset();
     }
 
-    // A fresh registry and game whose users are the peers' addresses; the seats join it as the program seats them.
+    // A fresh registry, and a game whose users are the peers' addresses.
     void makeGame() {
         owners.clear();
         registry.emplace(test::RegistryOptions{.random = std::make_shared<platform::SeededRandom>(7)});
@@ -61,9 +61,10 @@ protected:
     }
 
     void startSeats(const std::function<BidPlan(unsigned)>& plan) {
-        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<PlayerGameManger>(), SeatOwner::Style::Screen, plan));
-        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), SeatOwner::Style::Bot, plan));
-        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), SeatOwner::Style::Bot, plan));
+        using Style = SeatOwner::Style;
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<PlayerGameManger>(), Style::Screen, plan));
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), Style::Bot, plan));
+        owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), Style::Bot, plan));
         for (const auto& owner : owners) owner->attach();
         // The computer seats open first; what reaches a seat before it is seated waits in the inbox.
         registry->messages->deactivateReciever();
