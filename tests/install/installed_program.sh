@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed program: `cmake --install` of the build into a temporary prefix, then the program run from there
-# with a fresh home under a private X server. It must show the language choice, store the language chosen, and
-# start in that language the next time, without the choice.
+# with a fresh home under a private X server. It must show the language choice, store the language chosen, start in
+# that language the next time without the choice, and read its content from the prefix alone.
 # usage: installed_program.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -89,4 +89,12 @@ grep -q '"languageCode": *"de"' "$settings" || { echo "installed_program: the st
 if grep -q "no content folder\|not found\|missing" "$work/err"; then
   echo "installed_program: content was missing:" >&2; cat "$work/err" >&2; exit 1
 fi
+# The installed content is the only content: a style sheet taken out of it is missing, though the source and the
+# build trees still hold one.
+rm "$prefix/share/vesk/content/css/style.css"
+start
+xdotool search --sync --name '^Vesk$' >/dev/null
+styleMissing() { grep -q "content/css/style.css" "$work/err"; }
+waitFor styleMissing || { echo "installed_program: a style sheet was found outside share/vesk/" >&2; cat "$work/err" >&2; exit 1; }
+stop
 echo "installed_program: ok"
