@@ -77,8 +77,8 @@ bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std:
     const cairo_status_t status = cairo_surface_status(surface);
     const cairo_format_t format = cairo_image_surface_get_format(surface);
     if (status != CAIRO_STATUS_SUCCESS || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
-        why = status != CAIRO_STATUS_SUCCESS ? std::string("its picture data cannot be decoded (") +
-                                                   cairo_status_to_string(status) + ")"
+        // Cairo reports every decoding error of libpng as running out of memory, so its status says nothing.
+        why = status != CAIRO_STATUS_SUCCESS ? "its picture data cannot be decoded"
                                              : "its pixels are of a kind not drawn here";
         cairo_surface_destroy(surface);
         return false;

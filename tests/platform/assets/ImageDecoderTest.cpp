@@ -155,7 +155,9 @@ TEST(ImageDecoder, TheDecoderItselfWritesNothing) {
         EXPECT_EQ(texture != nullptr, c.decodes);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.decodes ? 0 : 1) << err;
         if (!c.decodes) {
-            EXPECT_NE(err.find("assets: x.png"), std::string::npos) << err;
+            EXPECT_NE(err.find("assets: x.png is not a readable picture: its picture data cannot be decoded\n"),
+                      std::string::npos)
+                << err;
         }
     }
 }
