@@ -14,8 +14,24 @@ function(vesk_layer name)
   endif()
 endfunction()
 
+# The main of every suite: under CI (`CI` set) a skipped test fails, so that a green run means every check ran.
+function(vesk_test_main)
+  if(TARGET vesk_test_main)
+    return()
+  endif()
+  add_library(vesk_test_main STATIC "${CMAKE_SOURCE_DIR}/tests/main/TestMain.cpp")
+  target_link_libraries(vesk_test_main PUBLIC GTest::gtest PRIVATE vesk_options)
+
+  # The rule itself, on a probe whose one test skips: it fails under CI and stays a skip elsewhere.
+  add_executable(test_skip_probe "${CMAKE_SOURCE_DIR}/tests/main/SkipProbe.cpp")
+  target_link_libraries(test_skip_probe PRIVATE vesk_test_main vesk_options)
+  add_test(NAME SkipProbe.RuleUnderCi COMMAND "${CMAKE_COMMAND}" -DPROBE=$<TARGET_FILE:test_skip_probe>
+    -P "${CMAKE_SOURCE_DIR}/tests/main/CheckSkipRule.cmake")
+endfunction()
+
 # One GoogleTest executable per layer, made of every test source below its folder.
 function(vesk_tests name)
+  vesk_test_main()
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp")
   if(NOT sources)
@@ -23,7 +39,7 @@ function(vesk_tests name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock vesk_options)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} vesk_test_main GTest::gtest GTest::gmock vesk_options)
   vesk_leak_suppressions(${name})
   target_compile_definitions(${name} PRIVATE VESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VESK_BUILD_DIR="${CMAKE_BINARY_DIR}")

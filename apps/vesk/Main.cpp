@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <time.h>
 
 #include "app/MainApp.hpp"
 #include "app/view/RootView.hpp"
@@ -25,15 +26,18 @@ struct Arguments {
     int width = 1280;
     int height = 720;
     bool phone = false;
+    bool reportFrames = false;
     bool ok = true;
 };
 
 // Prints the options.
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: vesk [--screen WxH] [--phone]\n"
-                 "  --screen WxH  the screen size in pixels (default 1280x720)\n"
-                 "  --phone       lay the app out as on a phone\n");
+                 "usage: vesk [--screen WxH] [--phone] [--report-frames]\n"
+                 "  --screen WxH     the screen size in pixels (default 1280x720)\n"
+                 "  --phone          lay the app out as on a phone\n"
+                 "  --report-frames  print \"frame N NS\" on standard output when frame N is shown, NS being\n"
+                 "                   CLOCK_MONOTONIC in nanoseconds (for bench_window)\n");
 }
 
 // Reads "WxH" with both sides from 1 to 16384.
@@ -64,6 +68,8 @@ Arguments parse(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--phone") {
             args.phone = true;
+        } else if (arg == "--report-frames") {
+            args.reportFrames = true;
         } else if (arg == "--screen" && i + 1 < argc) {
             readScreen(argv[++i], args);
         } else if (arg.rfind("--screen=", 0) == 0) {
@@ -120,6 +126,15 @@ int main(int argc, char** argv) {
     }
 
     auto& loop = app->frameLoop();
+    if (args.reportFrames) {
+        loop.setOnFrame([&loop] {
+            timespec t{};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            std::printf("frame %llu %lld\n", static_cast<unsigned long long>(loop.framesDrawn()),
+                        static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+            std::fflush(stdout);
+        });
+    }
     vesk::platform::InputBridge::install(loop);
     vesk::platform::DeviceCapabilities::screenPixelWidth = app->window().pixelWidth();
     vesk::platform::DeviceCapabilities::screenPixelHeight = app->window().pixelHeight();

@@ -196,10 +196,8 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
                              pixels.data(), w * 4);
         SDL_FreeSurface(argb);
     }
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xff; });
-    auto source = TextureSource::fromPixels(w, h, scale, std::move(pixels));
-    source->setOpaque(opaque);
-    return std::make_shared<Texture>(source);
+    // The source finds for itself which parts are opaque.
+    return std::make_shared<Texture>(TextureSource::fromPixels(w, h, scale, std::move(pixels)));
 }
 
 }  // namespace vesk::platform

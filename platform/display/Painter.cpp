@@ -7,6 +7,14 @@ namespace vesk::platform {
 
 Painter::Painter(const Matrix& base) { state_.matrix = base; }
 
+void Painter::resetState(const Matrix& base) {
+    state_ = {};
+    state_.matrix = base;
+    stack_.clear();
+    clip_.reset();
+    clipStack_.clear();
+}
+
 void Painter::pushObject(const DisplayObject& object) {
     stack_.push_back(state_);
     state_.matrix = object.transformationMatrix().concat(state_.matrix);

@@ -70,6 +70,8 @@ public:
     const std::optional<Rectangle>& clip() const { return clip_; }
 
 protected:
+    // Starts over with a base transform and empty stacks (a painter used for frame after frame).
+    void resetState(const Matrix& base);
     // Receives triangles in target space, ready to draw with the texture and blend mode.
     virtual void submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
                         const std::vector<std::uint16_t>& indices) = 0;

@@ -25,7 +25,6 @@ std::shared_ptr<Texture> Texture::fromColor(double width, double height, std::ui
         (a << 24) | (pm((argb >> 16) & 0xff) << 16) | (pm((argb >> 8) & 0xff) << 8) | pm(argb & 0xff);
     auto source = TextureSource::fromPixels(
         w, h, scale, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), pixel));
-    source->setOpaque(a == 255);
     return std::make_shared<Texture>(source, Rectangle{0.0, 0.0, width, height});
 }
 

@@ -13,6 +13,7 @@ std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, 
     // A new source changes nothing on screen yet: its pixels are taken without asking for a frame.
     if (pixels.size() == source->pixels_.size()) {
         source->pixels_ = std::move(pixels);
+        source->measureOpacity();
     } else {
         source->setPixels(std::move(pixels));
     }
@@ -38,7 +39,46 @@ bool TextureSource::setPixels(std::vector<std::uint32_t> pixels) {
         return false;
     }
     pixels_ = std::move(pixels);
+    measureOpacity();
     touch();
+    return true;
+}
+
+void TextureSource::measureOpacity() {
+    opaqueRuns_.assign(static_cast<std::size_t>(height_), {0, 0});
+    bool all = !pixels_.empty();
+    const std::uint32_t* row = pixels_.data();
+    for (int y = 0; y < height_ && !pixels_.empty(); ++y, row += width_) {
+        std::int32_t bestStart = 0, bestEnd = 0, start = -1;
+        for (int x = 0; x <= width_; ++x) {
+            const bool solid = x < width_ && (row[x] >> 24) == 0xff;
+            if (solid && start < 0) start = x;
+            if (!solid && start >= 0) {
+                if (x - start > bestEnd - bestStart) {
+                    bestStart = start;
+                    bestEnd = x;
+                }
+                start = -1;
+            }
+        }
+        if (bestEnd - bestStart != width_) all = false;
+        opaqueRuns_[static_cast<std::size_t>(y)] = {bestStart, bestEnd};
+    }
+    opaque_ = all;
+}
+
+bool TextureSource::opaqueIn(int x0, int y0, int x1, int y1) const {
+    if (renderTarget_ || opaqueRuns_.empty()) return false;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    if (x0 >= x1 || y0 >= y1) return false;
+    if (opaque_) return true;
+    for (int y = y0; y < y1; ++y) {
+        const auto& run = opaqueRuns_[static_cast<std::size_t>(y)];
+        if (run.first > x0 || run.second < x1) return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/RenderOp.hpp"
@@ -33,6 +34,9 @@ public:
     // True when every pixel is opaque (the renderer may then draw it without blending).
     bool opaque() const { return opaque_; }
     void setOpaque(bool v) { opaque_ = v; }
+    // True when every pixel of the region (in pixels, clamped to the source) is opaque; a render target never
+    // says so. Lets the renderer skip what an opaque part of a picture (a panel's middle) hides.
+    bool opaqueIn(int x0, int y0, int x1, int y1) const;
 
     // The pixels in memory (empty for a render target).
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
@@ -58,12 +62,17 @@ public:
     void releaseGpuHandle();
 
 private:
+    // Finds each row's longest opaque run, and whether every pixel is opaque.
+    void measureOpacity();
+
     int width_;
     int height_;
     double scale_;
     bool renderTarget_;
     bool opaque_ = false;
     std::vector<std::uint32_t> pixels_;
+    // Per row, the longest run of opaque pixels as [first, end).
+    std::vector<std::pair<std::int32_t, std::int32_t>> opaqueRuns_;
     std::uint64_t version_ = 1;
     std::vector<RenderOp> pendingOps_;
 };

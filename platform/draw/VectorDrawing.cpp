@@ -300,7 +300,6 @@ std::shared_ptr<Texture> VectorDrawing::toTexture(int pixelWidth, int pixelHeigh
     pixelHeight = std::max(1, pixelHeight);
     auto source = TextureSource::fromPixels(pixelWidth, pixelHeight, textureScale,
                                             rasterize(pixelWidth, pixelHeight, drawScale, opaque));
-    source->setOpaque(opaque);
     return std::make_shared<Texture>(source);
 }
 

@@ -191,11 +191,15 @@ bool FrameLoop::wantsFrame() const {
     return rendering_ && (forceFrame_ || DisplayObject::changeStamp() != drawnStamp_ || !screenshotPath_.empty());
 }
 
-void FrameLoop::renderFrame() {
+void FrameLoop::renderFrame() { drawFrame(true); }
+
+void FrameLoop::drawFrame(bool always) {
     Renderer& r = window_.renderer();
     drawnStamp_ = DisplayObject::changeStamp();
+    const bool must = always || forceFrame_ || !screenshotPath_.empty();
     forceFrame_ = false;
-    r.renderFrame(*stage_, viewport_, overlay_.get());
+    // A change that nothing on screen shows (a blink under a dialog) draws and presents nothing.
+    if (!r.renderFrame(*stage_, viewport_, overlay_.get(), !must)) return;
     if (!screenshotPath_.empty()) {
         r.saveScreenshot(screenshotPath_);
         screenshotPath_.clear();
@@ -229,7 +233,7 @@ bool FrameLoop::runOnce(double maxWaitMs) {
     }
     advanceClock();
     if (quit_) return false;
-    if (wantsFrame() && realMs() - lastFrameMs_ >= kFrameMs - 1.0) renderFrame();
+    if (wantsFrame() && realMs() - lastFrameMs_ >= kFrameMs - 1.0) drawFrame(false);
     return !quit_;
 }
 

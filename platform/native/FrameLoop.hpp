@@ -79,7 +79,7 @@ public:
     void requestScreenshot(std::string path);
     // Called after each frame is drawn (benchmarks: time to the first frame).
     void setOnFrame(std::function<void()> fn) { onFrame_ = std::move(fn); }
-    // Frames drawn so far.
+    // Frames drawn (and presented) so far.
     std::uint64_t framesDrawn() const { return frames_; }
 
     // A window position (mouse coordinates) in stage points.
@@ -89,6 +89,8 @@ private:
     double realMs() const;
     void advanceClock();
     bool wantsFrame() const;
+    // Draws and presents a frame; unless `always`, only when it would show something new.
+    void drawFrame(bool always);
 
     Window& window_;
     std::shared_ptr<Stage> stage_;

@@ -32,16 +32,26 @@ void BatchPainter::finish() {
 
 void BatchPainter::submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
                           const std::vector<std::uint16_t>& indices) {
-    add(texture != nullptr ? texture->source() : nullptr, blend, vertices, indices);
+    add(texture != nullptr ? texture->source() : nullptr, blend, vertices.data(), vertices.size(), indices.data(),
+        indices.size());
 }
 
 void BatchPainter::play(const RenderBatch& batch) {
     if (batch.clip != clip_) clipChanged(batch.clip);
-    add(batch.texture, batch.blend, batch.vertices, batch.indices);
+    add(batch.texture, batch.blend, batch.vertices.data(), batch.vertices.size(), batch.indices.data(),
+        batch.indices.size());
 }
 
-void BatchPainter::add(const std::shared_ptr<TextureSource>& source, BlendMode blend,
-                       const std::vector<PaintVertex>& vertices, const std::vector<std::uint16_t>& indices) {
+void BatchPainter::play(const FrameList& frame) {
+    for (const auto& item : frame.items()) {
+        if (item.clip != clip_) clipChanged(item.clip);
+        add(item.texture, item.blend, frame.vertices().data() + item.firstVertex, item.vertexCount,
+            frame.indices().data() + item.firstIndex, item.indexCount);
+    }
+}
+
+void BatchPainter::add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const PaintVertex* vertices,
+                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
     if (source && source->isRenderTarget() && !source->pendingOps().empty()) {
         finish();  // drawing the texture switches targets for a moment
         clipDirty_ = true;
@@ -55,14 +65,15 @@ void BatchPainter::add(const std::shared_ptr<TextureSource>& source, BlendMode b
         blend_ = blend;
     }
     const int base = static_cast<int>(vertices_.size());
-    for (const auto& v : vertices) {
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        const PaintVertex& v = vertices[i];
         SDL_Vertex s;
         s.position = {v.x, v.y};
         s.color = {channel(v.r), channel(v.g), channel(v.b), channel(v.a)};
         s.tex_coord = {v.u, v.v};
         vertices_.push_back(s);
     }
-    for (auto i : indices) indices_.push_back(base + i);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
 
 void BatchPainter::clipChanged(const std::optional<Rectangle>& clip) {

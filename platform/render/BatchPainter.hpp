@@ -8,6 +8,7 @@
 #include "platform/display/Painter.hpp"
 #include "platform/display/RenderOp.hpp"
 #include "platform/display/TextureSource.hpp"
+#include "platform/render/FrameList.hpp"
 
 namespace vesk::platform {
 
@@ -24,6 +25,8 @@ public:
     void finish();
     // Adds recorded batches (of a render texture) as they are.
     void play(const RenderBatch& batch);
+    // Adds a recorded frame's items, already in target pixels.
+    void play(const FrameList& frame);
 
 protected:
     void submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
@@ -31,8 +34,8 @@ protected:
     void clipChanged(const std::optional<Rectangle>& clip) override;
 
 private:
-    void add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const std::vector<PaintVertex>& vertices,
-             const std::vector<std::uint16_t>& indices);
+    void add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const PaintVertex* vertices,
+             std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount);
 
     Renderer& renderer_;
     SDL_Texture* texture_ = nullptr;

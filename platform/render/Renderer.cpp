@@ -224,31 +224,45 @@ void Renderer::setClip(const std::optional<Rectangle>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay) {
+bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay, bool onlyIfChanged) {
+    const double sx = stage.stageWidth() > 0 ? viewport.width / stage.stageWidth() : 1.0;
+    const double sy = stage.stageHeight() > 0 ? viewport.height / stage.stageHeight() : 1.0;
+    const std::uint32_t c = stage.color();
+    std::swap(frame_, lastFrame_);
+    FrameList& frame = *frame_;
+    frame.begin(Matrix{sx, 0, 0, sy, viewport.x, viewport.y}, outputWidth(), outputHeight(), c);
+    if (stage.visible()) {
+        frame.pushObject(stage);
+        stage.render(frame);
+        frame.popObject();
+    }
+    if (overlay != nullptr && overlay->visible()) {
+        frame.pushObject(*overlay);
+        overlay->render(frame);
+        frame.popObject();
+    }
+    const bool covered = frame.cull();
+    if (onlyIfChanged && haveLastFrame_ && frame.sameAs(*lastFrame_)) {
+        std::swap(frame_, lastFrame_);  // the last frame drawn stays the one compared with
+        return false;
+    }
+    haveLastFrame_ = true;
+    hiddenPieces_ = frame.culled();
+
     drawCalls_ = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const std::uint32_t c = stage.color();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((c >> 16) & 0xff), static_cast<Uint8>((c >> 8) & 0xff),
-                           static_cast<Uint8>(c & 0xff), 255);
-    SDL_RenderClear(renderer_);
-    const double sx = stage.stageWidth() > 0 ? viewport.width / stage.stageWidth() : 1.0;
-    const double sy = stage.stageHeight() > 0 ? viewport.height / stage.stageHeight() : 1.0;
-    Matrix base{sx, 0, 0, sy, viewport.x, viewport.y};
-    BatchPainter painter(*this, base);
-    if (stage.visible()) {
-        painter.pushObject(stage);
-        stage.render(painter);
-        painter.popObject();
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((c >> 16) & 0xff), static_cast<Uint8>((c >> 8) & 0xff),
+                               static_cast<Uint8>(c & 0xff), 255);
+        SDL_RenderClear(renderer_);
     }
-    if (overlay != nullptr && overlay->visible()) {
-        painter.pushObject(*overlay);
-        overlay->render(painter);
-        painter.popObject();
-    }
+    BatchPainter painter(*this, Matrix{});
+    painter.play(frame);
     painter.finish();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
 }
 
 std::vector<std::uint32_t> Renderer::readPixels(int x, int y, int width, int height) {

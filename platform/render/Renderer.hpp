@@ -9,6 +9,7 @@
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Painter.hpp"
 #include "platform/display/RenderOp.hpp"
+#include "platform/render/FrameList.hpp"
 #include "platform/geom/Rectangle.hpp"
 
 struct SDL_Renderer;
@@ -33,8 +34,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws a frame into the output: clears it to the stage colour, then draws the stage, and over it `overlay`
-    // (a tree in stage points that is not part of the stage), mapped onto `viewport` in pixels.
-    void renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay = nullptr);
+    // (a tree in stage points that is not part of the stage), mapped onto `viewport` in pixels. What opaque
+    // layers hide is left out. With `onlyIfChanged`, a frame that would show exactly what the last one drawn
+    // showed is not drawn at all; gives whether it was drawn.
+    bool renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay = nullptr,
+                     bool onlyIfChanged = false);
     // Carries out the drawing recorded into a render target now.
     void flush(TextureSource& target);
 
@@ -50,8 +54,9 @@ public:
     int outputWidth() const;
     int outputHeight() const;
 
-    // Batches drawn in the last frame (for benchmarks).
+    // Batches drawn in the last frame drawn, and the pieces left out as hidden (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
+    std::size_t hiddenPieces() const { return hiddenPieces_; }
     // The largest texture side the GPU takes.
     int maxTextureSize() const { return maxTextureSize_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -72,6 +77,11 @@ private:
     SDL_Texture* white_ = nullptr;
     int maxTextureSize_ = 2048;
     int drawCalls_ = 0;
+    std::size_t hiddenPieces_ = 0;
+    // This frame and the last one drawn.
+    std::unique_ptr<FrameList> frame_ = std::make_unique<FrameList>();
+    std::unique_ptr<FrameList> lastFrame_ = std::make_unique<FrameList>();
+    bool haveLastFrame_ = false;
     bool reportedBlend_ = false;
     std::vector<TextureSource*> flushing_;
     std::vector<std::weak_ptr<TextureSource>> tracked_;

@@ -34,11 +34,6 @@ std::shared_ptr<SequenceCommand> immediate(const std::string& id, const std::str
     return sequence;
 }
 
-void removeCard(CardVector& hand, const CardPtr& card) {
-    auto it = std::find(hand.begin(), hand.end(), card);
-    if (it != hand.end()) hand.erase(it);
-}
-
 }  // namespace
 
 VeskBot::VeskBot(game::UserPtr user) : user_(std::move(user)), dispatcher_(std::make_shared<platform::Signal>()) {
@@ -124,7 +119,7 @@ void VeskBot::makeDecision() {
 
 void VeskBot::diggCards() {
     if (!gameManager_) return;
-    CardVector& hand = gameManager_->playingCards();
+    const CardVector& hand = gameManager_->playingCards();
     CardVector buried = decissionMaker.diggCards(hand);
     if (buried.size() != 2 || !buried[0] || !buried[1]) {
         std::cerr << "vesk bot: no two cards to bury in a hand of " << hand.size() << "\n";
@@ -133,7 +128,6 @@ void VeskBot::diggCards() {
     if (!moveMaker) replaceMoveMaker();
     const std::string own = gameManager_->playerPosition();
     for (const auto& card : buried) moveMaker->addKnownCard(own, card, nullptr);
-    for (const auto& card : buried) removeCard(hand, card);
     gameManager_->addDiggedCards(buried);
     buried.clear();
 }
@@ -147,14 +141,12 @@ void VeskBot::makeMove() {
     for (const auto& pair : gameManager_->currentCardsInPlay()) {
         if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
     }
-    CardVector& cards = gameManager_->playingCards();
-    const CardPtr card = moveMaker->getCard(cards, table);
+    const CardPtr card = moveMaker->getCard(gameManager_->playingCards(), table);
     if (!card) {
         std::cerr << "vesk bot: asked to move with an empty hand\n";
         return;
     }
     moveMaker->addKnownCard(gameManager_->playerPosition(), card, table.empty() ? nullptr : table.front());
-    removeCard(cards, card);
     gameManager_->playCard(card);
 }
 

@@ -80,6 +80,7 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->initUsers(game->userList());
     gameData->init();
     position = positionManager->getPlayersPositonByID(player->userID());
+    refusals_.setWho("seat " + (position.empty() ? std::string("(none)") : position));
     if (position.empty()) std::cerr << "[Vesk] seat user " << player->userID() << " is not a user of the game\n";
 
     // Added last: the stores made while setting up reach nobody.
@@ -117,6 +118,11 @@ void AbstractGameManager::teardown() {
     endTurnPlayer.clear();
     currentTradingCallback = nullptr;
     phase_ = Phase::Idle;
+    refusals_.flush();
+    refusals_.setWho("seat (none)");
+    deals_ = 0;
+    cardsPlayed_ = 0;
+    prompted_ = {};
     initRequested_ = false;
     gameStarted_ = false;
     seenCards_.clear();
@@ -192,6 +198,8 @@ void AbstractGameManager::onGame(const std::string&, platform::Object*, const pl
 
 void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!isActive() || !msg) return;
+    // Only the game's seats are heard, whatever they ask.
+    if (senderSeat(*msg).empty()) return;
     if (msg->type() == MessageType::COMMAND) {
         const std::string& command = msg->dataValue("command");
         if (command == GameCommand::DEAL) {
@@ -205,10 +213,18 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
                 refuse("a bid command out of turn", msg.get());
                 return;
             }
+            if (prompted_ == currentTurn()) {
+                refuse("a repeated bid command for the turn it has", msg.get());
+                return;
+            }
             makeDecision();
         } else if (command == GameCommand::MAKE_MOVE) {
             if (phase_ != Phase::Playing || expectedMover() != position) {
                 refuse("a play command out of turn", msg.get());
+                return;
+            }
+            if (prompted_ == currentTurn()) {
+                refuse("a repeated play command for the turn it has", msg.get());
                 return;
             }
             makeMove();
@@ -305,8 +321,9 @@ void AbstractGameManager::dealCards() {
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
     phase_ = Phase::Bidding;
+    ++deals_;
 
-    messageManager->registerConfirmation(GameMessage::GAME_CARDS, 2);
+    messageManager->registerRequestConfirmation(GameMessage::GAME_CARDS, 2);
     const std::string tableIds = DataTransferEnycription::enycript(toTable);
     sendMessageTo(nextID, messageCreator->createCardInfoMessage(DataTransferEnycription::enycript(toNext), tableIds));
     if (!isActive()) return;
@@ -340,6 +357,7 @@ void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessa
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
     phase_ = Phase::Bidding;
+    ++deals_;
     gameData->setCurrentState(GameState::STARTED);
     raise(GameManagerEvent::START_TO_PLAY);
 }
@@ -510,6 +528,7 @@ void AbstractGameManager::playGame(const std::string& type, const std::string& d
         gameData->setPlayersRole(seat, isDeclarer ? PlayerRole::LIELAIS : PlayerRole::MAZAIS);
     }
     phase_ = type == GameType::NORMAL ? Phase::Burying : Phase::Playing;
+    cardsPlayed_ = 0;
     seenCards_.clear();
     voids_.clear();
     knownHeld_.clear();
@@ -537,8 +556,10 @@ void AbstractGameManager::addTwoCardTrick(const std::string& seat, const CardVec
 
 // ---- burying ----------------------------------------------------------------------------------------------------
 
-void AbstractGameManager::addDiggedCards(const CardVector& cards) {
+void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
     const auto keep = sharedSelf();
+    // A copy: the caller may pass the hand itself.
+    const CardVector cards = chosen;
     if (!isActive()) return;
     if (phase_ != Phase::Burying || gameData->getPlayersRole(position) != PlayerRole::LIELAIS) {
         refuse("a burying out of turn", nullptr);
@@ -550,6 +571,14 @@ void AbstractGameManager::addDiggedCards(const CardVector& cards) {
         refuse("a burying that is not two different cards of the deck", nullptr);
         return;
     }
+    CardVector& hand = gameData->playingCards();
+    for (const auto& card : cards) {
+        if (std::find(hand.begin(), hand.end(), card) == hand.end()) {
+            refuse("a burying of " + card->id() + ", which this seat does not hold", nullptr);
+            return;
+        }
+    }
+    for (const auto& card : cards) hand.erase(std::find(hand.begin(), hand.end(), card));
     addTwoCardTrick(position, cards);
     for (const auto& card : cards) seenCards_.insert(card->id());
     phase_ = Phase::Playing;
@@ -621,14 +650,17 @@ void AbstractGameManager::commandSeat(const std::string& seat, const std::string
 
 void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
+    prompted_ = currentTurn();
     positionManager->setCurrentPayer(position);
     if (!isActive()) return;
     gameData->setCurrentState(state);
     raise(event);
 }
 
-void AbstractGameManager::playCard(const CardPtr& card) {
+void AbstractGameManager::playCard(const CardPtr& chosen) {
     const auto keep = sharedSelf();
+    // A copy: the caller's reference may point into the hand that the card leaves.
+    const CardPtr card = chosen;
     if (!isActive()) return;
     if (!card || !gameAssetsController || gameAssetsController->getCardByID(card->id()) != card) {
         refuse("a card that is not a card of the deck", nullptr);
@@ -638,14 +670,17 @@ void AbstractGameManager::playCard(const CardPtr& card) {
         refuse("the card " + card->id() + " out of turn", nullptr);
         return;
     }
-    if (seenCards_.count(card->id()) != 0) {
-        refuse("the card " + card->id() + ", which is already out of the hands", nullptr);
+    CardVector& hand = gameData->playingCards();
+    const auto held = std::find(hand.begin(), hand.end(), card);
+    if (held == hand.end()) {
+        refuse("the card " + card->id() + ", which this seat does not hold", nullptr);
         return;
     }
     if (!isCardAllowed(card)) {
         refuse("the card " + card->id() + ", which breaks the follow rule", nullptr);
         return;
     }
+    hand.erase(held);
     noteCardPlayed(position, card);
     gameData->playCard(position, card);
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
@@ -690,7 +725,7 @@ void AbstractGameManager::onOwnMoveConfirmed() {
     const std::string winner = gameData->getWinnerOfPreviousTurn();
     if (!gameData->playingCards().empty() && !gameData->shouldRoundBeHalted()) {
         endTurnPlayer = player->userID();
-        messageManager->registerConfirmation(GameTurnEvent::END, 3);
+        messageManager->registerRequestConfirmation(GameTurnEvent::END, 3);
         startNextTurn(winner);
         if (!isActive()) return;
         sendMessageToOtherPlayers(messageCreator->creatTurnEndInfoMessage(winner));
@@ -745,7 +780,7 @@ void AbstractGameManager::onRoundEnded() {
     if (!isActive()) return;
     // Counted before the owners hear of the round end, so that an answer given at once is counted too.
     endRoundPlayer = player->userID();
-    messageManager->registerConfirmation(GameRoundEvent::ENDED, 3);
+    messageManager->registerRequestConfirmation(GameRoundEvent::ENDED, 3);
     endRound();
     if (!isActive()) return;
     sendMessageToOtherPlayers(messageCreator->creatRoundEndInfoMessage());
@@ -845,9 +880,11 @@ void AbstractGameManager::raise(const std::string& id, const platform::Data& dat
 // ---- checks -------------------------------------------------------------------------------------------------------
 
 void AbstractGameManager::refuse(const std::string& why, const CommunicationMessage* msg) const {
-    std::cerr << "[Vesk] seat " << (position.empty() ? std::string("(none)") : position) << " refuses " << why;
-    if (msg != nullptr) std::cerr << " — " << msg->toString();
-    std::cerr << '\n';
+    refusals_.note([&] { return msg != nullptr ? why + " — " + msg->toString() : why; });
+}
+
+AbstractGameManager::Turn AbstractGameManager::currentTurn() const {
+    return Turn{deals_, phase_ == Phase::Bidding ? 0 : cardsPlayed_ + 1};
 }
 
 bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, std::string& why) const {
@@ -933,6 +970,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
 }
 
 void AbstractGameManager::noteCardPlayed(const std::string& seat, const CardPtr& card) {
+    ++cardsPlayed_;
     seenCards_.insert(card->id());
     knownHeld_[seat].erase(card->id());
     const PairList& inPlay = gameData->currentCardsInPlay();
@@ -987,10 +1025,8 @@ const PairList& AbstractGameManager::totalGamePoints() const {
 
 RoundPtr AbstractGameManager::currentRound() const { return gameData ? gameData->currentRound() : nullptr; }
 
-CardVector& AbstractGameManager::playingCards() {
-    if (gameData) return gameData->playingCards();
-    emptyCards_.clear();
-    return emptyCards_;
+const CardVector& AbstractGameManager::playingCards() const {
+    return gameData ? gameData->playingCards() : emptyCards_;
 }
 
 const CardVector& AbstractGameManager::tableCards() const { return gameData ? gameData->tableCards() : emptyCards_; }

@@ -9,6 +9,7 @@
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
+#include "game/manager/RefusalLog.hpp"
 #include "game/utils/IGameMessageCreator.hpp"
 
 namespace vesk::game {
@@ -51,7 +52,7 @@ public:
     std::string getUserPositionByRole(const std::string& role) const override;
     const PairList& totalGamePoints() const override;
     RoundPtr currentRound() const override;
-    CardVector& playingCards() override;
+    const CardVector& playingCards() const override;
     const CardVector& tableCards() const override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
     bool isFirstCardOnTable() const override;
@@ -139,6 +140,14 @@ protected:
 private:
     // Where the round stands, as far as what may arrive next is concerned.
     enum class Phase { Idle, Bidding, Burying, Playing, RoundOver };
+    // One turn of the seat: the deal and, in play, the number of the card it is asked for (0 while bidding).
+    struct Turn {
+        unsigned deal = 0;
+        std::size_t card = 0;
+        bool operator==(const Turn&) const = default;
+    };
+    // The turn that a prompt now would be for.
+    Turn currentTurn() const;
 
     // The one listener on the signals of the message manager, the seat map and the round data.
     void onEvent(const std::string& id, platform::Object* target, const platform::Data& data);
@@ -208,6 +217,10 @@ private:
     PairList emptyPairs_;    // what the pair lists read as without round data
     Phase phase_ = Phase::Idle;  // what may arrive next
     unsigned generation_ = 0;  // counts teardowns, so that work begun before one is not resumed after it
+    unsigned deals_ = 0;          // deals this seat has seen
+    std::size_t cardsPlayed_ = 0;  // cards played in the current contract
+    Turn prompted_;               // the turn the seat was last prompted for
+    mutable RefusalLog refusals_{"seat (none)"};  // what the seat refuses, bounded
     bool initRequested_ = false;  // the handshake request has gone out
     bool gameStarted_ = false;    // the game-ready answers have gone out
     std::set<std::string> seenCards_;                        // card ids out of every hand this round

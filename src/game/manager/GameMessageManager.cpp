@@ -1,6 +1,6 @@
 #include "game/manager/GameMessageManager.hpp"
 
-#include <iostream>
+#include <algorithm>
 
 #include "game/domain/MessageType.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
@@ -26,6 +26,7 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
     if (!dispatcher_) return;  // destroyed: a new manager is made for a new game
     if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
     playerID_ = playerID;
+    refusals_.setWho("user " + playerID_);
     game_ = std::move(game);
     messageController_ = std::move(messageController);
     if (messageController_) messageController_->dispatcher()->add(this, &GameMessageManager::onRoutedMessage);
@@ -58,12 +59,41 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
 void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg) return;
     // The count is in place before the first copy leaves: an answer may come back during the send.
-    if (msg->id()) registerConfirmation(*msg->id(), 2);
+    if (msg->id()) registerRequestConfirmation(*msg->id(), 2);
     sendMessageToOtherPlayers(msg);
 }
 
 void GameMessageManager::registerConfirmation(const std::string& id, std::uint32_t count) {
     if (messageConfirmator_) messageConfirmator_->registerConfirmation(id, id, count);
+}
+
+void GameMessageManager::registerRequestConfirmation(const std::string& id, std::uint32_t count) {
+    if (messageConfirmator_) messageConfirmator_->registerRequestConfirmation(id, count);
+}
+
+bool GameMessageManager::isSeatOfGame(const std::string& userID) const {
+    if (!game_ || userID.empty()) return false;
+    const auto& users = *game_->userList();
+    return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userID() == userID; });
+}
+
+void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
+    if (!msg.hasData("msgID")) {
+        refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
+        return;
+    }
+    if (!isSeatOfGame(msg.sender())) {
+        refusals_.note([&] { return "an answer from '" + msg.sender() + "', who has no seat in the game"; });
+        return;
+    }
+    if (!messageConfirmator_) return;
+    const auto answer = messageConfirmator_->addAnswer(msg.dataValue("msgID"), msg.sender());
+    if (answer == IMessageConfirmator::Answer::Repeated) {
+        refusals_.note([&] { return "a repeated answer " + msg.dataValue("msgID") + " from " + msg.sender(); });
+    } else if (answer == IMessageConfirmator::Answer::Dropped) {
+        refusals_.note([&] { return "an answer " + msg.dataValue("msgID") + " from " + msg.sender() +
+                                    ": too many answers wait for their requests"; });
+    }
 }
 
 void GameMessageManager::onRoutedMessage(const std::string& id, platform::Object*, const platform::Data& data) {
@@ -73,11 +103,7 @@ void GameMessageManager::onRoutedMessage(const std::string& id, platform::Object
     const std::shared_ptr<CommunicationMessage> msg = *held;
     if (playerID_.empty() || msg->reciever() != playerID_) return;
     if (msg->type() == MessageType::INFO_RESPONSE) {
-        if (!msg->hasData("msgID")) {
-            std::cerr << "[Vesk] seat " << playerID_ << " ignores an answer without msgID: " << msg->toString() << '\n';
-            return;
-        }
-        if (messageConfirmator_) messageConfirmator_->addMessage(msg->dataValue("msgID"));
+        countAnswer(*msg);
     } else if (msg->type() == MessageType::INFO_REQUEST || msg->type() == MessageType::COMMAND) {
         const auto signal = dispatcher_;
         if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
@@ -93,6 +119,7 @@ void GameMessageManager::onConfirmed(const std::string& id, platform::Object*, c
 void GameMessageManager::destroy() {
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
+    refusals_.flush();
     if (messageConfirmator_) messageConfirmator_->destroy();
     messageConfirmator_.reset();
     if (messageController_) {

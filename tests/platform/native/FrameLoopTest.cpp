@@ -85,6 +85,25 @@ TEST_F(FrameLoopTest, DrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(loop().framesDrawn(), before + 1);
 }
 
+TEST_F(FrameLoopTest, AChangeThatNothingShowsDrawsNoFrame) {
+    auto under = std::make_shared<Quad>(10, 10, 0xff0000);
+    auto cover = std::make_shared<Quad>(400, 200, 0x000080);
+    app->stage().addChild(under);
+    app->stage().addChild(cover);
+    settle();
+    untilNextFrame();
+    settle();
+    const auto before = loop().framesDrawn();
+    for (double a : {0.9, 0.5, 0.2}) {
+        under->setAlpha(a);
+        for (int i = 0; i < 10; ++i) loop().runOnce(5);
+    }
+    EXPECT_EQ(loop().framesDrawn(), before) << "the quad under the cover changed three times";
+    cover->setColor(0x008000);
+    untilNextFrame();
+    EXPECT_EQ(loop().framesDrawn(), before + 1);
+}
+
 TEST_F(FrameLoopTest, ClockTasksRunOnTheLoop) {
     bool ran = false;
     Clock::main().callLater(0, [&] { ran = true; });

@@ -197,3 +197,89 @@ TEST_F(RendererTest, TexturesOutliveTheWindow) {
     window.reset();  // frees the GPU copy; the texture stays usable for a later renderer
     EXPECT_EQ(img->texture()->source()->gpuHandle, nullptr);
 }
+
+TEST_F(RendererTest, WhatOpaqueLayersHideIsLeftOut) {
+    // Under a white cover of the whole stage: a picture and a quad wholly hidden, and a quad that pokes out.
+    auto hiddenPicture = std::make_shared<Image>(Texture::fromColor(20, 20, 0xff0000ff));
+    hiddenPicture->setPosition(10, 10);
+    auto hiddenQuad = std::make_shared<Quad>(30, 30, 0x00ff00);
+    hiddenQuad->setPosition(100, 40);
+    auto pokingOut = std::make_shared<Quad>(30, 30, 0xff0000);
+    pokingOut->setPosition(-10, 80);
+    stage->addChild(hiddenPicture);
+    stage->addChild(hiddenQuad);
+    stage->addChild(pokingOut);
+    auto cover = std::make_shared<Quad>(200, 90, 0xffffff);
+    stage->addChild(cover);
+
+    expectColor(pixel(15, 15), {255, 255, 255}, "over the hidden picture");
+    EXPECT_EQ(window->renderer().hiddenPieces(), 2u) << "the picture and the quad under the cover";
+    expectColor(pixel(5, 95), {255, 0, 0}, "the part below the cover");
+
+    // A cover that is not opaque hides nothing.
+    cover->setAlpha(0.99);
+    pixel(0, 0);
+    EXPECT_EQ(window->renderer().hiddenPieces(), 0u);
+}
+
+TEST_F(RendererTest, TheOpaqueMiddleOfASlicedPictureHidesWhatLiesUnderIt) {
+    // A 30 x 30 panel picture with transparent corners, stretched over most of the stage.
+    std::vector<std::uint32_t> px(30 * 30, 0xff0000ffu);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if ((x < 3 || x >= 27) && (y < 3 || y >= 27)) px[static_cast<std::size_t>(y * 30 + x)] = 0u;
+        }
+    }
+    auto under = std::make_shared<Quad>(20, 20, 0xff0000);
+    under->setPosition(90, 40);  // in the middle
+    auto corner = std::make_shared<Quad>(4, 4, 0x00ff00);  // under a transparent corner
+    stage->addChild(under);
+    stage->addChild(corner);
+    auto panel = std::make_shared<Scale9Image>(Texture::fromPixels(30, 30, 1.0, px), Rectangle{10, 10, 10, 10});
+    panel->setSize(200, 100);
+    stage->addChild(panel);
+
+    expectColor(pixel(100, 50), {0, 0, 255}, "the panel's middle");
+    EXPECT_EQ(window->renderer().hiddenPieces(), 1u) << "only the quad in the middle";
+    expectColor(pixel(0, 0), {0, 255, 0}, "the corner shows what lies under it");
+}
+
+TEST_F(RendererTest, AnOpaquePartOfAnAtlasIsBlendedAtAnEdgeThatFiltersInATransparentNeighbour) {
+    // A 4 x 2 picture: the left half opaque red, the right half transparent; the left half drawn ten times larger.
+    std::vector<std::uint32_t> px{0xffff0000u, 0xffff0000u, 0u, 0u, 0xffff0000u, 0xffff0000u, 0u, 0u};
+    auto atlas = Texture::fromPixels(4, 2, 1.0, px);
+    auto img = std::make_shared<Image>(Texture::fromTexture(atlas, {0, 0, 2, 2}));
+    img->setScale(10);
+    stage->addChild(img);
+    const Rgb edge = pixel(19, 10);
+    EXPECT_EQ(edge.r, 255) << "over white, the filtered edge stays light";
+    EXPECT_GT(edge.g, 60) << "the white below shows through where the filter reaches transparency";
+    expectColor(pixel(10, 10), {255, 0, 0}, "inside");
+}
+
+TEST_F(RendererTest, AFrameThatWouldShowNothingNewIsNotDrawn) {
+    auto& r = window->renderer();
+    auto visible = std::make_shared<Image>(Texture::fromColor(20, 20, 0xff0000ff));
+    auto hidden = std::make_shared<Quad>(10, 10, 0x00ff00);
+    hidden->setPosition(150, 50);
+    auto cover = std::make_shared<Quad>(100, 100, 0x000000);
+    cover->setPosition(100, 0);
+    stage->addChild(visible);
+    stage->addChild(hidden);
+    stage->addChild(cover);
+    const Rectangle all{0, 0, 200, 100};
+    EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, true)) << "the first frame";
+    EXPECT_FALSE(r.renderFrame(*stage, all, nullptr, true)) << "nothing changed";
+    hidden->setAlpha(0.5);
+    EXPECT_FALSE(r.renderFrame(*stage, all, nullptr, true)) << "a change under the cover";
+    visible->setAlpha(0.5);
+    EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, true)) << "a change that shows";
+    EXPECT_FALSE(r.renderFrame(*stage, all, nullptr, true));
+    // New pixels in the same texture.
+    visible->texture()->source()->setPixels(std::vector<std::uint32_t>(400, 0xffffffffu));
+    EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, true)) << "the picture's pixels changed";
+    EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, false)) << "asked to draw regardless";
+    stage->setColor(0x123456);
+    EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, true)) << "the clear colour changed";
+    expectColor(rgb(r.readPixel(50, 50)), {0x12, 0x34, 0x56}, "the new stage colour");
+}

@@ -1,0 +1,209 @@
+#include "platform/render/FrameList.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureSource.hpp"
+
+namespace vesk::platform {
+
+namespace {
+
+// Occluders kept per frame; a screen has a handful of large opaque layers, the rest is detail.
+constexpr std::size_t kMaxOccluders = 24;
+
+bool sameVertex(const PaintVertex& a, const PaintVertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g && a.b == b.b &&
+           a.a == b.a;
+}
+
+}  // namespace
+
+void FrameList::begin(const Matrix& base, int targetWidth, int targetHeight, std::uint32_t clearColor) {
+    resetState(base);
+    targetWidth_ = targetWidth;
+    targetHeight_ = targetHeight;
+    clearColor_ = clearColor;
+    clip_.reset();
+    items_.clear();
+    vertices_.clear();
+    indices_.clear();
+    occluders_.clear();
+    culled_ = 0;
+}
+
+void FrameList::submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
+                       const std::vector<std::uint16_t>& indices) {
+    Item item;
+    if (texture != nullptr) {
+        item.texture = texture->source();
+        item.version = item.texture ? item.texture->version() : 0;
+    }
+    item.blend = blend == BlendMode::Auto ? BlendMode::Normal : blend;
+    item.clip = clip_;
+    item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    item.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    item.indexCount = static_cast<std::uint32_t>(indices.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    items_.push_back(std::move(item));
+}
+
+FrameList::Box FrameList::reach(const Item& item) const {
+    if (item.vertexCount == 0 || item.indexCount == 0) return {};
+    float x0 = vertices_[item.firstVertex].x, x1 = x0;
+    float y0 = vertices_[item.firstVertex].y, y1 = y0;
+    for (std::uint32_t i = 1; i < item.vertexCount; ++i) {
+        const PaintVertex& v = vertices_[item.firstVertex + i];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    Box box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1)),
+            static_cast<int>(std::ceil(y1))};
+    if (item.clip) {
+        // As the renderer rounds a clip: outwards to whole pixels.
+        box.x0 = std::max(box.x0, static_cast<int>(std::floor(item.clip->x + 1e-4)));
+        box.y0 = std::max(box.y0, static_cast<int>(std::floor(item.clip->y + 1e-4)));
+        box.x1 = std::min(box.x1, static_cast<int>(std::ceil(item.clip->right() - 1e-4)));
+        box.y1 = std::min(box.y1, static_cast<int>(std::ceil(item.clip->bottom() - 1e-4)));
+    }
+    box.x0 = std::max(box.x0, 0);
+    box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, targetWidth_);
+    box.y1 = std::min(box.y1, targetHeight_);
+    return box;
+}
+
+FrameList::Box FrameList::cover(const Item& item, bool& whole) const {
+    whole = false;
+    if (item.blend != BlendMode::Normal && item.blend != BlendMode::None) return {};
+    // Quads as the tree draws them (pictures, solid quads, the cells of sliced pictures): corners a, b, c, d
+    // given as the triangles a b c and b d c, upright, with upright texture coordinates.
+    if (item.indexCount == 0 || item.indexCount % 6 != 0) return {};
+    Box best;
+    long bestArea = 0;
+    bool allSolid = true;
+    for (std::uint32_t q = 0; q < item.indexCount; q += 6) {
+        const std::uint16_t* ix = &indices_[item.firstIndex + q];
+        if (ix[3] != ix[1] || ix[5] != ix[2]) return {};
+        if (ix[0] >= item.vertexCount || ix[1] >= item.vertexCount || ix[2] >= item.vertexCount ||
+            ix[4] >= item.vertexCount) {
+            return {};
+        }
+        const PaintVertex& a = vertices_[item.firstVertex + ix[0]];
+        const PaintVertex& b = vertices_[item.firstVertex + ix[1]];
+        const PaintVertex& c = vertices_[item.firstVertex + ix[2]];
+        const PaintVertex& d = vertices_[item.firstVertex + ix[4]];
+        if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return {};
+        if (a.v != b.v || c.v != d.v || a.u != c.u || b.u != d.u) return {};
+        bool solid = item.blend == BlendMode::None;
+        if (!solid) {
+            solid = a.a >= 1.0f && b.a >= 1.0f && c.a >= 1.0f && d.a >= 1.0f;
+            if (solid && item.texture) {
+                // The texels sampled, with one more on each side for the filtering at the edges.
+                const double w = item.texture->pixelWidth();
+                const double h = item.texture->pixelHeight();
+                const int tx0 = static_cast<int>(std::floor(std::min(a.u, b.u) * w)) - 1;
+                const int tx1 = static_cast<int>(std::ceil(std::max(a.u, b.u) * w)) + 1;
+                const int ty0 = static_cast<int>(std::floor(std::min(a.v, c.v) * h)) - 1;
+                const int ty1 = static_cast<int>(std::ceil(std::max(a.v, c.v) * h)) + 1;
+                solid = item.texture->opaqueIn(tx0, ty0, tx1, ty1);
+            }
+        }
+        if (!solid) {
+            allSolid = false;
+            continue;
+        }
+        // Only pixels that the quad covers completely.
+        Box box{static_cast<int>(std::ceil(std::min(a.x, b.x))), static_cast<int>(std::ceil(std::min(a.y, c.y))),
+                static_cast<int>(std::floor(std::max(a.x, b.x))), static_cast<int>(std::floor(std::max(a.y, c.y)))};
+        const long area = box.empty() ? 0L : static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0);
+        if (area > bestArea) {
+            best = box;
+            bestArea = area;
+        }
+    }
+    if (bestArea == 0) return {};
+    whole = allSolid;
+    const Box limit = reach(item);
+    best.x0 = std::max(best.x0, limit.x0);
+    best.y0 = std::max(best.y0, limit.y0);
+    best.x1 = std::min(best.x1, limit.x1);
+    best.y1 = std::min(best.y1, limit.y1);
+    return best;
+}
+
+void FrameList::addOccluder(Box box) {
+    if (box.empty()) return;
+    // Joined with one that it continues along a whole side (the two halves of a background).
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = occluders_.begin(); it != occluders_.end(); ++it) {
+            const Box& o = *it;
+            if (o.holds(box)) return;
+            const bool rows = o.y0 == box.y0 && o.y1 == box.y1 && o.x0 <= box.x1 && box.x0 <= o.x1;
+            const bool cols = o.x0 == box.x0 && o.x1 == box.x1 && o.y0 <= box.y1 && box.y0 <= o.y1;
+            if (rows || cols || box.holds(o)) {
+                box = {std::min(o.x0, box.x0), std::min(o.y0, box.y0), std::max(o.x1, box.x1), std::max(o.y1, box.y1)};
+                occluders_.erase(it);
+                joined = true;
+                break;
+            }
+        }
+    }
+    if (occluders_.size() < kMaxOccluders) occluders_.push_back(box);
+}
+
+bool FrameList::cull() {
+    kept_.clear();
+    occluders_.clear();
+    culled_ = 0;
+    // From the top down: an item is hidden when what lies above it paints over all that it could touch.
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const Box r = reach(*it);
+        const bool hidden =
+            r.empty() || std::any_of(occluders_.begin(), occluders_.end(), [&](const Box& o) { return o.holds(r); });
+        if (hidden) {
+            ++culled_;
+            continue;
+        }
+        bool whole = false;
+        const Box c = cover(*it, whole);
+        // Opaque wherever it paints: blending would give the same pixels, at a cost.
+        if (whole) it->blend = BlendMode::None;
+        addOccluder(c);
+        kept_.push_back(std::move(*it));
+    }
+    std::reverse(kept_.begin(), kept_.end());
+    items_.swap(kept_);
+    const Box target{0, 0, targetWidth_, targetHeight_};
+    return std::any_of(occluders_.begin(), occluders_.end(), [&](const Box& o) { return o.holds(target); });
+}
+
+bool FrameList::sameAs(const FrameList& other) const {
+    if (targetWidth_ != other.targetWidth_ || targetHeight_ != other.targetHeight_ ||
+        clearColor_ != other.clearColor_ || items_.size() != other.items_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& a = items_[i];
+        const Item& b = other.items_[i];
+        if (a.texture != b.texture || a.version != b.version || a.blend != b.blend || a.clip != b.clip ||
+            a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
+            return false;
+        }
+        if (!std::equal(vertices_.begin() + a.firstVertex, vertices_.begin() + a.firstVertex + a.vertexCount,
+                        other.vertices_.begin() + b.firstVertex, sameVertex) ||
+            !std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                        other.indices_.begin() + b.firstIndex)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vesk::platform
