@@ -11,9 +11,7 @@ std::unique_ptr<Window> openTestWindow(int width, int height) {
     o.height = height;
     o.hidden = true;
     o.vsync = false;
-    auto window = Window::open(o);
-    if (window) keepLoadedLibraries();
-    return window;
+    return Window::open(o);
 }
 
 }  // namespace vesk::platform::test
