@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     options.title = "Vesk";
     options.width = args.width;
     options.height = args.height;
+    // The splash's pictures are decoded while the window opens.
+    vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots());
     auto app = vesk::platform::Application::create(options);
     if (!app) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
@@ -148,6 +150,7 @@ int main(int argc, char** argv) {
     host.phone = args.phone;
     host.desktop = vesk::platform::Application::isDesktop();
     host.contentRoots = contentRoots();
+    host.afterNextFrame = [&loop](std::function<void()> fn) { loop.callAfterNextFrame(std::move(fn)); };
 
     auto entry = std::make_shared<vesk::app::MainApp>(host);
     entry->onAddedToStage();

@@ -39,9 +39,10 @@ FontRegistry& FontRegistry::main() {
     return registry;
 }
 
-// An empty configuration (no system folders, no aliases): only the app's files get into it. It stays private to
-// our font map, so nothing else in the process sees a changed fontconfig.
-FontRegistry::FontRegistry() : config_(FcConfigCreate()) {}
+// An empty configuration (no system folders, no aliases): only the app's files get into it. It is also made
+// fontconfig's current one: pango's font map warms fontconfig up on a thread of its own, which would otherwise
+// load the system's whole configuration and font caches that nothing here uses.
+FontRegistry::FontRegistry() : config_(FcConfigCreate()) { FcConfigSetCurrent(config_); }
 
 PangoFontMap* FontRegistry::fontMap() const {
     if (fontMap_ == nullptr || mapStale_) {

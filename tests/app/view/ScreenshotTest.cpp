@@ -171,7 +171,9 @@ TEST_P(ScreenshotTest, AFailedStartUpStepIsExplainedOnScreen) {
     }
     settings->store(SelectLanguageCommand::SETTINGS_KEY, "lv");
     launch({folder.string(), std::string(VESK_BUILD_DIR)});
-    platform::Clock::main().advance(10000);
+    // Frame by frame, as the loop turns: the loading takes a step a frame.
+    for (int i = 0; i < 1000 && !entry->root()->failureView(); ++i) platform::Clock::main().advance(16);
+    platform::Clock::main().advance(1000);  // the splash goes
     fs::remove_all(folder);
     ASSERT_TRUE(entry->root()->failureView());
     shoot("failure");
