@@ -96,7 +96,14 @@ void AssetManager::addOnDemand(const std::string& path) {
         std::fprintf(stderr, "assets: %s not found\n", path.c_str());
         return;
     }
-    onDemand_[name] = found;
+    const double scale = scaleFactor_;
+    onDemand_[name] = [found, scale] { return loadPicture(found, scale); };
+}
+
+void AssetManager::addOnDemand(const std::string& name, std::function<std::shared_ptr<Texture>()> make) {
+    if (!make) return;
+    textures_.erase(name);
+    onDemand_[name] = std::move(make);
 }
 
 std::shared_ptr<Texture> AssetManager::loadPicture(const std::string& path, double scale) {
@@ -254,10 +261,18 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     auto wanted = onDemand_.find(name);
     if (wanted == onDemand_.end()) return nullptr;
-    const std::string path = wanted->second;
+    auto make = std::move(wanted->second);
     onDemand_.erase(wanted);
-    auto texture = loadPicture(path, scaleFactor_);
-    if (texture) textures_[name] = texture;
+    auto texture = make();
+    if (!texture) return nullptr;
+    if (auto source = texture->source(); source && !source->canReload() && !source->isRenderTarget()) {
+        // Made once more, the same way, when the GPU copy has to be rebuilt.
+        source->setReload([make]() -> std::vector<std::uint32_t> {
+            auto again = make();
+            return again ? again->source()->pixels() : std::vector<std::uint32_t>{};
+        });
+    }
+    textures_[name] = texture;
     return texture;
 }
 

@@ -45,8 +45,10 @@ public:
     void enqueue(const std::string& path);
     // The files waiting for the next load.
     std::size_t numQueuedAssets() const { return queue_.size(); }
-    // Registers a picture that is decoded only when its texture is first asked for (nothing shows it at start).
+    // Registers a picture that is decoded only when its texture is first asked for (nothing shows it at start),
+    // or a texture under a name that `make` draws when it is first asked for.
     void addOnDemand(const std::string& path);
+    void addOnDemand(const std::string& name, std::function<std::shared_ptr<Texture>()> make);
     // Loads the queue over the following clock steps, each after a frame; `onProgress` hears the share of the
     // bytes loaded, ending with exactly 1.
     // A call while loading adds the new queue to the running load.
@@ -116,7 +118,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Textures are made on first request from the pictures registered on demand.
     mutable std::map<std::string, std::shared_ptr<Texture>> textures_;
-    mutable std::map<std::string, std::string> onDemand_;
+    mutable std::map<std::string, std::function<std::shared_ptr<Texture>()>> onDemand_;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls_;
     std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
 };

@@ -226,9 +226,10 @@ void MainApp::onProgress(double ratio) {
 }
 
 void MainApp::addDynamicAssets(platform::AssetManager& assets) {
-    for (auto& [name, texture] : VeskDynamicTexture::createStartUpTextures(AppConstants::stageWidth(),
-                                                                          AppConstants::stageHeight())) {
-        assets.addTexture(name, texture);
+    // Each is drawn when first used: most belong to screens that may never be opened.
+    for (auto& [name, make] : VeskDynamicTexture::startUpTextureMakers(AppConstants::stageWidth(),
+                                                                      AppConstants::stageHeight())) {
+        assets.addOnDemand(name, std::move(make));
     }
 }
 

@@ -118,10 +118,8 @@ TEST_P(ScreenshotTest, SplashLanguageChoiceAndRootScreen) {
     const double w = AppConstants::stageWidth(), h = AppConstants::stageHeight();
     auto& loop = app->frameLoop();
 
-    // The splash, part-way through the loading.
+    // The splash as it is first shown, before the loading (which may take a single step here).
     ASSERT_TRUE(entry->splash() && entry->splash()->bar());
-    while (entry->splash()->bar()->imageWidth() < 50 && !entry->started() && platform::Clock::main().runNext()) {
-    }
     ASSERT_FALSE(entry->started());
     shoot("splash");
     EXPECT_TRUE(goldish(at(std::floor(w / 2) - 45, std::floor(h / 2)))) << std::hex << at(std::floor(w / 2) - 45, h / 2);

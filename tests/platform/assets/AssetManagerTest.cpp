@@ -168,7 +168,9 @@ TEST_F(AssetManagerTest, ALongClockAdvanceRunsOneStepSoThatAFrameComesBetweenSte
     EXPECT_EQ(heard.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     // By bytes: the big pictures weigh almost everything, the card data nearly nothing.
-    if (heard.size() > 2) EXPECT_LT(heard.front(), 0.9);
+    if (heard.size() > 2) {
+        EXPECT_LT(heard.front(), 0.9);
+    }
 }
 
 TEST_F(AssetManagerTest, PicturesOnDemandAreDecodedWhenFirstAskedFor) {
