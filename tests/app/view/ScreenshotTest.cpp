@@ -99,10 +99,8 @@ TEST_P(ScreenshotTest, SplashLanguageChoiceAndRootScreen) {
     const double w = AppConstants::stageWidth(), h = AppConstants::stageHeight();
     auto& loop = app->frameLoop();
 
-    // The splash, part-way through the loading.
+    // The splash as it is first shown, before the loading (which may take a single step here).
     ASSERT_TRUE(entry->splash() && entry->splash()->bar());
-    while (entry->splash()->bar()->imageWidth() < 50 && !entry->started() && platform::Clock::main().runNext()) {
-    }
     ASSERT_FALSE(entry->started());
     shoot("splash");
     EXPECT_TRUE(goldish(at(std::floor(w / 2) - 45, std::floor(h / 2)))) << std::hex << at(std::floor(w / 2) - 45, h / 2);
@@ -148,8 +146,10 @@ TEST_P(ScreenshotTest, AFailedStartUpStepIsExplainedOnScreen) {
     fs::remove_all(folder);
     viewtest::partialContent(folder, {"language", "config", "fonts"});
     settings->store(SelectLanguageCommand::SETTINGS_KEY, "lv");
-    launch({folder.string()});
-    platform::Clock::main().advance(10000);
+    launch({folder.string(), std::string(VESK_BUILD_DIR)});
+    // Frame by frame, as the loop turns: the loading takes a step a frame.
+    for (int i = 0; i < 1000 && !entry->root()->failureView(); ++i) platform::Clock::main().advance(16);
+    platform::Clock::main().advance(1000);  // the splash goes
     fs::remove_all(folder);
     ASSERT_TRUE(entry->root()->failureView());
     shoot("failure");

@@ -104,6 +104,21 @@ TEST_F(FrameLoopTest, AChangeThatNothingShowsDrawsNoFrame) {
     EXPECT_EQ(loop().framesDrawn(), before + 1);
 }
 
+TEST_F(FrameLoopTest, AFunctionRunsAfterTheNextFramePresented) {
+    settle();
+    const auto before = loop().framesDrawn();
+    std::uint64_t framesWhenRun = 0;
+    int runs = 0;
+    loop().callAfterNextFrame([&] {
+        framesWhenRun = loop().framesDrawn();
+        ++runs;
+    });
+    untilNextFrame();
+    settle();
+    EXPECT_EQ(runs, 1) << "once, though nothing had changed";
+    EXPECT_EQ(framesWhenRun, before + 1);
+}
+
 TEST_F(FrameLoopTest, ClockTasksRunOnTheLoop) {
     bool ran = false;
     Clock::main().callLater(0, [&] { ran = true; });
