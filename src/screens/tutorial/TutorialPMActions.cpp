@@ -304,16 +304,11 @@ void TutorialPM::onDiggingBoxConfirm() {
 }
 
 void TutorialPM::onDiggingBoxHidden() {
-    auto box = view_ ? view_->diggingBox() : nullptr;
-    if (!box) return;
-    const std::vector<std::shared_ptr<game::Card>> buried = box->cards();
-    for (const auto& card : buried) {
-        if (card->data()) tutorialModel_->digingCardList().push_back(card->data());
-        deleteCard(card);
-    }
+    if (!view_ || !view_->diggingBox()) return;
+    // The base's confirm has closed the box already.
+    diggCardsFromChest();
     moveCardsDown();
     updateCardList();
-    box->removeAllCards();
     // A confirm that came during a change, or after Next left the step, buries but does not move the walk.
     if (!changing_ && currentStep_ == 7) stepForward();
 }

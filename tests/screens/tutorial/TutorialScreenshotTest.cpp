@@ -15,6 +15,7 @@
 #include "screens/support/DrawnScreenFixture.hpp"
 #include "screens/tutorial/BootstrapPanel.hpp"
 #include "screens/tutorial/TutorialPM.hpp"
+#include "screens/tutorial/TutorialTestSupport.hpp"
 #include "screens/tutorial/TutorialView.hpp"
 
 namespace vesk::screens::tutorial {
@@ -25,9 +26,7 @@ protected:
     void SetUp() override {
         DrawnScreenFixture::SetUp();
         if (!app) return;
-        auto deck = std::make_shared<vesk::game::CardVector>(vesk::game::test::makeDeck());
-        for (const auto& card : *deck) card->setImg(assets->getTexture(card->id()));
-        service<vesk::game::GameAssetsController>(vesk::game::GameAssetsController::ID)->setCardInfoList(deck);
+        test::useDeck([this](const std::string& id) { return assets->getTexture(id); });
     }
     void TearDown() override {
         app::VeskInfo::IS_TUTORIAL = false;
@@ -37,17 +36,11 @@ protected:
     }
 
     void open() {
-        navigator = std::make_shared<platform::StackScreenNavigator>();
-        navigator->addScreen("root", platform::ScreenNavigatorItem::ofClass<platform::Screen>());
-        navigator->addScreen(app::ViewList::TUTORIAL, platform::ScreenNavigatorItem::ofClass<TutorialView>());
-        stage->addChild(navigator);
-        navigator->setRootScreenID("root");
-        service<app::ManagerController>(app::ManagerController::ID)->setViewManager(navigator);
+        navigator = test::useNavigator(*stage);
         app::VeskInfo::IS_TUTORIAL = true;
         navigator->pushScreen(app::ViewList::TUTORIAL);
         settle();
-        view = std::dynamic_pointer_cast<TutorialView>(
-            std::static_pointer_cast<platform::DisplayObject>(navigator->activeScreen()->sharedSelf()));
+        view = test::shownTutorial(*navigator);
     }
     void close() {
         tap(*view->bootstrap()->btnEnd());

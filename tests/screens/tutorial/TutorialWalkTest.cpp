@@ -26,6 +26,7 @@
 #include "screens/tutorial/TutorialPM.hpp"
 #include "screens/tutorial/TutorialStep.hpp"
 #include "screens/tutorial/TutorialView.hpp"
+#include "screens/tutorial/TutorialTestSupport.hpp"
 
 namespace vesk::screens::tutorial {
 namespace {
@@ -37,15 +38,10 @@ protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
         useStage(1280, 720);
-        auto deck = std::make_shared<vesk::game::CardVector>(vesk::game::test::makeDeck());
-        for (const auto& card : *deck) card->setImg(platform::Texture::fromColor(testing::FACE_WIDTH, testing::FACE_HEIGHT, 0xFFF4F0E6));
-        service<vesk::game::GameAssetsController>(vesk::game::GameAssetsController::ID)->setCardInfoList(deck);
-        navigator = std::make_shared<platform::StackScreenNavigator>();
-        navigator->addScreen("root", platform::ScreenNavigatorItem::ofClass<platform::Screen>());
-        navigator->addScreen(app::ViewList::TUTORIAL, platform::ScreenNavigatorItem::ofClass<TutorialView>());
-        stage->addChild(navigator);
-        navigator->setRootScreenID("root");
-        service<app::ManagerController>(app::ManagerController::ID)->setViewManager(navigator);
+        test::useDeck([](const std::string&) {
+            return platform::Texture::fromColor(testing::FACE_WIDTH, testing::FACE_HEIGHT, 0xFFF4F0E6);
+        });
+        navigator = test::useNavigator(*stage);
         pm = service<TutorialPM>(TutorialPM::ID);
         model = service<TutorialModel>(TutorialModel::ID);
     }
@@ -62,8 +58,7 @@ protected:
         app::VeskInfo::IS_TUTORIAL = true;
         navigator->pushScreen(app::ViewList::TUTORIAL);
         settle();
-        view = std::dynamic_pointer_cast<TutorialView>(
-            std::static_pointer_cast<platform::DisplayObject>(navigator->activeScreen()->sharedSelf()));
+        view = test::shownTutorial(*navigator);
         ASSERT_TRUE(view);
         ASSERT_EQ(pm->currentStep(), 1u);
     }
@@ -239,8 +234,7 @@ TEST_F(TutorialWalkTest, EndLeavesNothingRunningAndAReopeningStartsAfresh) {
     // End while the push has just ended: the deal still fades in and the drawer still slides.
     for (int i = 0; i < 100 && !(pm->inited()); ++i) frame(16);
     ASSERT_TRUE(pm->inited());
-    view = std::dynamic_pointer_cast<TutorialView>(
-        std::static_pointer_cast<platform::DisplayObject>(navigator->activeScreen()->sharedSelf()));
+    view = test::shownTutorial(*navigator);
     frame(250);
     ASSERT_TRUE(pm->hasRunningTweens());
     tap(*drawer().btnEnd());
