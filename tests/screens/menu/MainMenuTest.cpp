@@ -177,6 +177,8 @@ TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne
     startApp();
     press(MainMenuPM::START_GAME_BTN);
     settle();
+    // The screens layer fills the hook with the new-game dialog; without one the button says so.
+    MainMenuPM::setNewGameHandler(nullptr);
     ::testing::internal::CaptureStderr();
     press(MainMenuPM::SINGLE_PLAYER_BTN);
     const std::string said = ::testing::internal::GetCapturedStderr();
