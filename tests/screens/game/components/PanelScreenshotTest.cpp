@@ -133,6 +133,7 @@ TEST_P(PanelScreenshotTest, TheBiddingAndRoundResultDialogsAndTheAdvertisement) 
             std::array<int, 3> points;
             std::vector<int> winners;
         } rounds[] = {{"result_standard", vesk::game::GameType::NORMAL, 1, {2, 5, 1}, {25, 80, 15}, {1}},
+                      {"result_no_trick", vesk::game::GameType::VESK, 1, {5, 0, 3}, {70, 0, 50}, {0, 2}},
                       {"result_little", vesk::game::GameType::MAZA_VESK, 2, {4, 3, 1}, {60, 50, 10}, {0, 1}},
                       {"result_galds", vesk::game::GameType::GALDS, -1, {4, 2, 2}, {61, 39, 20}, {1, 2}}};
         for (const auto& r : rounds) {
