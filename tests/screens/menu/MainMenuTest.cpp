@@ -177,6 +177,17 @@ TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne
     startApp();
     press(MainMenuPM::START_GAME_BTN);
     settle();
+    // The game screen's layer fills the hook with its new-game dialog.
+    press(MainMenuPM::SINGLE_PLAYER_BTN);
+    auto installed = presenter()->currentPopup();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_TRUE(platform::PopUpManager::instance().isPopUp(installed.get()));
+    EXPECT_FALSE(presenter()->isMenuBlocked());
+    installed->hidePopup();
+    settle();
+    EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
+
+    MainMenuPM::setNewGameHandler(nullptr);
     ::testing::internal::CaptureStderr();
     press(MainMenuPM::SINGLE_PLAYER_BTN);
     const std::string said = ::testing::internal::GetCapturedStderr();
