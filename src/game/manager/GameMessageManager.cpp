@@ -18,18 +18,28 @@ GameMessageManager::GameMessageManager()
 }
 
 GameMessageManager::~GameMessageManager() {
-    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+    if (messageController_) messageController_->removeReciever(this);
 }
 
 void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameVO> game,
                               std::shared_ptr<GameMessageController> messageController) {
     if (!dispatcher_) return;  // destroyed: a new manager is made for a new game
-    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+    if (messageController_) messageController_->removeReciever(this);
     playerID_ = playerID;
     refusals_.setWho("user " + playerID_);
     game_ = std::move(game);
     messageController_ = std::move(messageController);
-    if (messageController_) messageController_->dispatcher()->add(this, &GameMessageManager::onRoutedMessage);
+    if (!messageController_) return;
+    // Kept alive while it handles a message, when it is owned at all.
+    const std::weak_ptr<platform::Object> weak = weakSelf();
+    const bool owned = !weak.expired();
+    messageController_->addReciever(playerID_, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
+        if (!owned) {
+            onArrived(msg);
+        } else if (const auto keep = weak.lock()) {
+            onArrived(msg);
+        }
+    });
 }
 
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
@@ -96,12 +106,8 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     }
 }
 
-void GameMessageManager::onRoutedMessage(const std::string& id, platform::Object*, const platform::Data& data) {
-    if (id != GameMessageControllerEvent::RECIEVED_MESSAGE) return;
-    const auto* held = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
-    if (held == nullptr || !*held) return;
-    const std::shared_ptr<CommunicationMessage> msg = *held;
-    if (playerID_.empty() || msg->reciever() != playerID_) return;
+void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg || playerID_.empty() || msg->reciever() != playerID_) return;
     if (msg->type() == MessageType::INFO_RESPONSE) {
         countAnswer(*msg);
     } else if (msg->type() == MessageType::INFO_REQUEST || msg->type() == MessageType::COMMAND) {
@@ -123,7 +129,7 @@ void GameMessageManager::destroy() {
     if (messageConfirmator_) messageConfirmator_->destroy();
     messageConfirmator_.reset();
     if (messageController_) {
-        messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+        messageController_->removeReciever(this);
         // The routing service is shared by every seat of the process: its inbox goes with the game.
         messageController_->clean();
     }

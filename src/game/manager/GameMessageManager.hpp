@@ -33,8 +33,8 @@ public:
     const std::shared_ptr<MessageConfirmator>& messageConfirmator() const { return messageConfirmator_; }
 
 private:
-    // Everything the routing service delivers to the process.
-    void onRoutedMessage(const std::string& id, platform::Object* target, const platform::Data& data);
+    // What the routing service delivers to this user.
+    void onArrived(const std::shared_ptr<CommunicationMessage>& msg);
     // Counts an answer of the game's seats; names what it drops.
     void countAnswer(const CommunicationMessage& msg);
     // Whether the user id is one of the game's users.

@@ -266,6 +266,21 @@ TEST_F(RoundEngineProtocol, APlayCommandPromptsOnceAndOnlyFromASeatOfTheGame) {
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
 }
 
+TEST_F(RoundEngineProtocol, AListenerThatDestroysTheSeatHearsNoMoreAndTheStepIsWhole) {
+    playToFirstTrick();
+    const std::size_t before = sent();
+    std::vector<std::string> heard;
+    seat->dispatcher()->add("destroyer", [this, &heard](const std::string& id, platform::Object*, const platform::Data&) {
+        heard.push_back(id);
+        seat->destroy();
+    });
+    // The card raises the next seat and the card on the table, and is answered.
+    move("player_1", "10_heart");
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(sent(), before + 1);  // the answer left before anybody heard of the card
+    EXPECT_EQ(seat->dispatcher(), nullptr);
+}
+
 // ---- bids -----------------------------------------------------------------------------------------------------
 
 TEST_F(RoundEngineProtocol, BidsOutOfTurnAreRefused) {
