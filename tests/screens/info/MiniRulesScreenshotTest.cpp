@@ -92,6 +92,9 @@ TEST_P(MiniRulesScreenshotTest, TheTrumpOrderAndCardValuesSideBySide) {
     host.contentRoots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
     entry = std::make_shared<app::MainApp>(host);
     entry->onAddedToStage();
+    // Loading runs step by step on the clock; then start-up's boot and the menu's fade.
+    while (!entry->started() && platform::Clock::main().runNext()) {
+    }
     platform::Clock::main().advance(10000);
     ASSERT_TRUE(entry->root() && entry->root()->startUpComplete());
 

@@ -160,6 +160,9 @@ TEST_F(TablesTest, ANickLikeTextComesThroughATableCellLiterally) {
 TEST_F(TablesTest, TheShortRulesPopUpIsAddedOnceAndShowsTheSameContentAgainAfterHiding) {
     startApp();
     auto popup = std::make_shared<MiniRulesPopup>();
+    popup->hidePopup();  // the game hides it whenever a dialog comes up, shown or not
+    settle();
+    EXPECT_FALSE(popup->disposed());
     popup->show(false);
     popup->show(false);  // asked again while shown: still one
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 1u);
@@ -181,6 +184,8 @@ TEST_F(TablesTest, TheShortRulesPopUpIsAddedOnceAndShowsTheSameContentAgainAfter
     settle();
     EXPECT_FALSE(platform::PopUpManager::instance().isPopUp(popup.get()));
     EXPECT_FALSE(popup->disposed()) << "hidden, kept";
+    popup->hidePopup();  // hidden again while off the screen
+    settle();
     popup->show(false);
     settle();
     EXPECT_EQ(popup->page().get(), page) << "shown again without rebuilding";
