@@ -146,7 +146,7 @@ TEST_P(ScreenshotTest, AFailedStartUpStepIsExplainedOnScreen) {
     fs::remove_all(folder);
     viewtest::partialContent(folder, {"language", "config", "fonts"});
     settings->store(SelectLanguageCommand::SETTINGS_KEY, "lv");
-    launch({folder.string(), std::string(VESK_BUILD_DIR)});
+    launch({folder.string()});
     // Frame by frame, as the loop turns: the loading takes a step a frame.
     for (int i = 0; i < 1000 && !entry->root()->failureView(); ++i) platform::Clock::main().advance(16);
     platform::Clock::main().advance(1000);  // the splash goes

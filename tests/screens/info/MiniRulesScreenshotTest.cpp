@@ -92,10 +92,10 @@ TEST_P(MiniRulesScreenshotTest, TheTrumpOrderAndCardValuesSideBySide) {
     host.contentRoots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
     entry = std::make_shared<app::MainApp>(host);
     entry->onAddedToStage();
-    // Loading runs step by step on the clock; then start-up's boot and the menu's fade.
-    while (!entry->started() && platform::Clock::main().runNext()) {
+    // Frame by frame, as the loop turns: the loading takes a step a frame.
+    for (int i = 0; i < 2000 && !(entry->root() && entry->root()->startUpComplete()); ++i) {
+        platform::Clock::main().advance(16);
     }
-    platform::Clock::main().advance(10000);
     ASSERT_TRUE(entry->root() && entry->root()->startUpComplete());
 
     popup = std::make_shared<MiniRulesPopup>();

@@ -4,8 +4,6 @@
 // renderer, at a screen size and as a phone or not, with the lite edition's content at that size's scale, the
 // app's theme and fonts and real text; frames are saved under the build's screenshots/.
 
-#include <dlfcn.h>
-#include <link.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "app/theme/VeskThemeBase.hpp"
 #include "platform/native/Application.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/support/KeepLoadedLibraries.hpp"
 #include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::testing {
@@ -31,21 +30,6 @@ struct Screen {
 // The test name of a screen, "1280x720".
 inline std::string screenName(const ::testing::TestParamInfo<Screen>& screen) {
     return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
-}
-
-// Keeps the GL driver's libraries loaded for good, so that the leak checker can still name their process-wide
-// caches (which the suppressions list) after SDL has closed them.
-inline int collectLibrary(dl_phdr_info* info, size_t, void* data) {
-    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
-        static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
-    return 0;
-}
-inline void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(collectLibrary, &names);
-    for (const auto& name : names) {
-        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
-    }
 }
 
 class DrawnScreenFixture : public GameScreenFixture, public ::testing::WithParamInterface<Screen> {
@@ -62,7 +46,7 @@ protected:
             if (underCi()) FAIL() << "no offscreen renderer under CI";
             GTEST_SKIP() << "no offscreen renderer here";
         }
-        keepLoadedLibraries();
+        platform::test::keepLoadedLibraries();
         // Real text, drawn with the app's fonts.
         platform::BaseTextRenderer::globalFactory = nullptr;
         const auto metrics = app::ScreenMetrics::fromScreen(GetParam().width, GetParam().height, GetParam().width,
