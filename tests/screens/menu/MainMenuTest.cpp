@@ -117,6 +117,19 @@ TEST_F(MainMenuTest, StartGameLeadsToTheSecondStateAndReturnLeadsBack) {
     }
 }
 
+TEST_F(MainMenuTest, TheRightsNoticeStandsAtTheBottomLeft) {
+    useStage(533, 320, true);
+    startApp("lv");
+    auto* menu = shown<MainMenuView>();
+    ASSERT_NE(menu, nullptr);
+    const auto& notice = menu->rightsNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), "Vesk © 2026. Visas tiesības aizsargātas.");
+    EXPECT_EQ(notice->x(), 5.0);
+    EXPECT_DOUBLE_EQ(notice->y() + notice->height(), 320.0 - 5.0);
+    EXPECT_LE(notice->label()->actualWidth(), 533.0 - 10.0);
+}
+
 TEST_F(MainMenuTest, AllTenButtonsTakeTheWidthOfTheWidestCutToWholePoints) {
     startApp("lv");
     const auto& all = presenter()->allButtons();
