@@ -137,6 +137,7 @@ TEST_F(TablesTest, ATermWiderThanThePageLeavesItsDefinitionANarrowColumnAndTheLa
                                                        "introduction_definition_1_text", "rules", "rulesText");
     definition->setW(120);
     ASSERT_TRUE(addAndWait(definition)) << "word wrap at the narrowest width ends";
+    EXPECT_EQ(definition->therm()->text(), "• a_term_whose_text_is_missing_and_runs_past_the_page@rules – ");
     EXPECT_EQ(definition->definition()->w(), DefinitionText::MIN_DEFINITION_WIDTH);
     EXPECT_EQ(definition->definition()->x(), definition->therm()->label()->actualWidth());
     EXPECT_TRUE(std::isfinite(definition->height()));
