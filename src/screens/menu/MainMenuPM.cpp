@@ -202,7 +202,7 @@ void MainMenuPM::onButtonTriggered(platform::Event& event) {
         if (auto& factory = newGameHandler()) {
             openDialog(factory());
         } else {
-            std::cerr << "vesk: the new-game dialog is not built yet; \"Single player\" opens nothing\n";
+            std::cerr << "vesk: no new-game dialog is installed; \"Single player\" opens nothing\n";
         }
         unblock();
     } else if (id == INTERNET_GAME_BTN) {

@@ -137,6 +137,7 @@ TEST_F(TablesTest, ATermWiderThanThePageLeavesItsDefinitionANarrowColumnAndTheLa
                                                        "introduction_definition_1_text", "rules", "rulesText");
     definition->setW(120);
     ASSERT_TRUE(addAndWait(definition)) << "word wrap at the narrowest width ends";
+    EXPECT_EQ(definition->therm()->text(), "• a_term_whose_text_is_missing_and_runs_past_the_page@rules – ");
     EXPECT_EQ(definition->definition()->w(), DefinitionText::MIN_DEFINITION_WIDTH);
     EXPECT_EQ(definition->definition()->x(), definition->therm()->label()->actualWidth());
     EXPECT_TRUE(std::isfinite(definition->height()));
@@ -160,6 +161,9 @@ TEST_F(TablesTest, ANickLikeTextComesThroughATableCellLiterally) {
 TEST_F(TablesTest, TheShortRulesPopUpIsAddedOnceAndShowsTheSameContentAgainAfterHiding) {
     startApp();
     auto popup = std::make_shared<MiniRulesPopup>();
+    popup->hidePopup();  // the game hides it whenever a dialog comes up, shown or not
+    settle();
+    EXPECT_FALSE(popup->disposed());
     popup->show(false);
     popup->show(false);  // asked again while shown: still one
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 1u);
@@ -181,6 +185,8 @@ TEST_F(TablesTest, TheShortRulesPopUpIsAddedOnceAndShowsTheSameContentAgainAfter
     settle();
     EXPECT_FALSE(platform::PopUpManager::instance().isPopUp(popup.get()));
     EXPECT_FALSE(popup->disposed()) << "hidden, kept";
+    popup->hidePopup();  // hidden again while off the screen
+    settle();
     popup->show(false);
     settle();
     EXPECT_EQ(popup->page().get(), page) << "shown again without rebuilding";

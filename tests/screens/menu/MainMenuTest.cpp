@@ -117,6 +117,19 @@ TEST_F(MainMenuTest, StartGameLeadsToTheSecondStateAndReturnLeadsBack) {
     }
 }
 
+TEST_F(MainMenuTest, TheRightsNoticeStandsAtTheBottomLeft) {
+    useStage(533, 320, true);
+    startApp("lv");
+    auto* menu = shown<MainMenuView>();
+    ASSERT_NE(menu, nullptr);
+    const auto& notice = menu->rightsNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), "Vesk © 2026. Visas tiesības aizsargātas.");
+    EXPECT_EQ(notice->x(), 5.0);
+    EXPECT_DOUBLE_EQ(notice->y() + notice->height(), 320.0 - 5.0);
+    EXPECT_LE(notice->label()->actualWidth(), 533.0 - 10.0);
+}
+
 TEST_F(MainMenuTest, AllTenButtonsTakeTheWidthOfTheWidestCutToWholePoints) {
     startApp("lv");
     const auto& all = presenter()->allButtons();
@@ -177,7 +190,16 @@ TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne
     startApp();
     press(MainMenuPM::START_GAME_BTN);
     settle();
-    // The screens layer fills the hook with the new-game dialog; without one the button says so.
+    // The game screen's layer fills the hook with its new-game dialog.
+    press(MainMenuPM::SINGLE_PLAYER_BTN);
+    auto installed = presenter()->currentPopup();
+    ASSERT_NE(installed, nullptr);
+    EXPECT_TRUE(platform::PopUpManager::instance().isPopUp(installed.get()));
+    EXPECT_FALSE(presenter()->isMenuBlocked());
+    installed->hidePopup();
+    settle();
+    EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
+
     MainMenuPM::setNewGameHandler(nullptr);
     ::testing::internal::CaptureStderr();
     press(MainMenuPM::SINGLE_PLAYER_BTN);
