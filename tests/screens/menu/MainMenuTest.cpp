@@ -275,7 +275,7 @@ TEST_F(MainMenuTest, OnlineGameInTheLiteEditionOffersTheFullEditionsStorePage) {
         auto alert = std::dynamic_pointer_cast<platform::Alert>(app::AlertBuilder::instance().currentAlert());
         ASSERT_NE(alert, nullptr);
         EXPECT_FALSE(presenter()->isMenuBlocked()) << "the menu is free as soon as the notice is shown";
-        EXPECT_EQ(alert->title(), "Vesk Lite");
+        EXPECT_EQ(alert->title(), "Vesk: free edition");
         frame();
         for (const auto& child : alert->buttonGroupFooter()->children()) {
             auto* b = dynamic_cast<platform::Button*>(child.get());
