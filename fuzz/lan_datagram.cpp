@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,13 @@ void checkDecoders(const std::string& bytes) {
 
 }  // namespace
 
+// The diagnostics of every dropped datagram would be most of the run's time; crashes report through the
+// sanitizers, which do not write through std::cerr.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::Clock clock;
     auto hub = std::make_shared<platform::MemoryDatagramHub>();
@@ -48,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            [&peerAddress](const std::string& id, platform::Object*, const platform::Data& value) {
                                if (id != game::GameConnectionEvent::MESSAGE_RECIEVED) return;
                                // Only the known member is heard, and only under its own name.
-                               const auto& msg = std::any_cast<const std::shared_ptr<game::CommunicationMessage>&>(value);
+                               using Message = std::shared_ptr<game::CommunicationMessage>;
+                               const auto& msg = std::any_cast<const Message&>(value);
                                if (msg->sender() != peerAddress) std::abort();
                            });
     lan->connectToServer();
@@ -70,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 0;
     while (at + 3 <= size) {
         const std::uint8_t control = data[at];
-        const std::size_t length = std::min<std::size_t>((std::size_t{data[at + 1]} << 8) | data[at + 2], size - at - 3);
+        const std::size_t said = (std::size_t{data[at + 1]} << 8) | data[at + 2];
+        const std::size_t length = std::min(said, size - at - 3);
         const std::string bytes(reinterpret_cast<const char*>(data + at + 3), length);
         at += 3 + length;
         checkDecoders(bytes);

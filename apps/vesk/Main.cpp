@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <malloc.h>
 #include <time.h>
 
 #include "app/MainApp.hpp"
@@ -119,6 +120,11 @@ int main(int argc, char** argv) {
     options.title = "Vesk";
     options.width = args.width;
     options.height = args.height;
+    // Pictures are large blocks that come and go: each is given back to the system when freed, rather than
+    // left in the heap (glibc otherwise raises this threshold after the first such block is freed).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The splash's pictures are decoded while the window opens.
+    vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots());
     auto app = vesk::platform::Application::create(options);
     if (!app) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
@@ -151,6 +157,7 @@ int main(int argc, char** argv) {
     host.phone = args.phone;
     host.desktop = vesk::platform::Application::isDesktop();
     host.contentRoots = contentRoots();
+    host.afterNextFrame = [&loop](std::function<void()> fn) { loop.callAfterNextFrame(std::move(fn)); };
 
     auto entry = std::make_shared<vesk::app::MainApp>(host);
     entry->onAddedToStage();

@@ -447,6 +447,13 @@ TEST(CardFaces, EveryCardOfTheDeckHasOneFaceAtEveryScale) {
         if (entry.path().extension() == ".svg") sources.insert(entry.path().stem().string());
     }
     EXPECT_EQ(sources, std::set<std::string>(ids.begin(), ids.end())) << "one source per card, named by its id";
+    // Ten cards in the hand, each overlapped but the last, fit the smallest stage (480 points) less its 5-point
+    // edge, on a phone (hand scale 0.7, half of each card shown) and elsewhere (0.5, three quarters shown).
+    const Png ace(kBuiltImages / "1x" / "ace_club.png");
+    ASSERT_TRUE(ace.ok());
+    for (const auto& [scale, shown] : {std::pair{0.7, 0.5}, std::pair{0.5, 0.75}}) {
+        EXPECT_LE(ace.width() * scale * (1 + 9 * shown), 480 - 5) << scale;
+    }
     for (const auto& id : ids) {
         SCOPED_TRACE(id);
         for (const auto& scale : kScales) {

@@ -77,10 +77,56 @@ void AssetManager::enqueue(const std::string& path) {
             if (it->is_regular_file(ec) && it->path().filename().string().front() != '.') files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
-        for (const auto& f : files) queue_.push_back({f.string(), f.stem().string(), true});
+        for (const auto& f : files) queue_.push_back({f.string(), f.stem().string(), true, weightOf(f.string())});
         return;
     }
-    queue_.push_back({found, fs::path(found).stem().string(), true});
+    queue_.push_back({found, fs::path(found).stem().string(), true, weightOf(found)});
+}
+
+double AssetManager::weightOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? 1.0 : static_cast<double>(size) + 1.0;
+}
+
+void AssetManager::addOnDemand(const std::string& path) {
+    const std::string found = resolve(path);
+    const std::string name = fs::path(path).stem().string();
+    if (found.empty() || ImageDecoder::formatOf(found) == ImageDecoder::Format::Unknown) {
+        std::fprintf(stderr, "assets: %s not found\n", path.c_str());
+        return;
+    }
+    const double scale = scaleFactor_;
+    onDemand_[name] = [found, scale] { return loadPicture(found, scale); };
+}
+
+void AssetManager::addOnDemand(const std::string& name, std::function<std::shared_ptr<Texture>()> make) {
+    if (!make) return;
+    textures_.erase(name);
+    onDemand_[name] = std::move(make);
+}
+
+std::shared_ptr<Texture> AssetManager::loadPicture(const std::string& path, double scale) {
+    Bytes data;
+    if (!readFile(path, data)) {
+        std::fprintf(stderr, "assets: cannot read %s\n", path.c_str());
+        return nullptr;
+    }
+    return decodePicture(data, path, scale);
+}
+
+std::shared_ptr<Texture> AssetManager::decodePicture(const Bytes& data, const std::string& path, double scale) {
+    const auto format = ImageDecoder::formatOf(path);
+    auto texture = ImageDecoder::decode(data, format, scale, path);
+    if (!texture) return nullptr;
+    // Once on the GPU the pixels go; the file makes them again when they are needed (a lost GPU context).
+    texture->source()->setReload([path, format, scale]() -> std::vector<std::uint32_t> {
+        Bytes again;
+        if (!readFile(path, again)) return {};
+        auto decoded = ImageDecoder::decode(again, format, scale, path);
+        return decoded ? decoded->source()->pixels() : std::vector<std::uint32_t>{};
+    });
+    return texture;
 }
 
 void AssetManager::loadQueue(std::function<void(double ratio)> onProgress) {
@@ -118,10 +164,16 @@ void AssetManager::step() {
     const std::size_t total = loadingItems_.size();
     auto progress = onProgress_;
     if (loadedCount_ < total) {
-        // Never 1 before the end, however the division rounds.
-        const double ratio = std::min(0.999, static_cast<double>(loadedCount_) / static_cast<double>(total));
+        // The share of the bytes read, so that the bar moves with the work; never 1 before the end.
+        double done = 0.0, all = 0.0;
+        for (std::size_t i = 0; i < total; ++i) {
+            all += loadingItems_[i].weight;
+            if (i < loadedCount_) done += loadingItems_[i].weight;
+        }
+        const double ratio = std::min(0.999, all > 0.0 ? done / all : 0.0);
+        // From the horizon: however long the clock's catching up, a frame is drawn before the next step.
         std::weak_ptr<bool> alive = alive_;
-        task_ = clock_.callLater(kStepPauseMs, [this, alive] {
+        task_ = clock_.callAt(clock_.horizon() + kStepPauseMs, [this, alive] {
             if (!alive.expired()) step();
         });
         if (progress) progress(ratio);
@@ -145,8 +197,8 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     const std::string ext = lower(fs::path(item.path).extension().string());
-    if (const auto format = ImageDecoder::formatOf(item.path); format != ImageDecoder::Format::Unknown) {
-        if (auto texture = ImageDecoder::decode(data, format, scaleFactor_, item.path)) addTexture(item.name, texture);
+    if (ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown) {
+        if (auto texture = decodePicture(data, item.path, scaleFactor_)) addTexture(item.name, texture);
         return;
     }
     if (ext == ".xml") {
@@ -206,8 +258,22 @@ bool AssetManager::readFile(const std::string& path, Bytes& out) {
 }
 
 std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it != textures_.end() ? it->second : nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    auto wanted = onDemand_.find(name);
+    if (wanted == onDemand_.end()) return nullptr;
+    auto make = std::move(wanted->second);
+    onDemand_.erase(wanted);
+    auto texture = make();
+    if (!texture) return nullptr;
+    if (auto source = texture->source(); source && !source->canReload() && !source->isRenderTarget()) {
+        // Made once more, the same way, when the GPU copy has to be rebuilt.
+        source->setReload([make]() -> std::vector<std::uint32_t> {
+            auto again = make();
+            return again ? again->source()->pixels() : std::vector<std::uint32_t>{};
+        });
+    }
+    textures_[name] = texture;
+    return texture;
 }
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
@@ -215,12 +281,18 @@ std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix
     for (const auto& [name, tex] : textures_) {
         if (name.compare(0, prefix.size(), prefix) == 0) out.push_back(name);
     }
+    for (const auto& [name, path] : onDemand_) {
+        if (name.compare(0, prefix.size(), prefix) == 0 && !textures_.contains(name)) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::string& prefix) const {
     std::vector<std::shared_ptr<Texture>> out;
-    for (const auto& name : getTextureNames(prefix)) out.push_back(textures_.at(name));
+    for (const auto& name : getTextureNames(prefix)) {
+        if (auto texture = getTexture(name)) out.push_back(texture);
+    }
     return out;
 }
 
@@ -231,7 +303,10 @@ void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> 
     textures_[name] = std::move(texture);
 }
 
-void AssetManager::removeTexture(const std::string& name) { textures_.erase(name); }
+void AssetManager::removeTexture(const std::string& name) {
+    textures_.erase(name);
+    onDemand_.erase(name);
+}
 
 std::shared_ptr<pugi::xml_document> AssetManager::getXml(const std::string& name) const {
     auto it = xmls_.find(name);
@@ -264,6 +339,7 @@ void AssetManager::removeByteArray(const std::string& name) { bytes_.erase(name)
 void AssetManager::purge() {
     purgeQueue();
     textures_.clear();
+    onDemand_.clear();
     xmls_.clear();
     bytes_.clear();
 }

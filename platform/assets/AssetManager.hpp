@@ -45,7 +45,12 @@ public:
     void enqueue(const std::string& path);
     // The files waiting for the next load.
     std::size_t numQueuedAssets() const { return queue_.size(); }
-    // Loads the queue over the following clock steps; `onProgress` hears the loaded share, ending with exactly 1.
+    // Registers a picture that is decoded only when its texture is first asked for (nothing shows it at start),
+    // or a texture under a name that `make` draws when it is first asked for.
+    void addOnDemand(const std::string& path);
+    void addOnDemand(const std::string& name, std::function<std::shared_ptr<Texture>()> make);
+    // Loads the queue over the following clock steps, each after a frame; `onProgress` hears the share of the
+    // bytes loaded, ending with exactly 1.
     // A call while loading adds the new queue to the running load.
     void loadQueue(std::function<void(double ratio)> onProgress);
     // Whether a load is running.
@@ -78,13 +83,20 @@ public:
 
     // Reads a whole file; false when it cannot.
     static bool readFile(const std::string& path, Bytes& out);
+    // A picture file, or its bytes, as a texture at that scale whose pixels can be made again from the file (so
+    // the renderer lets them go once uploaded); null with a diagnostic when it cannot be read.
+    static std::shared_ptr<Texture> loadPicture(const std::string& path, double scale);
+    static std::shared_ptr<Texture> decodePicture(const Bytes& data, const std::string& path, double scale);
 
 private:
     struct Item {
         std::string path;  // resolved, or the path as given when it was not found
         std::string name;
         bool found = true;
+        double weight = 1.0;  // its share of the progress: the file's size
     };
+
+    static double weightOf(const std::string& path);
 
     std::string resolve(const std::string& path) const;
     void step();
@@ -104,7 +116,9 @@ private:
     std::function<void(double)> onProgress_;
     std::vector<std::string> pendingAtlases_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    // Textures are made on first request from the pictures registered on demand.
+    mutable std::map<std::string, std::shared_ptr<Texture>> textures_;
+    mutable std::map<std::string, std::function<std::shared_ptr<Texture>()>> onDemand_;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls_;
     std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
 };

@@ -54,6 +54,19 @@ void Clock::stepAnimators(double toTime) {
 
 void Clock::advanceTo(double target) {
     if (target < now_) target = now_;
+    // Nested advances (a task that advances the clock) keep the outer horizon.
+    const bool outer = !advancing_;
+    if (outer) {
+        advancing_ = true;
+        target_ = target;
+    }
+    struct Done {
+        Clock& c;
+        bool outer;
+        ~Done() {
+            if (outer) c.advancing_ = false;
+        }
+    } done{*this, outer};
     // Events due at the same instant may schedule more events at that instant; a bounded number of
     // rounds per instant keeps a task that reschedules itself at once from hanging the loop.
     int roundsAtInstant = 0;

@@ -44,6 +44,10 @@ public:
     bool isPending(TaskId id) const;
     std::size_t pendingCount() const { return tasks_.size(); }
 
+    // The time that the running advance moves to, or now() outside an advance. A task scheduled from
+    // this time on waits for a later advance (a frame in between), where one scheduled from now() catches up.
+    double horizon() const { return advancing_ ? target_ : now_; }
+
     // Steps the animators and runs every task due up to now + ms, in time order.
     void advance(double ms);
     void advanceTo(double timeMs);
@@ -71,6 +75,8 @@ private:
     void stepAnimators(double toTime);
 
     double now_ = 0.0;
+    double target_ = 0.0;
+    bool advancing_ = false;
     std::uint64_t nextSeq_ = 1;
     std::map<Key, std::function<void()>> tasks_;
     std::map<TaskId, Key> index_;

@@ -32,6 +32,26 @@ TextureSource::TextureSource(int width, int height, double scale, bool renderTar
 
 TextureSource::~TextureSource() { releaseGpuHandle(); }
 
+const std::vector<std::uint32_t>& TextureSource::pixels() const {
+    if (released_) {
+        released_ = false;
+        pixels_ = reload_ ? reload_() : std::vector<std::uint32_t>{};
+        const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        if (pixels_.size() != size) {
+            std::fprintf(stderr, "texture: a %dx%d picture could not be made again; drawn transparent\n", width_,
+                         height_);
+            pixels_.assign(size, 0u);
+        }
+    }
+    return pixels_;
+}
+
+void TextureSource::releasePixels() {
+    if (renderTarget_ || !reload_ || released_) return;
+    released_ = true;
+    std::vector<std::uint32_t>().swap(pixels_);
+}
+
 bool TextureSource::setPixels(std::vector<std::uint32_t> pixels) {
     if (renderTarget_ || pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         std::fprintf(stderr, "texture: pixel data of the wrong size (%zu for %dx%d) ignored\n", pixels.size(), width_,
@@ -39,6 +59,8 @@ bool TextureSource::setPixels(std::vector<std::uint32_t> pixels) {
         return false;
     }
     pixels_ = std::move(pixels);
+    released_ = false;
+    reload_ = nullptr;  // these pixels come from elsewhere
     measureOpacity();
     touch();
     return true;

@@ -38,8 +38,16 @@ public:
     // says so. Lets the renderer skip what an opaque part of a picture (a panel's middle) hides.
     bool opaqueIn(int x0, int y0, int x1, int y1) const;
 
-    // The pixels in memory (empty for a render target).
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // The pixels (empty for a render target); made again first when they were let go.
+    const std::vector<std::uint32_t>& pixels() const;
+    // How to make the pixels again (decode the file they came from), so that they need not stay in memory once
+    // the GPU holds them; a lost GPU context is rebuilt with it too.
+    using Reload = std::function<std::vector<std::uint32_t>()>;
+    void setReload(Reload reload) { reload_ = std::move(reload); }
+    bool canReload() const { return static_cast<bool>(reload_); }
+    // Lets go of the pixels in memory when they can be made again; the renderer does so after uploading them.
+    void releasePixels();
+    bool holdsPixels() const { return !released_; }
     // Replaces the pixels; the size must match, else the call is refused with a diagnostic.
     bool setPixels(std::vector<std::uint32_t> pixels);
     // Grows whenever the pixels change, so the renderer knows to upload again.
@@ -70,7 +78,9 @@ private:
     double scale_;
     bool renderTarget_;
     bool opaque_ = false;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable bool released_ = false;
+    Reload reload_;
     // Per row, the longest run of opaque pixels as [first, end).
     std::vector<std::pair<std::int32_t, std::int32_t>> opaqueRuns_;
     std::uint64_t version_ = 1;

@@ -170,8 +170,12 @@ void FrameLoop::handleEvent(const SDL_Event& e) {
             stage_->dispatchEventWith(Event::DEACTIVATE);
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
             std::fprintf(stderr, "frame loop: the GPU dropped the contents of render textures\n");
+            forceFrame_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            std::fprintf(stderr, "frame loop: the GPU lost its textures; uploading them again\n");
+            window_.renderer().recreateTextures();
             forceFrame_ = true;
             break;
         default:
@@ -208,6 +212,14 @@ void FrameLoop::drawFrame(bool always) {
     ++frames_;
     lastFrameMs_ = realMs();
     if (onFrame_) onFrame_();
+    auto after = std::move(afterFrame_);
+    afterFrame_.clear();
+    for (auto& fn : after) fn();
+}
+
+void FrameLoop::callAfterNextFrame(std::function<void()> fn) {
+    afterFrame_.push_back(std::move(fn));
+    forceFrame_ = true;
 }
 
 void FrameLoop::requestScreenshot(std::string path) {

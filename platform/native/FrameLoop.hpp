@@ -77,6 +77,8 @@ public:
     void renderFrame();
     // Saves the next frame drawn as a PNG file (and asks for one to be drawn).
     void requestScreenshot(std::string path);
+    // Runs a function once, after the next frame has been presented (one is drawn for it).
+    void callAfterNextFrame(std::function<void()> fn);
     // Called after each frame is drawn (benchmarks: time to the first frame).
     void setOnFrame(std::function<void()> fn) { onFrame_ = std::move(fn); }
     // Frames drawn (and presented) so far.
@@ -108,6 +110,7 @@ private:
     double lastFrameMs_ = -1e9;
     std::string screenshotPath_;
     std::function<void()> onFrame_;
+    std::vector<std::function<void()>> afterFrame_;
     std::vector<std::pair<const void*, std::function<bool(const SDL_Event&)>>> hooks_;
     std::map<std::int64_t, int> fingerIds_;
     int nextFingerId_ = 1;

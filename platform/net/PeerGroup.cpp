@@ -1,6 +1,7 @@
 #include "platform/net/PeerGroup.hpp"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/net/PeerNetStatus.hpp"
 
@@ -55,6 +56,7 @@ void PeerGroup::close() {
     pumpTimer_.stop();
     link_->close();
     members_.clear();
+    toSelf_.clear();
 }
 
 std::vector<std::string> PeerGroup::neighbors() const {
@@ -119,6 +121,11 @@ bool PeerGroup::sendToNearest(const std::string& address, const std::string& pay
     if (!open_ || !spec_.routingEnabled) return false;
     // Every member is a direct neighbour on a LAN, so the nearest member to an address is the member itself.
     const auto id = PeerEnvelope::peerIdOf(address);
+    if (id == peerId_) {
+        if (payload.empty() || payload.size() > PeerEnvelope::MAX_PAYLOAD) return false;
+        toSelf_.push_back(payload);
+        return true;
+    }
     const auto it = id ? members_.find(*id) : members_.end();
     if (it == members_.end()) {
         std::cerr << "vesk: peer group: no member has the address \"" << address << "\"; the message is dropped\n";
@@ -139,6 +146,13 @@ void PeerGroup::pump() {
     if (!open_) return;
     auto keep = sharedSelf();
     std::vector<Arrival> arrivals;
+    for (auto& payload : std::exchange(toSelf_, {})) {
+        auto notice = std::make_shared<PeerMessageNotice>();
+        notice->payload = std::move(payload);
+        notice->from = address();
+        notice->fromLocal = true;
+        arrivals.push_back({PeerNetStatus::DIRECTED_ARRIVED, notice});
+    }
     for (int i = 0; i < MAX_DATAGRAMS_PER_PUMP && open_; ++i) {
         auto datagram = link_->receive();
         if (!datagram) break;
@@ -251,7 +265,12 @@ void PeerGroup::resendAndExpire(std::vector<Arrival>& out) {
 
 void PeerGroup::memberLeft(std::uint64_t id, std::vector<Arrival>& out) {
     if (members_.erase(id) == 0) return;
-    departed_.insert(id);
+    // Its stream state is gone with it, so it is not taken back; made-up members could fill this, so it is bounded.
+    if (departed_.insert(id).second) departedOrder_.push_back(id);
+    if (departedOrder_.size() > MAX_DEPARTED) {
+        departed_.erase(departedOrder_.front());
+        departedOrder_.pop_front();
+    }
     out.push_back({PeerNetStatus::NEIGHBOR_LEFT, PeerEnvelope::groupAddressOf(id)});
 }
 

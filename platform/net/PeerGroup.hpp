@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,7 @@ public:
     static constexpr std::size_t MAX_MEMBERS = 16;   // members kept at once; more announcements are dropped
     static constexpr std::size_t MAX_UNACKED = 256;  // messages waiting for one member; more are refused
     static constexpr int MAX_DATAGRAMS_PER_PUMP = 512;
+    static constexpr std::size_t MAX_DEPARTED = 1024;  // members remembered as gone; the oldest are forgotten
 
     PeerGroup(PeerGroupSpecifier spec, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link, Clock& clock,
               Timing timing);
@@ -49,7 +51,8 @@ public:
 
     // Sends the payload to every member known now; false when it is not open or the payload is too long.
     bool post(const std::string& payload);
-    // Sends the payload to the member whose group address is `address`; false when no such member is known.
+    // Sends the payload to the member whose group address is `address`; false when no such member is known. The
+    // own address is the nearest to itself: such a payload arrives here, on the next pump.
     bool sendToNearest(const std::string& address, const std::string& payload);
 
     // Reads what has arrived, resends what waits too long, announces the member and drops silent members.
@@ -103,7 +106,9 @@ private:
     bool open_ = false;
     double nextHelloAt_ = 0;
     std::map<std::uint64_t, Member> members_;  // by peer id
-    std::set<std::uint64_t> departed_;         // members that left; never taken back
+    std::vector<std::string> toSelf_;          // payloads sent to the own address, raised on the next pump
+    std::set<std::uint64_t> departed_;         // members that left; not taken back
+    std::deque<std::uint64_t> departedOrder_;  // the same, oldest first
     int dropped_ = 0;
 };
 

@@ -1,10 +1,8 @@
 #include "platform/net/PeerNetConnection.hpp"
 
-#include <unistd.h>
-
 #include <iostream>
+#include <random>
 
-#include "platform/core/Random.hpp"
 #include "platform/net/PeerNetStatus.hpp"
 #include "platform/net/UdpMulticastLink.hpp"
 
@@ -12,16 +10,14 @@ namespace vesk::platform {
 
 namespace {
 
-std::uint64_t drawBits(Random& random) {
-    return static_cast<std::uint64_t>(random.next() * 4294967296.0) & 0xffffffffu;
-}
-
-// A peer id from the random source. The process id is mixed in: every device starts its source from the same
-// seed, and two members with one id would take each other's messages.
-std::uint64_t makePeerId(Random& random) {
-    std::uint64_t id = (drawBits(random) << 32) | drawBits(random);
-    id ^= static_cast<std::uint64_t>(::getpid()) * 0x9e3779b97f4a7c15ull;
-    return id == 0 ? 1 : id;
+// A peer id is a name on the network, not a draw of the game: it comes from the system's entropy. The shared
+// random source starts from the same seed on every device, so ids drawn from it would meet, and two members with
+// one id take each other's datagrams for their own.
+std::uint64_t makePeerId() {
+    std::random_device entropy;
+    std::uint64_t id = 0;
+    while (id == 0) id = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    return id;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ PeerNetConnection::PeerNetConnection(LinkFactory links, Clock& clock, std::optio
     : links_(std::move(links)),
       clock_(clock),
       timing_(timing),
-      peerId_(peerId && *peerId != 0 ? *peerId : makePeerId(Random::main())) {
+      peerId_(peerId && *peerId != 0 ? *peerId : makePeerId()) {
     if (!links_) links_ = [] { return std::make_unique<UdpMulticastLink>(); };
 }
 

@@ -27,7 +27,7 @@ public:
     using LinkFactory = std::function<std::unique_ptr<IDatagramLink>()>;
 
     // A connection whose groups use `links`, paced by `clock`; its peer id is `peerId` when given (tests), else
-    // drawn from the shared random source.
+    // one of its own, drawn from the system's entropy.
     explicit PeerNetConnection(LinkFactory links = {}, Clock& clock = Clock::main(),
                                std::optional<std::uint64_t> peerId = std::nullopt, PeerGroup::Timing timing = {});
     ~PeerNetConnection() override;

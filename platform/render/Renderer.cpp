@@ -83,6 +83,14 @@ Renderer::~Renderer() {
     if (white_ != nullptr) SDL_DestroyTexture(white_);
 }
 
+void Renderer::recreateTextures() {
+    for (auto& weak : tracked_) {
+        if (auto source = weak.lock()) source->releaseGpuHandle();
+    }
+    tracked_.clear();
+    haveLastFrame_ = false;
+}
+
 int Renderer::outputWidth() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -142,6 +150,7 @@ SDL_Texture* Renderer::prepare(const std::shared_ptr<TextureSource>& source) {
     } else if (s.gpuVersion != s.version()) {
         SDL_UpdateTexture(tex, nullptr, s.pixels().data(), s.pixelWidth() * 4);
         s.gpuVersion = s.version();
+        s.releasePixels();  // kept only when they cannot be made again
     }
     return tex;
 }

@@ -39,6 +39,9 @@ public:
     // showed is not drawn at all; gives whether it was drawn.
     bool renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay = nullptr,
                      bool onlyIfChanged = false);
+    // Drops every GPU copy (the GPU lost them): each texture is uploaded again when next drawn, its pixels made
+    // again from their file where they were let go. What render targets held is lost.
+    void recreateTextures();
     // Carries out the drawing recorded into a render target now.
     void flush(TextureSource& target);
 

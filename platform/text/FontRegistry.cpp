@@ -41,9 +41,12 @@ FontRegistry& FontRegistry::main() {
 
 std::unique_ptr<FontRegistry> FontRegistry::createIsolated() { return std::unique_ptr<FontRegistry>(new FontRegistry(false)); }
 
-// An empty configuration (no system folders, no aliases): only the app's files get into it. It stays private to
-// our font map, so nothing else in the process sees a changed fontconfig.
-FontRegistry::FontRegistry(bool isDefault) : config_(FcConfigCreate()), isDefault_(isDefault) {}
+// An empty configuration (no system folders, no aliases): only the app's files get into it. The default one is
+// also made fontconfig's current one: pango's font map warms fontconfig up on a thread of its own, which would
+// otherwise load the system's whole configuration and font caches that nothing here uses.
+FontRegistry::FontRegistry(bool isDefault) : config_(FcConfigCreate()), isDefault_(isDefault) {
+    if (isDefault_) FcConfigSetCurrent(config_);
+}
 
 PangoFontMap* FontRegistry::fontMap() const {
     if (fontMap_ == nullptr || mapStale_) {

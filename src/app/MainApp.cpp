@@ -1,6 +1,8 @@
 #include "app/MainApp.hpp"
 
 #include <filesystem>
+#include <future>
+#include <utility>
 #include <iostream>
 
 #include "app/config/VeskConfig.hpp"
@@ -34,7 +36,54 @@ std::string findIn(const std::vector<std::string>& roots, const std::string& pat
     return {};
 }
 
+// The background half of the rounded-up scale, as the splash and the asset queue name it.
+std::string halfPath(double scale, bool left) {
+    return "content/img/background/bg_" + std::to_string(ScreenMetrics::roundedUpScale(scale)) + "x_" +
+           (left ? "left" : "right") + ".png";
+}
+
+using Halves = std::pair<std::shared_ptr<platform::Texture>, std::shared_ptr<platform::Texture>>;
+
+// The halves decoded ahead, for the files and scale they were decoded for.
+struct Prefetched {
+    std::string left;
+    std::string right;
+    double scale = 0.0;
+    std::future<Halves> halves;
+};
+
+Prefetched& prefetched() {
+    static Prefetched p;
+    return p;
+}
+
+// One half, read and decoded at the scale, or null with a diagnostic.
+std::shared_ptr<platform::Texture> decodeHalf(const std::string& found, const std::string& path, double scale) {
+    platform::AssetManager::Bytes bytes;
+    if (found.empty() || !platform::AssetManager::readFile(found, bytes)) {
+        std::cerr << "vesk: the splash picture " << path << " cannot be read\n";
+        return nullptr;
+    }
+    return platform::AssetManager::decodePicture(bytes, found, scale);
+}
+
 }  // namespace
+
+void MainApp::prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots) {
+    const double scale = ScreenMetrics::fromScreen(screenWidth, screenHeight).scale;
+    Prefetched& p = prefetched();
+    if (p.halves.valid()) p.halves.wait();
+    p.left = findIn(roots, halfPath(scale, true));
+    p.right = findIn(roots, halfPath(scale, false));
+    p.scale = scale;
+    if (p.left.empty() || p.right.empty()) {
+        p.halves = {};
+        return;
+    }
+    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale] {
+        return Halves{decodeHalf(left, left, scale), decodeHalf(right, right, scale)};
+    });
+}
 
 MainApp::MainApp(Host host) : host_(std::move(host)) {
     AppConstants::liteVersion = true;
@@ -93,25 +142,39 @@ void MainApp::initStage(double width, double height) {
     // The renderer's root: made now, started once the content has loaded.
     root_ = std::make_shared<RootView>();
     if (host_.stage) host_.stage->addChild(root_);
-    loadAssets(AppConstants::scale);
 }
 
 void MainApp::initElements() {
-    const std::string half = std::to_string(ScreenMetrics::roundedUpScale(AppConstants::scale));
+    // The same two pictures that the asset manager would load: decoded once, at the textures' scale, and
+    // handed to it when the queue starts.
+    const double scale = AppConstants::scale;
     const auto all = roots();
-    platform::AssetManager::Bytes left;
-    platform::AssetManager::Bytes right;
-    const std::string leftPath = "content/img/background/bg_" + half + "x_left.png";
-    const std::string rightPath = "content/img/background/bg_" + half + "x_right.png";
-    if (!platform::AssetManager::readFile(findIn(all, leftPath), left))
-        std::cerr << "vesk: the splash picture " << leftPath << " cannot be read\n";
-    if (!platform::AssetManager::readFile(findIn(all, rightPath), right))
-        std::cerr << "vesk: the splash picture " << rightPath << " cannot be read\n";
+    const std::string leftPath = halfPath(scale, true);
+    const std::string rightPath = halfPath(scale, false);
+    const std::string leftFound = findIn(all, leftPath);
+    const std::string rightFound = findIn(all, rightPath);
+    Halves halves;
+    Prefetched& p = prefetched();
+    if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale) {
+        halves = p.halves.get();
+    } else {
+        halves = {decodeHalf(leftFound, leftPath, scale), decodeHalf(rightFound, rightPath, scale)};
+    }
 
-    splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(),
-                                             AppConstants::scale);
-    splash_->init(left, right);
+    splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(), scale);
+    splash_->init(halves.first, halves.second);
     if (host_.overlay) host_.overlay->addChild(splash_);
+
+    // The content loads once the splash is on screen, a step a frame, so that its bar is seen moving.
+    std::weak_ptr<bool> alive = alive_;
+    auto load = [this, alive] {
+        if (auto a = alive.lock(); a && *a) loadAssets(AppConstants::scale);
+    };
+    if (host_.afterNextFrame) {
+        host_.afterNextFrame(load);
+    } else {
+        load();
+    }
 }
 
 void MainApp::addStatusListeners() {
@@ -128,21 +191,31 @@ void MainApp::addStatusListeners() {
     });
 }
 
-void MainApp::queueContent(platform::AssetManager& assets, double scale, bool lite) {
+void MainApp::queueContent(platform::AssetManager& assets, double scale, bool lite, bool background) {
     assets.enqueue("content/img/" + ScreenMetrics::scaleName(scale) + "x");
     assets.enqueue("content/config");
     const std::string half = std::to_string(ScreenMetrics::roundedUpScale(scale));
     if (lite) {
-        assets.enqueue("content/img/ad/ad_" + half + "x_left.png");
-        assets.enqueue("content/img/ad/ad_" + half + "x_right.png");
+        assets.addOnDemand("content/img/ad/ad_" + half + "x_left.png");
+        assets.addOnDemand("content/img/ad/ad_" + half + "x_right.png");
     }
-    assets.enqueue("content/img/background/bg_" + half + "x_left.png");
-    assets.enqueue("content/img/background/bg_" + half + "x_right.png");
+    if (background) {
+        assets.enqueue(halfPath(scale, true));
+        assets.enqueue(halfPath(scale, false));
+    }
 }
 
 void MainApp::loadAssets(double scale) {
+    if (assets_) return;
     assets_ = std::make_shared<platform::AssetManager>(scale, roots());
-    queueContent(*assets_, scale, AppConstants::liteVersion);
+    // The splash's halves are the background's: not decoded a second time.
+    const bool haveHalves = splash_ && splash_->bgLeft() && splash_->bgRight();
+    if (haveHalves) {
+        const std::string half = std::to_string(ScreenMetrics::roundedUpScale(scale));
+        assets_->addTexture("bg_" + half + "x_left", splash_->bgLeft()->texture());
+        assets_->addTexture("bg_" + half + "x_right", splash_->bgRight()->texture());
+    }
+    queueContent(*assets_, scale, AppConstants::liteVersion, !haveHalves);
     std::weak_ptr<bool> alive = alive_;
     assets_->loadQueue([this, alive](double ratio) {
         if (auto a = alive.lock(); a && *a) onProgress(ratio);
@@ -155,9 +228,10 @@ void MainApp::onProgress(double ratio) {
 }
 
 void MainApp::addDynamicAssets(platform::AssetManager& assets) {
-    for (auto& [name, texture] : VeskDynamicTexture::createStartUpTextures(AppConstants::stageWidth(),
-                                                                          AppConstants::stageHeight())) {
-        assets.addTexture(name, texture);
+    // Each is drawn when first used: most belong to screens that may never be opened.
+    for (auto& [name, make] : VeskDynamicTexture::startUpTextureMakers(AppConstants::stageWidth(),
+                                                                      AppConstants::stageHeight())) {
+        assets.addOnDemand(name, std::move(make));
     }
 }
 

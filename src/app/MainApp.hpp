@@ -46,6 +46,9 @@ public:
         bool desktop = true;
         // Folders in which the content is looked up, first match wins (the asset manager's default when empty).
         std::vector<std::string> contentRoots;
+        // Runs a function once the next frame has been shown (the renderer has its root on screen); when
+        // missing, the content starts loading at once.
+        std::function<void(std::function<void()>)> afterNextFrame;
     };
 
     // How long the splash stays after the root view has started.
@@ -69,9 +72,14 @@ public:
     // True once the loaded assets have been handed over and the root view started.
     bool started() const { return started_; }
 
-    // Queues what start-up loads at a scale factor: the texture folder of the exact scale, the card data, the
-    // advertisement halves (lite edition only) and the background halves of the rounded-up scale.
-    static void queueContent(platform::AssetManager& assets, double scale, bool lite);
+    // Queues what start-up loads at a scale factor: the texture folder of the exact scale, the card data, and
+    // the background halves of the rounded-up scale unless `background` is false (the splash decoded them).
+    // The advertisement halves (lite edition only) are registered to be decoded when first asked for, as
+    // nothing shows them at start.
+    static void queueContent(platform::AssetManager& assets, double scale, bool lite, bool background = true);
+    // Starts decoding the splash's halves for a screen of that size in pixels on another thread, while the
+    // window opens; the splash takes them if it is shown for that size, else it decodes its own.
+    static void prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots);
     // Adds the twenty textures drawn at run time for the current metrics.
     static void addDynamicAssets(platform::AssetManager& assets);
     // Registers the four fonts found below the content roots, and a system font in place of a missing PT Serif;

@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
 # The installed program: `cmake --install` of the build into a temporary prefix, then the program run from there
-# with a fresh home under a private X server. It must show the language choice, store the language chosen, and
-# start in that language the next time, without the choice.
+# with a fresh home under a private X server. It must show the language choice, store the language chosen, start in
+# that language the next time without the choice, and read its content from the prefix alone.
 # usage: installed_program.sh BUILD_DIR
 set -euo pipefail
 build="$1"
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "installed_program: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-server=""
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
+private_x installed_program xdotool import
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -27,20 +16,14 @@ for f in bin/vesk share/vesk/content/config/card_config.xml share/vesk/content/l
   [ -e "$prefix/$f" ] || { echo "installed_program: $f was not installed" >&2; exit 1; }
 done
 
-# A private X server; it tells its display number on a pipe.
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null)
-server=$!
-read -r -t 20 number <&3 || { echo "installed_program: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-
 home="$work/home"
 mkdir -p "$home"
 settings="$home/.local/share/vesk/Vesk/settings.json"
 
 # Runs the installed program from a folder that holds no content, so only the installed content can serve.
 start() {
-  (cd "$work" && env -u VESK_APP_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_VIDEODRIVER=x11 \
-     "$prefix/bin/vesk" --screen 1280x720 >"$work/out" 2>"$work/err") &
+  env -C "$work" -u VESK_APP_DIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_VIDEODRIVER=x11 \
+    "$prefix/bin/vesk" --screen 1280x720 >"$work/out" 2>"$work/err" &
   app=$!
 }
 stop() {
@@ -89,4 +72,12 @@ grep -q '"languageCode": *"de"' "$settings" || { echo "installed_program: the st
 if grep -q "no content folder\|not found\|missing" "$work/err"; then
   echo "installed_program: content was missing:" >&2; cat "$work/err" >&2; exit 1
 fi
+# The installed content is the only content: a style sheet taken out of it is missing, though the source and the
+# build trees still hold one.
+rm "$prefix/share/vesk/content/css/style.css"
+start
+xdotool search --sync --name '^Vesk$' >/dev/null
+styleMissing() { grep -q "content/css/style.css" "$work/err"; }
+waitFor styleMissing || { echo "installed_program: a style sheet was found outside share/vesk/" >&2; cat "$work/err" >&2; exit 1; }
+stop
 echo "installed_program: ok"

@@ -26,12 +26,14 @@
 #include "platform/core/Random.hpp"
 #include "platform/net/FaultyDatagramLink.hpp"
 #include "platform/net/UdpMulticastLink.hpp"
+#include "platform/support/PeerMesh.hpp"
 
 namespace vesk::game {
 namespace {
 
 using platform::FaultyDatagramLink;
 using platform::PeerEnvelope;
+using platform::test::PeerMesh;
 
 // ---- fixtures ----------------------------------------------------------------------------------------------
 
@@ -74,14 +76,10 @@ protected:
         return *p;
     }
 
-    // Moves the clock on in 10 ms steps, pumping every joined peer, until `done` holds (at most `steps` steps).
+    // Moves the clock on in 10 ms steps until `done` holds (at most `steps` steps). Nothing is pumped by hand:
+    // each joined group reads its sockets from its own repeating timer, as in the app.
     bool runUntil(const std::function<bool()>& done, int steps = 600) {
-        for (int i = 0; i < steps && !done(); ++i) {
-            clock.advance(10);
-            for (const auto& peer : peers) {
-                if (peer->lan->group()) peer->lan->group()->pump();
-            }
-        }
+        for (int i = 0; i < steps && !done(); ++i) clock.advance(10);
         return done();
     }
     void run(int steps) {
@@ -126,24 +124,15 @@ private:
     int fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
 };
 
-PeerEnvelope frame(PeerEnvelope::Kind kind, std::uint64_t sender, std::uint64_t receiver, std::uint32_t seq,
-                   std::string payload = {}) {
-    PeerEnvelope e;
-    e.kind = kind;
-    e.group = PeerLanConnection::GROUP_NAME;
-    e.sender = sender;
-    e.receiver = receiver;
-    e.sequence = seq;
-    e.payload = std::move(payload);
-    return e;
-}
 
 // ---- tests -------------------------------------------------------------------------------------------------
 
 TEST_F(LanTransportTest, AGamesMessagesPassBetweenThreePeersOverALossyDuplicatingReorderingLan) {
     const FaultyDatagramLink::Faults faults{0.2, 0.2, 0.2};
     for (std::uint64_t id : {0xa1, 0xb2, 0xc3}) addPeer(id, faults).lan->connectToServer();
-    for (const auto& peer : peers) ASSERT_EQ(peer->events, (std::vector<std::string>{"CONNECTED " + peer->lan->ownAddress()}));
+    for (const auto& peer : peers) {
+        ASSERT_EQ(peer->events, (std::vector<std::string>{"CONNECTED " + peer->lan->ownAddress()}));
+    }
     ASSERT_TRUE(meet());
 
     // The opening of a game as the seats make it: each seat greets the others and answers their greetings,
@@ -177,7 +166,10 @@ TEST_F(LanTransportTest, AGamesMessagesPassBetweenThreePeersOverALossyDuplicatin
         }
         return true;
     }));
-    run(100);  // late copies of resent datagrams would arrive now
+    // Longer than a message's every resend: late copies would have arrived, and a member whose message was never
+    // acknowledged would have been given up.
+    const platform::PeerGroup::Timing timing;
+    run(static_cast<int>(timing.maxSends * timing.resendAfterMs / 10) + 50);
     int faultsSeen = 0;
     for (const auto& peer : peers) {
         std::vector<std::string> got;
@@ -195,7 +187,7 @@ TEST_F(LanTransportTest, AGamesMessagesPassBetweenThreePeersOverALossyDuplicatin
             EXPECT_EQ(have, want) << "at " << peer->lan->ownAddress() << " from " << sender->lan->ownAddress();
         }
         EXPECT_EQ(got.size(), expected[peer->lan->ownAddress()].size());
-        EXPECT_FALSE(has(peer->events, "USER_LEFT " + peers[0]->lan->ownAddress()));
+        for (const auto& other : peers) EXPECT_FALSE(has(peer->events, "USER_LEFT " + other->lan->ownAddress()));
         const auto& counts = peer->link->counts();
         faultsSeen += counts.lost + counts.duplicated + counts.reordered;
     }
@@ -235,15 +227,15 @@ TEST_F(LanTransportTest, MalformedForgedAndOversizedDatagramsAreDropped) {
     // Dropped by the group: counted in droppedCount.
     raw.toGroup("not a frame at all");
     raw.toGroup(std::string(PeerEnvelope::MAX_DATAGRAM + 100, 'V'));
-    raw.toGroup(frame(Kind::Payload, 0xb2, 0xa1, 1, toA(asB.createSMSMessage("in b's name"))).encode());
-    raw.toGroup(frame(Kind::Bye, 0xb2, 0, 0).encode());
+    raw.toGroup(PeerMesh::frame(Kind::Payload, 0xb2, 0xa1, 1, toA(asB.createSMSMessage("in b's name"))).encode());
+    raw.toGroup(PeerMesh::frame(Kind::Bye, 0xb2, 0, 0).encode());
     // A member of its own, X, which then lies in what it sends: dropped by the transport.
-    raw.toGroup(frame(Kind::Hello, 0x77, 0, 0).encode());
-    raw.toGroup(frame(Kind::Payload, 0x77, 0xa1, 1, toA(asB.createSMSMessage("x says it is b"))).encode());
+    raw.toGroup(PeerMesh::frame(Kind::Hello, 0x77, 0, 0).encode());
+    raw.toGroup(PeerMesh::frame(Kind::Payload, 0x77, 0xa1, 1, toA(asB.createSMSMessage("x says it is b"))).encode());
     auto stray = asX.createSMSMessage("for b really");
     stray->setReciever(b.lan->ownAddress());
-    raw.toGroup(frame(Kind::Payload, 0x77, 0xa1, 2, MessageHelper::convertMessageToJSON(stray)).encode());
-    raw.toGroup(frame(Kind::Payload, 0x77, 0xa1, 3, "{\"type\":\"MessageType.COMMAND\",").encode());
+    raw.toGroup(PeerMesh::frame(Kind::Payload, 0x77, 0xa1, 2, MessageHelper::convertMessageToJSON(stray)).encode());
+    raw.toGroup(PeerMesh::frame(Kind::Payload, 0x77, 0xa1, 3, "{\"type\":\"MessageType.COMMAND\",").encode());
     run(20);
 
     EXPECT_TRUE(a.received.empty());

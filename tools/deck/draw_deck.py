@@ -194,11 +194,11 @@ def trim_band(x1, y1, x2, y2, width, colour, dots):
     return "".join(out)
 
 
-HEAD = "translate(0 -30) scale(1.3) translate(0 34)"
+HEAD = "translate(0 -29) scale(1.27) translate(0 34)"
 
 
 def head(*parts):
-    """The head and what it wears, drawn about the neck at y -34 and set larger, its neck at y -30."""
+    """The head and what it wears, drawn about the neck at y -34 and set larger, its neck at y -29."""
     return f'<g transform="{HEAD}">' + "".join(parts) + "</g>"
 
 
@@ -223,7 +223,10 @@ def king_half(suit):
         f'fill="#fbfaf6" stroke="#a9a398" stroke-width="0.6"/>',
         "".join(f'<path d="M{x} {y}l1-2.4l1 2.4z" fill="{INK}"/>'
                 for x, y in [(-22, -29.5), (-13, -32.2), (-4, -33.2), (5, -33.2), (14, -32.2), (21, -29.5)]),
-        # Hand on the sceptre.
+        # The arm up to the sceptre, with an ermine cuff, and the hand.
+        f'<path d="M31-27C35-21 33-14 28-10.5L21.5-15C24.5-17.5 26-22 25-28Z" fill="{p["robe"]}" '
+        f'stroke="{p["robe_dark"]}" stroke-width="0.7"/>'
+        f'<path d="M20.6-16.4L27.4-10.6L29.4-13L22.8-18.6Z" fill="#fbfaf6" stroke="#a9a398" stroke-width="0.5"/>',
         f'<ellipse cx="24.4" cy="-13" rx="3.6" ry="3" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.6"/>',
         # Neck, hair behind the head, face, beard and moustache, and the crown.
         head(f'<rect x="-4" y="-38" width="8" height="5" fill="{SKIN}"/>',
@@ -289,6 +292,10 @@ def queen_half(suit):
         f'stroke="{RED_DARK}" stroke-width="0.6"/>'
         f'<path d="M-19-33.5m-2.2 0a2.2 2.2 0 1 1 2.2 2.2a1.2 1.2 0 1 1 0-2.4" fill="none" stroke="{RED_DARK}" '
         'stroke-width="0.6"/>',
+        # The arm holding the rose, with a gold cuff, and the hand.
+        f'<path d="M-31-26C-35-20-32-12-26-8L-18.5-11.5C-22.5-14-24.5-20-24-27Z" fill="{p["robe"]}" '
+        f'stroke="{p["robe_dark"]}" stroke-width="0.7"/>'
+        f'<path d="M-25.6-6.6L-18-10.4L-19.4-13L-26.8-9.4Z" fill="url(#gold)" stroke="{GOLD_DARK}" stroke-width="0.5"/>',
         f'<ellipse cx="-21.4" cy="-9" rx="3.4" ry="2.8" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.6"/>',
     ])
 

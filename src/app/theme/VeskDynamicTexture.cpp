@@ -258,33 +258,40 @@ std::shared_ptr<platform::Texture> VeskDynamicTexture::createLanguageListSelecte
     return gradientBox({.w = points(width), .h = points(height)}, 0xD4C13C, 0xBAA934, 125);
 }
 
-std::vector<VeskDynamicTexture::Named> VeskDynamicTexture::createStartUpTextures(double stageWidth,
-                                                                                double stageHeight) {
+std::vector<std::pair<std::string, VeskDynamicTexture::Maker>> VeskDynamicTexture::startUpTextureMakers(
+    double stageWidth, double stageHeight) {
     const double s = scale();
     const double W = stageWidth;
     const double H = stageHeight;
     return {
-        {"rules_menu_button", createRulesMenuButtonTexture(150, 75)},
-        {"rules_background", createRulesBackgroundTexture(W * s, H * s, 30 * s)},
-        {"rules_header_background", createRulesHeaderTexture(W * s, 30 * s)},
-        {"scroller_bg", createScrollerTexture(3 * s, 9 * s)},
-        {"input_bg", createInputTexture(0xAFAFAF)},
-        {"input_bg_focus", createInputTexture(0xF5680B)},
-        {"game_background", createGameBackgroundTexture(W, H)},
-        {"inboxListRendererSkin", createInboxListRendererSkin(80 * s, 40 * s)},
-        {"ad_close_button", createAdvertisementCloseButton(20, 0x919191)},
-        {"ad_close_button_highlight", createAdvertisementCloseButton(20, 0x4D4D4D)},
-        {"tutorial_back_button", createTutorialButton(60 * s, 30 * s, Corners{4, 0, 0, 4})},
-        {"tutorial_back_button_higlight", createTutorialButtonHighlight(120, 60, Corners{4, 0, 0, 4})},
-        {"tutorial_next_button", createTutorialButton(60 * s, 30 * s, Corners{0, 4, 4, 0})},
-        {"tutorial_next_button_higlight", createTutorialButtonHighlight(120, 60, Corners{0, 4, 4, 0})},
-        {"tutorial_end_button", createTutorialButton(60 * s, 30 * s, Corners{4})},
-        {"tutorial_end_button_higlight", createTutorialButtonHighlight(60 * s, 30 * s, Corners{4})},
-        {"tutorial_header", createTutorialHeader(120, 60, Corners{10 * s, 10 * s, 0, 0})},
-        {"tutorial_background", createTutorialBackground(120, 60, Corners{0, 0, 10 * s, 10 * s})},
-        {"alert_background", createAlertBackground(60, 30, Corners{4})},
-        {"language_list_selected_item_bg", createLanguageListSelectedBackground(60, 30)},
+        {"rules_menu_button", [=] { return createRulesMenuButtonTexture(150, 75); }},
+        {"rules_background", [=] { return createRulesBackgroundTexture(W * s, H * s, 30 * s); }},
+        {"rules_header_background", [=] { return createRulesHeaderTexture(W * s, 30 * s); }},
+        {"scroller_bg", [=] { return createScrollerTexture(3 * s, 9 * s); }},
+        {"input_bg", [=] { return createInputTexture(0xAFAFAF); }},
+        {"input_bg_focus", [=] { return createInputTexture(0xF5680B); }},
+        {"game_background", [=] { return createGameBackgroundTexture(W, H); }},
+        {"inboxListRendererSkin", [=] { return createInboxListRendererSkin(80 * s, 40 * s); }},
+        {"ad_close_button", [=] { return createAdvertisementCloseButton(20, 0x919191); }},
+        {"ad_close_button_highlight", [=] { return createAdvertisementCloseButton(20, 0x4D4D4D); }},
+        {"tutorial_back_button", [=] { return createTutorialButton(60 * s, 30 * s, Corners{4, 0, 0, 4}); }},
+        {"tutorial_back_button_higlight", [=] { return createTutorialButtonHighlight(120, 60, Corners{4, 0, 0, 4}); }},
+        {"tutorial_next_button", [=] { return createTutorialButton(60 * s, 30 * s, Corners{0, 4, 4, 0}); }},
+        {"tutorial_next_button_higlight", [=] { return createTutorialButtonHighlight(120, 60, Corners{0, 4, 4, 0}); }},
+        {"tutorial_end_button", [=] { return createTutorialButton(60 * s, 30 * s, Corners{4}); }},
+        {"tutorial_end_button_higlight", [=] { return createTutorialButtonHighlight(60 * s, 30 * s, Corners{4}); }},
+        {"tutorial_header", [=] { return createTutorialHeader(120, 60, Corners{10 * s, 10 * s, 0, 0}); }},
+        {"tutorial_background", [=] { return createTutorialBackground(120, 60, Corners{0, 0, 10 * s, 10 * s}); }},
+        {"alert_background", [=] { return createAlertBackground(60, 30, Corners{4}); }},
+        {"language_list_selected_item_bg", [=] { return createLanguageListSelectedBackground(60, 30); }},
     };
+}
+
+std::vector<VeskDynamicTexture::Named> VeskDynamicTexture::createStartUpTextures(double stageWidth,
+                                                                                double stageHeight) {
+    std::vector<Named> textures;
+    for (auto& [name, make] : startUpTextureMakers(stageWidth, stageHeight)) textures.emplace_back(name, make());
+    return textures;
 }
 
 }  // namespace vesk::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ public:
     // The twenty textures of the start-up, in the order in which they are added, for a stage of that size in
     // points at the current scale factor.
     static std::vector<Named> createStartUpTextures(double stageWidth, double stageHeight);
+    // The same twenty, each as the drawer that makes it (so that each is drawn only when first used).
+    using Maker = std::function<std::shared_ptr<platform::Texture>()>;
+    static std::vector<std::pair<std::string, Maker>> startUpTextureMakers(double stageWidth, double stageHeight);
 
     // A pixel size limited to 1..2048.
     static int clamp(double pixels);

@@ -35,7 +35,10 @@ FontNotice::FontNotice(const std::vector<std::string>& files, const std::string&
     format.font = standIn;
     format.size = TEXT_SIZE;
     format.color = 0xFFFFFF;
-    field_ = std::make_shared<platform::TextField>(width - 2.0 * kPadding, 10, text_, format);
+    // A file name is not broken at its hyphens: they are shown as non-breaking ones.
+    std::string shown;
+    for (const char c : text_) shown += c == '-' ? std::string("\u2011") : std::string(1, c);
+    field_ = std::make_shared<platform::TextField>(width - 2.0 * kPadding, 10, shown, format);
     field_->setAutoSize(platform::TextFieldAutoSize::Vertical);
     const double height = std::ceil(field_->height() + 2.0 * kPadding);
     const double top = std::floor(stageHeight - AppConstants::OUTER_MARGIN - height);

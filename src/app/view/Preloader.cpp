@@ -74,7 +74,7 @@ void Preloader::blink() {
 
 void Preloader::show() {
     if (disposed()) return;
-    ticker_->start();
+    if (!covered_) ticker_->start();
     setTouchable(true);
     setAlpha(1.0);
     setVisible(true);
@@ -89,6 +89,18 @@ void Preloader::hide() {
 }
 
 void Preloader::hideDirect() { hide(); }
+
+void Preloader::setCovered(bool covered) {
+    if (covered == covered_ || disposed()) return;
+    covered_ = covered;
+    if (covered_) {
+        ticker_->stop();
+    } else if (isShown()) {
+        ticker_->start();
+    }
+}
+
+bool Preloader::blinking() const { return ticker_ && ticker_->ticking(); }
 
 void Preloader::dispose() {
     if (ticker_) {

@@ -37,6 +37,12 @@ public:
     void hideDirect();
     // True while shown.
     bool isShown() const { return visible(); }
+    // While something opaque lies over the blocks (the first-start language choice), they are not seen, so
+    // they do not blink: the app then wakes for nothing. Showing and hiding go on as before.
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
+    // True while the blocks blink.
+    bool blinking() const;
 
     // The highlighted block (0 to 3).
     unsigned currentIconIndex() const { return currentIconIndex_; }
@@ -71,6 +77,7 @@ private:
     std::shared_ptr<foundation::Ticker> ticker_;
     std::shared_ptr<AssetsController> assetsController_;
     bool built_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace vesk::app

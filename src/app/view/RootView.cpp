@@ -114,7 +114,19 @@ void RootView::addPreloader() {
     preloader_ = std::make_shared<Preloader>();
     preloader_->setSize(screenW_, screenH_);
     addChild(preloader_);
+    // The first-start language choice, an opaque panel centred on the stage, lies over the busy overlay's
+    // blocks (centred too) while it is shown.
+    addEventListener(platform::Event::ADDED, this, &RootView::onChildAdded);
+    addEventListener(platform::Event::REMOVED, this, &RootView::onChildRemoved);
     if (preloaderController_) preloaderController_->addPreloadItem(BUSY_MAIN);
+}
+
+void RootView::onChildAdded(platform::Event& event) {
+    if (preloader_ && dynamic_cast<LanguageSelection*>(event.target()) != nullptr) preloader_->setCovered(true);
+}
+
+void RootView::onChildRemoved(platform::Event& event) {
+    if (preloader_ && dynamic_cast<LanguageSelection*>(event.target()) != nullptr) preloader_->setCovered(false);
 }
 
 void RootView::initManagers() {

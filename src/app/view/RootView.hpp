@@ -82,6 +82,9 @@ private:
     // Step "addPreloader".
     void addPreloader();
     // Step "init_managers".
+    // The language choice coming over and leaving the busy overlay.
+    void onChildAdded(platform::Event& event);
+    void onChildRemoved(platform::Event& event);
     void initManagers();
     void onInitBoot(const std::string& id, platform::Object* target, const platform::Data& data);
     void onReloadBoot(const std::string& id, platform::Object* target, const platform::Data& data);

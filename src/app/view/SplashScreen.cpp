@@ -4,31 +4,23 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/assets/ImageDecoder.hpp"
 #include "platform/draw/VectorDrawing.hpp"
 
 namespace vesk::app {
-
-namespace {
-
-// The halves are the PNG files of the background.
-constexpr auto kHalfFormat = platform::ImageDecoder::Format::Png;
-
-}  // namespace
 
 SplashScreen::SplashScreen(double stageWidth, double stageHeight, double scale)
     : stageWidth_(stageWidth), stageHeight_(stageHeight), scale_(scale) {
     setTouchable(false);
 }
 
-void SplashScreen::init(const std::vector<std::uint8_t>& left, const std::vector<std::uint8_t>& right) {
-    if (auto texture = left.empty() ? nullptr : platform::ImageDecoder::decode(left, kHalfFormat, 1.0, "splash left half")) {
-        bgLeft_ = std::make_shared<platform::Image>(texture);
+void SplashScreen::init(std::shared_ptr<platform::Texture> left, std::shared_ptr<platform::Texture> right) {
+    if (left) {
+        bgLeft_ = std::make_shared<platform::Image>(std::move(left));
         place(bgLeft_, true);
     }
     isLeftReady_ = true;
-    if (auto texture = right.empty() ? nullptr : platform::ImageDecoder::decode(right, kHalfFormat, 1.0, "splash right half")) {
-        bgRight_ = std::make_shared<platform::Image>(texture);
+    if (right) {
+        bgRight_ = std::make_shared<platform::Image>(std::move(right));
         place(bgRight_, false);
     }
     isRightReady_ = true;

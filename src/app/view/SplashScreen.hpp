@@ -21,9 +21,9 @@ public:
     // A splash for a stage of that size in points, drawn at the scale factor.
     SplashScreen(double stageWidth, double stageHeight, double scale);
 
-    // Decodes the two halves (PNG bytes) and places them; a half that cannot be decoded is left out with a
-    // diagnostic. The bar is added once both have been handled.
-    void init(const std::vector<std::uint8_t>& left, const std::vector<std::uint8_t>& right);
+    // Places the two decoded halves (the background's pictures); a half that could not be decoded (null) is
+    // left out. The bar is added once both have been handled.
+    void init(std::shared_ptr<platform::Texture> left, std::shared_ptr<platform::Texture> right);
     // The loading progress 0..1: the fill is 20 + 80 x ratio points wide; nothing before the bar exists.
     void setRatio(double ratio);
 

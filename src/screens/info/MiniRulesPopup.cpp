@@ -29,7 +29,12 @@ void MiniRulesPopup::show(bool modal) {
 
 void MiniRulesPopup::initSizeData() {
     app::AbstractPopup::initSizeData();
-    if (!app::AppConstants::compactWidth) contentWidth_ = app::AppConstants::stageWidth() * 0.6;
+    if (!app::AppConstants::compactWidth) {
+        // 60 % of the stage, but no narrower than the card labels with their suit icons need; never wider than
+        // the stage less 5 points a side.
+        const double widest = app::AppConstants::stageWidth() - 2 * (POPUP_PLACE + contentMargin_);
+        contentWidth_ = std::min(widest, std::max(app::AppConstants::stageWidth() * 0.6, MIN_CONTENT_WIDTH));
+    }
     if (!app::AppConstants::compactHeight) contentHeight_ = app::AppConstants::stageHeight() * 0.75;
 }
 

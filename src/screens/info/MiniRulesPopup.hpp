@@ -12,9 +12,13 @@ namespace vesk::screens::info {
 // and each later adding slides the same content in again.
 class MiniRulesPopup : public app::AbstractPopup {
 public:
+    // The narrowest content area on a large screen: the two tables' card labels and suit icons fit their cells.
+    static constexpr double MIN_CONTENT_WIDTH = 500.0;
+
     MiniRulesPopup();
 
-    // Adds the pop-up to the pop-up manager (never centred by it) unless it is there already.
+    // Shows the pop-up: adds it to the pop-up manager (never centred by it) unless it is there already; it builds
+    // itself on the first showing and slides in. Hide it with hidePopup(); it stays built for the next show().
     void show(bool modal);
 
     const std::shared_ptr<platform::ScrollContainer>& scroller() const { return scroller_; }

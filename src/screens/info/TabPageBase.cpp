@@ -1,5 +1,7 @@
 #include "screens/info/TabPageBase.hpp"
 
+#include <algorithm>
+
 #include "app/text/AutoLabel.hpp"
 #include "foundation/displaylist/DisplayObjectEvent.hpp"
 #include "screens/info/DefinitionText.hpp"
@@ -61,6 +63,10 @@ void TabPageBase::addDefinition(const std::string& id, const std::string& thermI
     definition->setX(DEFINITION_INDENT);
     definition->setW(pageWidth_ - DEFINITION_INDENT);
     elements_.push_back(definition);
+}
+
+double TabPageBase::tableWidth(double share, double minimum) const {
+    return std::min(pageWidth_, std::max(pageWidth_ * share, minimum));
 }
 
 void TabPageBase::onElementReady(platform::Event& event) {

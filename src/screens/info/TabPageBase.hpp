@@ -39,6 +39,9 @@ protected:
     void addTable(const std::string& id, const std::shared_ptr<foundation::ExtendedSprite>& table, double width);
     void addDefinition(const std::string& id, const std::string& thermID, const std::string& definitionID,
                        const std::string& collection);
+    // A table's width: that share of the page, but at least `minimum` (card labels and suit icons need room on a
+    // narrow page) and never more than the page.
+    double tableWidth(double share, double minimum) const;
 
 private:
     void onAddedToStage(platform::Event& event);

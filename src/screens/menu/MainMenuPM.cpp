@@ -45,6 +45,13 @@ MainMenuPM::DialogFactory& MainMenuPM::newGameHandler() {
 
 void MainMenuPM::setNewGameHandler(DialogFactory factory) { newGameHandler() = std::move(factory); }
 
+MainMenuPM::UrlOpener& MainMenuPM::urlOpener() {
+    static UrlOpener opener;
+    return opener;
+}
+
+void MainMenuPM::setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+
 void MainMenuPM::init(const std::shared_ptr<platform::DisplayObjectContainer>& container) {
     if (!container_.expired() || !buttons_.empty()) destroy();
     container_ = container;
@@ -195,7 +202,7 @@ void MainMenuPM::onButtonTriggered(platform::Event& event) {
         if (auto& factory = newGameHandler()) {
             openDialog(factory());
         } else {
-            std::cerr << "vesk: the new-game dialog is not built yet; \"Single player\" opens nothing\n";
+            std::cerr << "vesk: no new-game dialog is installed; \"Single player\" opens nothing\n";
         }
         unblock();
     } else if (id == INTERNET_GAME_BTN) {
@@ -232,7 +239,12 @@ void MainMenuPM::showFullEditionNotice() {
         text("info_title", "info_popup_msg"), text("only_in_full_version", "info_popup_msg"), buttons,
         [](const std::string&, platform::Object*, const platform::Data& data) {
             const auto* pressed = std::any_cast<std::string>(&data);
-            if (pressed != nullptr && *pressed == "goto") platform::Application::openURL(FullEdition::storeUrl());
+            if (pressed == nullptr || *pressed != "goto") return;
+            if (auto& open = urlOpener()) {
+                open(FullEdition::storeUrl());
+            } else {
+                platform::Application::openURL(FullEdition::storeUrl());
+            }
         });
 }
 

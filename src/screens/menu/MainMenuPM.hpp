@@ -53,6 +53,10 @@ public:
     // standard error and shows nothing.
     static void setNewGameHandler(DialogFactory factory);
 
+    // Opens a web address; the platform's opener unless replaced (null puts it back).
+    using UrlOpener = std::function<bool(const std::string&)>;
+    static void setUrlOpener(UrlOpener opener);
+
     MainMenuPM() = default;
 
     // Binds the presenter to a new main menu screen and makes the buttons; a screen already held is let go first.
@@ -87,6 +91,7 @@ private:
     void unblock() { isMenuBlocked_ = false; }
 
     static DialogFactory& newGameHandler();
+    static UrlOpener& urlOpener();
 
     std::weak_ptr<platform::DisplayObjectContainer> container_;
     std::shared_ptr<platform::StackScreenNavigator> viewManager_;

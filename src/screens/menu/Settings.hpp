@@ -17,6 +17,7 @@ public:
     Settings();
 
     const std::shared_ptr<SettingsContent>& content() const { return content_; }
+    const std::shared_ptr<platform::ScrollContainer>& scroller() const { return scroller_; }
 
     // Releases the form and the scroll container, then the frame.
     void dispose() override;

@@ -93,6 +93,9 @@ void SettingsContent::showFlag(const std::string& code) {
         previous->removeFromParent();
         previous->dispose();
     }
+    // The icon widens the button: the picker measures itself again, so the form holds all of it.
+    picker_->invalidate(platform::Control::INVALIDATION_FLAG_SIZE);
+    picker_->validate();
 }
 
 void SettingsContent::onPickerChange(platform::Event&) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/commands/SelectLanguageCommand.hpp"
 #include "app/controller/AssetsController.hpp"
@@ -136,12 +137,19 @@ TEST_F(MainAppTest, WithAllFontsThereNoNoticeIsShown) {
     EXPECT_FALSE(entry->fontNotice());
 }
 
-TEST_F(MainAppTest, OnlyTheLiteEditionQueuesTheAdvertisementHalves) {
+TEST_F(MainAppTest, OnlyTheLiteEditionHasTheAdvertisementHalvesDecodedWhenFirstAskedFor) {
     const std::vector<std::string> roots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
     platform::AssetManager full(1.5, roots), lite(1.5, roots);
     MainApp::queueContent(full, 1.5, false);
     MainApp::queueContent(lite, 1.5, true);
-    EXPECT_EQ(lite.numQueuedAssets(), full.numQueuedAssets() + 2);
+    // Nothing shows them at start: they are not part of the start-up queue.
+    EXPECT_EQ(lite.numQueuedAssets(), full.numQueuedAssets());
+    EXPECT_TRUE(full.getTextureNames("ad_").empty());
+    EXPECT_EQ(lite.getTextureNames("ad_"), (std::vector<std::string>{"ad_2x_left", "ad_2x_right"}));
+    auto ad = lite.getTexture("ad_2x_right");
+    ASSERT_TRUE(ad) << "decoded on request, the halves of 2x at 1.5";
+    EXPECT_EQ(ad->scale(), 1.5);
+    EXPECT_EQ(lite.getTexture("ad_2x_right"), ad) << "and once";
     ::testing::internal::CaptureStderr();
     bool done = false;
     full.loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
@@ -154,6 +162,35 @@ TEST_F(MainAppTest, OnlyTheLiteEditionQueuesTheAdvertisementHalves) {
     EXPECT_TRUE(full.getTexture("bg_2x_left"));
     EXPECT_TRUE(full.getTexture("bg_2x_right"));
     EXPECT_TRUE(full.getXml("card_config"));
+}
+
+TEST_F(MainAppTest, TheContentLoadsAfterTheSplashIsShownAndTheSplashPicturesAreDecodedOnce) {
+    std::vector<std::function<void()>> afterFrame;
+    foundation::Injector::getInstance().reset();
+    host = MainApp::Host{};
+    host.stage = std::make_shared<platform::Stage>(1280, 720);
+    host.overlay = std::make_shared<platform::Sprite>();
+    host.screenWidth = 1280;
+    host.screenHeight = 720;
+    host.contentRoots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
+    host.afterNextFrame = [&afterFrame](std::function<void()> fn) { afterFrame.push_back(std::move(fn)); };
+    entry = std::make_shared<MainApp>(host);
+    entry->onAddedToStage();
+    ASSERT_TRUE(entry->splash() && entry->splash()->inited());
+    EXPECT_FALSE(entry->assets()) << "nothing loads before the splash has been shown";
+    while (platform::Clock::main().runNext()) {
+    }
+    EXPECT_FALSE(entry->assets());
+    ASSERT_EQ(afterFrame.size(), 1u);
+    afterFrame.front()();
+    ASSERT_TRUE(entry->assets());
+    EXPECT_EQ(entry->assets()->getTexture("bg_2x_left"), entry->splash()->bgLeft()->texture());
+    EXPECT_EQ(entry->assets()->getTexture("bg_2x_right"), entry->splash()->bgRight()->texture());
+    ::testing::internal::CaptureStderr();
+    while (!entry->started() && platform::Clock::main().runNext()) {
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(entry->started());
 }
 
 TEST_F(MainAppTest, ThePhoneFlagSetsTheCompactLayouts) {

@@ -131,6 +131,11 @@ TEST_F(RootViewTest, FirstStartShowsTheLanguageChoiceOverTheBusyOverlayAndStores
     EXPECT_TRUE(root->preloader()->isShown()) << "the busy overlay stays visible behind it";
     EXPECT_GT(root->getChildIndex(panel), root->getChildIndex(root->preloader().get()));
     EXPECT_EQ(root->completedStartUpSteps(), (Strings{"addPreloader", "init_managers"})) << "the boot waits";
+    // Its blocks lie under the panel: they do not blink, so nothing wakes the app while the user chooses.
+    EXPECT_TRUE(root->preloader()->covered());
+    EXPECT_FALSE(root->preloader()->blinking());
+    EXPECT_TRUE(panel->getBounds(root.get()).intersection(root->preloader()->iconContainer()->getBounds(root.get())) ==
+                root->preloader()->iconContainer()->getBounds(root.get()));
 
     // Centred on the 640 x 360 stage.
     EXPECT_EQ(panel->x(), 320 - 150);
@@ -155,6 +160,8 @@ TEST_F(RootViewTest, FirstStartShowsTheLanguageChoiceOverTheBusyOverlayAndStores
 
     EXPECT_EQ(selection(), nullptr) << "the choice leaves the screen at once";
     EXPECT_TRUE(keep->disposed());
+    EXPECT_FALSE(root->preloader()->covered());
+    EXPECT_TRUE(root->preloader()->blinking()) << "the blocks are seen again until start-up ends";
     EXPECT_EQ(settings->stored(SelectLanguageCommand::SETTINGS_KEY), "en");
     EXPECT_EQ(appConfig()->currentLanguage(), "en");
 

@@ -14,6 +14,7 @@
 
 #include "app/MainApp.hpp"
 #include "app/domain/AppConstants.hpp"
+#include "app/domain/VeskInfo.hpp"
 #include "app/support/ShellFixture.hpp"
 #include "app/support/TempSettings.hpp"
 #include "app/theme/VeskThemeBase.hpp"
@@ -57,6 +58,7 @@ inline void resetAppState() {
     platform::Juggler::main().purge();
     platform::Clock::main().reset();
     AppConstants::reset();
+    VeskInfo::IS_TUTORIAL = false;
 }
 
 // The app's source folder, whose content/ holds the text content.
@@ -115,6 +117,8 @@ protected:
         platform::BaseTextRenderer::globalFactory = nullptr;
         platform::Juggler::main().purge();
         AppConstants::reset();
+        // Set by the main menu's tutorial button for the app's life.
+        VeskInfo::IS_TUTORIAL = false;
         ShellFixture::TearDown();
     }
 

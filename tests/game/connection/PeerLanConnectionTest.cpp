@@ -162,6 +162,21 @@ TEST_F(PeerLanConnectionTest, DropsPayloadsThatAreMalformedForgedOrForAnotherMem
     EXPECT_EQ(received[0]->dataValue("txt"), "fair");
 }
 
+// A seat answers its own requests through the transport too (the closer of a trick counts its own answer).
+TEST_F(PeerLanConnectionTest, AMessageToTheOwnAddressComesBackOnTheNextPump) {
+    auto a = make(0xa1);
+    a->connectToServer();
+    auto msg = chatLine("to myself");
+    a->sendMessageToUser(a->ownAddress(), msg);
+    EXPECT_TRUE(received.empty());  // not inside the send
+    a->group()->pump();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(MessageHelper::convertMessageToJSON(received[0]), MessageHelper::convertMessageToJSON(msg));
+    EXPECT_EQ(received[0]->reciever(), a->ownAddress());
+    a->group()->pump();
+    EXPECT_EQ(received.size(), 1u);  // once
+}
+
 // ---- failing, disconnecting and destroying -----------------------------------------------------------------
 
 TEST_F(PeerLanConnectionTest, AFailedConnectionOrJoinReportsFailureAndSendsNothing) {

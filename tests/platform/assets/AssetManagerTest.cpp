@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -143,4 +144,59 @@ TEST_F(AssetManagerTest, ProgressListenerMayDestroyTheManager) {
     }
     EXPECT_FALSE(assets);
     EXPECT_FALSE(clock.runNext()) << "nothing left scheduled";
+}
+
+TEST_F(AssetManagerTest, ALongClockAdvanceRunsOneStepSoThatAFrameComesBetweenSteps) {
+    // Pictures big enough that each one fills a step's time.
+    for (int i = 0; i < 4; ++i) writePng(root / ("content/big/p" + std::to_string(i) + ".png"), 1500, 1500, 0xff336699);
+    AssetManager assets(1.0, {root.string()}, clock);
+    assets.enqueue("content/big");
+    assets.enqueue("content/config/card_config.xml");
+    std::vector<double> heard;
+    assets.loadQueue([&](double r) { heard.push_back(r); });
+    ::testing::internal::CaptureStderr();
+    int advances = 0;
+    while (assets.isLoading() && advances < 100) {
+        const std::size_t before = heard.size();
+        clock.advance(1000);  // far more than the pause between steps, as after a stall
+        ++advances;
+        EXPECT_LE(heard.size(), before + 1) << "one step per advance";
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_GE(advances, 2);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    // By bytes: the big pictures weigh almost everything, the card data nearly nothing.
+    if (heard.size() > 2) {
+        EXPECT_LT(heard.front(), 0.9);
+    }
+}
+
+TEST_F(AssetManagerTest, PicturesOnDemandAreDecodedWhenFirstAskedFor) {
+    AssetManager assets(2.0, {root.string()}, clock);
+    assets.addOnDemand("content/img/2x/card_a.png");
+    ::testing::internal::CaptureStderr();
+    assets.addOnDemand("content/img/2x/missing.png");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.png not found"), std::string::npos);
+    EXPECT_EQ(assets.numQueuedAssets(), 0u);
+    EXPECT_EQ(assets.getTextureNames(), std::vector<std::string>{"card_a"});
+    auto card = assets.getTexture("card_a");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->width(), 20);
+    EXPECT_EQ(assets.getTexture("card_a"), card);
+    EXPECT_FALSE(assets.getTexture("missing"));
+}
+
+TEST_F(AssetManagerTest, ALoadedPictureCanMakeItsPixelsAgainFromItsFile) {
+    AssetManager assets(2.0, {root.string()}, clock);
+    assets.enqueue("content/img/2x/card_a.png");
+    load(assets);
+    auto source = assets.getTexture("card_a")->source();
+    ASSERT_TRUE(source->canReload());
+    const auto pixels = source->pixels();
+    source->releasePixels();
+    EXPECT_FALSE(source->holdsPixels());
+    EXPECT_EQ(source->pixels(), pixels) << "made again from the file";
+    EXPECT_TRUE(source->opaqueIn(0, 0, 40, 60));
 }

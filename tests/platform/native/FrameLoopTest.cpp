@@ -28,7 +28,6 @@ protected:
         o.vsync = false;
         app = Application::create(o);
         if (!app) GTEST_SKIP() << "no offscreen GPU renderer here";
-        test::keepLoadedLibraries();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override { app.reset(); }
@@ -103,6 +102,21 @@ TEST_F(FrameLoopTest, AChangeThatNothingShowsDrawsNoFrame) {
     cover->setColor(0x008000);
     untilNextFrame();
     EXPECT_EQ(loop().framesDrawn(), before + 1);
+}
+
+TEST_F(FrameLoopTest, AFunctionRunsAfterTheNextFramePresented) {
+    settle();
+    const auto before = loop().framesDrawn();
+    std::uint64_t framesWhenRun = 0;
+    int runs = 0;
+    loop().callAfterNextFrame([&] {
+        framesWhenRun = loop().framesDrawn();
+        ++runs;
+    });
+    untilNextFrame();
+    settle();
+    EXPECT_EQ(runs, 1) << "once, though nothing had changed";
+    EXPECT_EQ(framesWhenRun, before + 1);
 }
 
 TEST_F(FrameLoopTest, ClockTasksRunOnTheLoop) {

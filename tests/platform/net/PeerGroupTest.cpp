@@ -37,18 +37,6 @@ struct MemoryMesh {
     PeerMesh mesh;
 };
 
-PeerEnvelope frameFrom(std::uint64_t sender, std::uint64_t receiver, PeerEnvelope::Kind kind, std::uint32_t seq,
-                       std::string payload = {}) {
-    PeerEnvelope e;
-    e.kind = kind;
-    e.group = PeerMesh::spec().name;
-    e.sender = sender;
-    e.receiver = receiver;
-    e.sequence = seq;
-    e.payload = std::move(payload);
-    return e;
-}
-
 // ---- membership --------------------------------------------------------------------------------------------
 
 TEST(PeerGroupTest, MembersMeetAndAPostReachesEveryOtherMemberOnce) {
@@ -176,14 +164,14 @@ TEST(PeerGroupTest, DropsForgedMalformedAndStrayDatagramsWithoutHandingAnythingO
     const Endpoint member0{LOOPBACK, FIRST_PORT};
     const std::uint64_t id0 = mesh.nets[0]->peerID(), id1 = mesh.nets[1]->peerID();
     using Kind = PeerEnvelope::Kind;
-    PeerEnvelope otherGroup = frameFrom(0x77, id0, Kind::Payload, 1, "x");
+    PeerEnvelope otherGroup = PeerMesh::frame(Kind::Payload, 0x77, id0, 1, "x");
     otherGroup.group = "another.app";
     const std::vector<std::pair<const char*, std::string>> cases{
         {"garbage", "definitely not a frame"},
-        {"a member's id from another endpoint", frameFrom(id1, id0, Kind::Payload, 1, "forged").encode()},
-        {"a goodbye in a member's name", frameFrom(id1, 0, Kind::Bye, 0).encode()},
-        {"from no member", frameFrom(0x77, id0, Kind::Payload, 1, "who?").encode()},
-        {"addressed to another member", frameFrom(0x77, 0x78, Kind::Payload, 1, "not yours").encode()},
+        {"a member's id from another endpoint", PeerMesh::frame(Kind::Payload, id1, id0, 1, "forged").encode()},
+        {"a goodbye in a member's name", PeerMesh::frame(Kind::Bye, id1, 0, 0).encode()},
+        {"from no member", PeerMesh::frame(Kind::Payload, 0x77, id0, 1, "who?").encode()},
+        {"addressed to another member", PeerMesh::frame(Kind::Payload, 0x77, 0x78, 1, "not yours").encode()},
         {"another group", otherGroup.encode()},
     };
     int dropped = mesh.groups[0]->droppedCount();
@@ -205,7 +193,7 @@ TEST(PeerGroupTest, KeepsItsMembersAndWaitingMessagesBounded) {
     std::string error;
     ASSERT_TRUE(flood->open(*Endpoint::parse(PeerMesh::spec().ipMulticastAddress), error));
     for (std::uint64_t id = 1; id <= PeerGroup::MAX_MEMBERS + 4; ++id) {
-        flood->sendToGroup(frameFrom(0x9000 + id, 0, PeerEnvelope::Kind::Hello, 0).encode());
+        flood->sendToGroup(PeerMesh::frame(PeerEnvelope::Kind::Hello, 0x9000 + id, 0, 0).encode());
     }
     mesh.groups[0]->pump();
     EXPECT_EQ(mesh.groups[0]->neighbors().size(), PeerGroup::MAX_MEMBERS);

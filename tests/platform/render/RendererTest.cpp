@@ -283,3 +283,28 @@ TEST_F(RendererTest, AFrameThatWouldShowNothingNewIsNotDrawn) {
     EXPECT_TRUE(r.renderFrame(*stage, all, nullptr, true)) << "the clear colour changed";
     expectColor(rgb(r.readPixel(50, 50)), {0x12, 0x34, 0x56}, "the new stage colour");
 }
+
+TEST_F(RendererTest, PixelsThatCanBeMadeAgainAreLetGoOnceUploadedAndComeBackForALostGpu) {
+    int made = 0;
+    auto texture = Texture::fromPixels(10, 10, 1.0, std::vector<std::uint32_t>(100, 0xff00ff00u));
+    texture->source()->setReload([&made] {
+        ++made;
+        return std::vector<std::uint32_t>(100, 0xff00ff00u);
+    });
+    auto kept = Texture::fromPixels(10, 10, 1.0, std::vector<std::uint32_t>(100, 0xffff0000u));
+    auto img = std::make_shared<Image>(texture);
+    auto other = std::make_shared<Image>(kept);
+    other->setX(20);
+    stage->addChild(img);
+    stage->addChild(other);
+    expectColor(pixel(5, 5), {0, 255, 0}, "drawn");
+    EXPECT_FALSE(texture->source()->holdsPixels()) << "on the GPU now";
+    EXPECT_TRUE(kept->source()->holdsPixels()) << "nothing could make these again";
+    EXPECT_EQ(made, 0);
+
+    window->renderer().recreateTextures();
+    expectColor(pixel(5, 5), {0, 255, 0}, "uploaded again");
+    expectColor(pixel(25, 5), {255, 0, 0}, "the kept pixels too");
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(texture->source()->holdsPixels());
+}

@@ -55,6 +55,19 @@ public:
         return s;
     }
 
+    // A frame of the group, as a test forges it.
+    static PeerEnvelope frame(PeerEnvelope::Kind kind, std::uint64_t sender, std::uint64_t receiver,
+                              std::uint32_t sequence, std::string payload = {}) {
+        PeerEnvelope e;
+        e.kind = kind;
+        e.group = spec().name;
+        e.sender = sender;
+        e.receiver = receiver;
+        e.sequence = sequence;
+        e.payload = std::move(payload);
+        return e;
+    }
+
     std::string address(std::size_t member) const { return nets[member]->groupAddress(); }
 
     // Moves the clock on in steps of `stepMs`, pumping every open group after each, until `done` holds or

@@ -15,6 +15,8 @@
 #include "screens/game/components/DeskEvent.hpp"
 #include "screens/game/presentation/GameViewAssetsController.hpp"
 #include "screens/game/support/GameFlowFixture.hpp"
+#include "screens/menu/MainMenuPM.hpp"
+#include "screens/menu/SingleGame.hpp"
 
 namespace vesk::screens::testing {
 namespace {
@@ -189,6 +191,36 @@ TEST_F(GameScreenFlowTest, TheSeatsHeldStepsLeaveAfterTheArrowAndThePause) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(collected[i] - ends[before + i], 600.0) << "trick " << i;
 }
 
+TEST_F(GameScreenFlowTest, TheUsersOwnBidLeavesAfterTheArrowHasShownIt) {
+    // A pass turns the arrow and shows its text (0.9 s), a contract only shows its text (0.4 s); 0.6 s pause.
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_VESK, TurnDecisionEvent::TAKE_LITTLE_VESK};
+    openGame();
+    std::vector<std::pair<std::string, double>> reported;
+    bidDialog()->addEventListener(game::GamePMBase::DECISION_POPUP_SELECTED, "probe", [&reported](platform::Event& e) {
+        reported.emplace_back(e.dataAs<std::string>(), platform::Clock::main().now());
+    });
+    std::vector<SeatLog> botLogs(2);
+    for (std::size_t i = 0; i < 2; ++i) botLogs[i].listen(*bots()[i]->gameManager());
+    ASSERT_TRUE(playUntil([&] { return reported.size() >= 7; }));
+    reported.pop_back();
+    for (const auto& [bid, at] : reported) {
+        // The first thing the other seats hear after the dialog's report is the user's bid.
+        double heard = -1;
+        for (const auto& log : botLogs) {
+            for (const auto& [id, t] : log.events) {
+                if (t < at) continue;
+                if (id != GameManagerEvent::OPPONENT_PASSED && id != GameManagerEvent::START_ROUND &&
+                    id != GameManagerEvent::CURRENT_PLAYER_CHANGED && id != GameManagerEvent::UPDATE_CURRENT_PLAYER) {
+                    continue;
+                }
+                if (heard < 0 || t < heard) heard = t;
+            }
+        }
+        ASSERT_GE(heard, 0.0) << bid;
+        EXPECT_DOUBLE_EQ(heard - at, bid == TurnDecisionEvent::PASS ? 1500.0 : 1000.0) << bid;
+    }
+}
+
 TEST_F(GameScreenFlowTest, BuryingGoesThroughTheBoxAndLeavesTheHandOfEight) {
     policy.bids = {TurnDecisionEvent::TAKE_CARDS};
     openGame();
@@ -256,10 +288,10 @@ TEST_F(GameScreenFlowTest, BuryingGoesThroughTheBoxAndLeavesTheHandOfEight) {
         const auto r = card->getBounds(nullptr);
         EXPECT_NEAR(r.y + r.height, H - 5, 0.5) << "none raised";
     }
-    const auto& hand = seat()->playingCards();
-    EXPECT_EQ(hand.size(), 8u);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), a), 0);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), b), 0);
+    const auto& held = seat()->playingCards();
+    EXPECT_EQ(held.size(), 8u);
+    EXPECT_EQ(std::count(held.begin(), held.end(), a), 0);
+    EXPECT_EQ(std::count(held.begin(), held.end(), b), 0);
     EXPECT_DOUBLE_EQ(box->y(), H);
 }
 
@@ -355,6 +387,187 @@ TEST_F(GameScreenFlowTest, EachRoundResultDialogIsDisposedOnceAndTheFirstNeverSh
     EXPECT_FALSE(gameView());
     EXPECT_EQ(CountedRoundEndPopup::disposeCalls, CountedRoundEndPopup::made) << "each disposed once";
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
+}
+
+TEST_F(GameScreenFlowTest, ASecondCardTappedDuringAFlightIsNotPlayed) {
+    policy.bids = {TurnDecisionEvent::PASS};
+    openGame();
+    for (int trick = 0; trick < 3; ++trick) {
+        ASSERT_TRUE(playUntil([this] { return userMayPlay(); }));
+        frame(650);
+        std::vector<std::shared_ptr<Card>> playable;
+        for (const auto& c : handCards()) {
+            if (!c->blocked()) playable.push_back(c);
+        }
+        ASSERT_FALSE(playable.empty());
+        const std::size_t held = seat()->playingCards().size();
+        const auto first = playable.front();
+        const auto firstRecord = first->data();
+        // The other cards, whatever the follow rule says of them.
+        const auto other = handCards().back() == first ? handCards().front() : handCards().back();
+        const auto otherRecord = other->data();
+        doubleTap(*first);
+        frame(50);
+        EXPECT_TRUE(other->blocked()) << "every card is blocked while one flies";
+        doubleTap(*other);
+        drag(*other, centreOfTable());
+        frame(1000);
+        const auto& left = seat()->playingCards();
+        EXPECT_EQ(left.size(), held - 1);
+        EXPECT_EQ(std::count(left.begin(), left.end(), firstRecord), 0);
+        EXPECT_EQ(std::count(left.begin(), left.end(), otherRecord), 1) << "trick " << trick;
+        EXPECT_EQ(other->parent(), gameView()->cardHand().get()) << "still shown in the hand";
+        EXPECT_TRUE(other->visible());
+    }
+}
+
+TEST_F(GameScreenFlowTest, LeavingWhileTheUsersCardFliesPlaysNothingIntoTheGoneSeat) {
+    policy.bids = {TurnDecisionEvent::PASS};
+    openGame();
+    ASSERT_TRUE(playUntil([this] { return userMayPlay(); }));
+    frame(650);
+    std::shared_ptr<Card> card;
+    for (const auto& c : handCards()) {
+        if (!c->blocked()) card = c;
+    }
+    ASSERT_TRUE(card);
+    std::vector<std::string> botEvents;
+    for (const auto& b : bots()) {
+        b->gameManager()->dispatcher()->add("probe", [&botEvents](const std::string& id, platform::Object*,
+                                                                 const platform::Data&) { botEvents.push_back(id); });
+    }
+    doubleTap(*card);
+    frame(100);
+    foundation::Notification::mainNotification()->dispatch(vesk::game::GameConnectionManagerEvent::DISCONNECT);
+    frame(5000);
+    EXPECT_EQ(navigator->activeScreenID(), app::ViewList::MAIN_MENU);
+    EXPECT_TRUE(std::find(botEvents.begin(), botEvents.end(), GameManagerEvent::ADD_CARD_TO_TABLE) == botEvents.end())
+        << "the card never reached the other seats";
+    EXPECT_TRUE(pools()->cardList().empty());
+    EXPECT_FALSE(card->parent()) << "the card went back to its pool";
+}
+
+TEST_F(GameScreenFlowTest, ATypedChatLineJoinsTheChatAndReachesTheOtherSeatsAndTheLogFills) {
+    openGame();
+    auto chat = service<vesk::game::CurrentGameController>(vesk::game::CurrentGameController::ID);
+    const std::size_t before = chat->messageList()->length();
+    std::vector<std::string> heard;
+    for (const auto& b : bots()) {
+        b->gameManager()->dispatcher()->add("chat", [&heard](const std::string& id, platform::Object*,
+                                                            const platform::Data&) {
+            if (id == GameManagerEvent::ADD_MESSAGE) heard.push_back(id);
+        });
+    }
+    gameView()->tabMenu()->dispatchEventWith(game::GamePMBase::TAB_ADD_MESSAGE, false, std::string("Sveiki!"));
+    ASSERT_EQ(chat->messageList()->length(), before + 1);
+    const auto line = chat->messageList()->getItemAt(before);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->nick, "Anna");
+    EXPECT_EQ(line->msg, "Sveiki!");
+    EXPECT_EQ(heard.size(), 2u) << "both computer players' seats got the line";
+    // The administrator's greeting opened the chat; the deal and the bids are logged.
+    EXPECT_EQ(chat->messageList()->getItemAt(0)->nick, text("admin_txt", "tutorial"));
+    ASSERT_TRUE(playUntil([this] { return gameView()->tabMenu()->logPanel()->lines()->length() >= 2; }, 60000));
+}
+
+TEST_F(GameScreenFlowTest, TheInfoPanelsHelpOpensTheShortRulesAndABidHidesThem) {
+    openGame();
+    auto tabs = gameView()->tabMenu();
+    tabs->showPanelByID(game::TabMenu::INFO_PANEL);
+    frame(500);
+    tabs->dispatchEventWith(game::GamePMBase::INFO_PANEL_SHOW_HELP);
+    frame(800);
+    auto rules = gameView()->miniRulesPopup();
+    ASSERT_TRUE(platform::PopUpManager::instance().isPopUp(rules.get()));
+    EXPECT_FALSE(platform::PopUpManager::instance().isModal(rules.get())) << "not modal on a large screen";
+    // The user's bid closes the panel and hides the short rules.
+    ASSERT_TRUE(playUntil([this] { return bidOffered(); }, 60000));
+    frame(800);
+    EXPECT_FALSE(tabs->currentPanel());
+    EXPECT_FALSE(platform::PopUpManager::instance().isPopUp(rules.get()));
+}
+
+class MenuGameScreenFlowTest : public GameScreenFlowTest {
+protected:
+    MenuGameScreenFlowTest() { realMainMenu = true; }
+    platform::Button* menuButton(const std::string& id) {
+        auto menu = service<menu::MainMenuPM>(menu::MainMenuPM::ID);
+        for (const auto& b : menu->allButtons()) {
+            if (b->name() == id && b->visible() && b->parent()) return b.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MenuGameScreenFlowTest, TheMainMenusSinglePlayerButtonLeadsThroughTheNewGameDialogToAGame) {
+    frame(2000);
+    ASSERT_TRUE(menuButton(menu::MainMenuPM::START_GAME_BTN));
+    tap(*menuButton(menu::MainMenuPM::START_GAME_BTN));
+    frame(1000);
+    ASSERT_TRUE(menuButton(menu::MainMenuPM::SINGLE_PLAYER_BTN));
+    tap(*menuButton(menu::MainMenuPM::SINGLE_PLAYER_BTN));
+    frame(1000);
+    auto* dialog = shownPopUp<menu::SingleGame>();
+    ASSERT_TRUE(dialog) << "the new-game dialog opened";
+    dialog->content()->userInput()->insertText("Māra");
+    dialog->content()->mazaVeskSwitch()->setIsSelected(false);
+    tap(*dialog->content()->okButton());
+    ASSERT_TRUE(playUntil([this] { return gameView() && seat() && handCards().size() == 8; }, 20000));
+    EXPECT_FALSE(busy()->isHeld("create_game")) << "the busy overlay went when the game had started";
+    EXPECT_EQ(seat()->getPlayerNickByPosition(seat()->playerPosition()), "Māra");
+    EXPECT_FALSE(bidDialog()->mazaVesk()) << "no little contract in this game";
+    ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 1 && !gameView()->roundEndPopup(); }));
+    leave();
+    EXPECT_EQ(navigator->activeScreenID(), app::ViewList::MAIN_MENU);
+    EXPECT_TRUE(dynamic_cast<menu::MainMenuView*>(navigator->activeScreen()));
+}
+
+class PhoneGameScreenFlowTest : public GameScreenFlowTest {
+protected:
+    PhoneGameScreenFlowTest() { phoneStage = true; }
+};
+
+TEST_F(PhoneGameScreenFlowTest, TheHandShowsHalfCardsAtSevenTenthsAndOnlyTheirUpperHalf) {
+    openGame();
+    frame(1300);
+    const auto cards = handCards();
+    ASSERT_EQ(cards.size(), 8u);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto r = cards[i]->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(cards[i]->scaleX(), 0.7);
+        EXPECT_NEAR(r.y + r.height / 2.0, 320.0, 1.0) << "the lower half below the bottom edge";
+        if (i + 1 < cards.size()) {
+            EXPECT_NEAR(cards[i + 1]->getBounds(nullptr).x - r.x, std::trunc(r.width * 0.5), 1.0) << "half shows";
+        } else {
+            EXPECT_NEAR(r.x + r.width, 475.0, 0.5);
+        }
+    }
+    // The game plays on a phone as well.
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_CARDS};
+    ASSERT_TRUE(playUntil([this] { return seat()->roundCount() >= 2; }));
+}
+
+TEST_F(GameScreenFlowTest, TheLiteEditionShowsTheAdvertisementAfterEveryThirdRoundBeforeTheNextDeal) {
+    app::AppConstants::liteVersion = true;
+    policy.bids = {TurnDecisionEvent::PASS, TurnDecisionEvent::TAKE_VESK};
+    openGame();
+    auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(gameView()->localAdvertisiment());
+    ASSERT_TRUE(ad);
+    std::vector<unsigned> shownAfter;
+    ASSERT_TRUE(playUntil([&] {
+        if (ad->visible() && (shownAfter.empty() || shownAfter.back() != seat()->roundCount())) {
+            shownAfter.push_back(seat()->roundCount());
+            // The next deal waits for the advertisement.
+            const std::size_t held = seat()->playingCards().size();
+            frame(5000);
+            EXPECT_EQ(seat()->roundCount(), shownAfter.back());
+            EXPECT_EQ(seat()->playingCards().size(), held) << "no deal while the advertisement is up";
+        }
+        return seat()->roundCount() >= 7;
+    }));
+    EXPECT_EQ(shownAfter, (std::vector<unsigned>{3, 6}));
+    EXPECT_EQ(adsClosed, 2);
+    app::AppConstants::liteVersion = false;
 }
 
 }  // namespace

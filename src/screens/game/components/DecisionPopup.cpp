@@ -1,10 +1,6 @@
 #include "screens/game/components/DecisionPopup.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/domain/GameComponentsParameter.hpp"
-#include "foundation/displaylist/DisplayObjectEvent.hpp"
 #include "screens/game/components/PopupContentEvent.hpp"
 
 namespace vesk::screens::game {
@@ -37,42 +33,16 @@ void DecisionPopup::update(const std::string& currentHand) {
 
 void DecisionPopup::addContent() {
     if (closeButton_) closeButton_->setVisible(false);
-    scroller_ = std::make_shared<platform::ScrollContainer>();
-    scroller_->setVerticalScrollPolicy(platform::Scroller::ScrollPolicy::ON);
-    scroller_->setHorizontalScrollPolicy(platform::Scroller::ScrollPolicy::OFF);
-    addChild(scroller_);
+    addScroller();
     makeContent();
 }
 
 void DecisionPopup::makeContent() {
-    if (content_) {
-        content_->removeEventListenersOf(this);
-        scroller_->removeChild(content_.get(), true);
-    }
-    scroller_->setSize(contentWidth_, contentHeight_);
-    scroller_->setPosition(contentX_, contentY_);
+    if (content_) content_->removeEventListenersOf(this);
     content_ = std::make_shared<DecisionPopupContent>();
     content_->init(currentHand_, mazaVesk_);
-    content_->addEventListener(foundation::DisplayObjectEvent::ADDED, this, &DecisionPopup::onContentReady);
     content_->addEventListener(PopupContentEvent::DECISION_POPUP_SELECTED, this, &DecisionPopup::onBid);
-    scroller_->addChild(content_);
-}
-
-void DecisionPopup::onContentReady(platform::Event&) {
-    if (disposed() || !content_) return;
-    content_->removeEventListener(foundation::DisplayObjectEvent::ADDED, this, &DecisionPopup::onContentReady);
-    contentWidth_ = std::min(content_->w(), contentWidth_);
-    contentHeight_ = std::min(content_->h(), contentHeight_);
-    scroller_->setSize(contentWidth_, contentHeight_);
-    popupY_ = app::GameComponentsParameter::DECISION_POPUP_Y;
-    finalizePopup();
-}
-
-void DecisionPopup::positionParts() {
-    app::AbstractPopup::positionParts();
-    if (!scroller_ || !content_) return;
-    scroller_->setWidth(contentWidth_);
-    content_->setX(std::floor(contentWidth_ / 2.0) - std::floor(content_->w() / 2.0));
+    setScrolledContent(content_);
 }
 
 void DecisionPopup::onBid(platform::Event& event) {
@@ -86,14 +56,9 @@ void DecisionPopup::onBid(platform::Event& event) {
 }
 
 void DecisionPopup::dispose() {
-    if (content_) {
-        content_->removeEventListenersOf(this);
-        content_->dispose();
-    }
-    if (scroller_) scroller_->dispose();
-    app::AbstractPopup::dispose();
+    if (content_) content_->removeEventListenersOf(this);
+    ScrolledContentPopup::dispose();
     content_.reset();
-    scroller_.reset();
 }
 
 }  // namespace vesk::screens::game

@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/view/AbstractPopup.hpp"
 #include "screens/game/IGameViewParts.hpp"
-#include "platform/ui/ScrollContainer.hpp"
 #include "screens/game/components/DecisionPopupContent.hpp"
+#include "screens/game/components/ScrolledContentPopup.hpp"
 
 namespace vesk::screens::game {
 
@@ -15,7 +14,7 @@ namespace vesk::screens::game {
 // raised on the dialog as "PopupContentEvent.DECISION_POPUP_SELECTED": after the slide-out when autoHide is set,
 // at once otherwise. The content is built on the first addition, so that its bounds are known before the first
 // show, and built again by an init that changes the little-contract flag.
-class DecisionPopup : public app::AbstractPopup, public IDecisionPopup {
+class DecisionPopup : public ScrolledContentPopup, public IDecisionPopup {
 public:
     DecisionPopup();
 
@@ -31,25 +30,21 @@ public:
     const std::string& lastBid() const { return lastBid_; }
     bool mazaVesk() const { return mazaVesk_; }
     const std::shared_ptr<DecisionPopupContent>& content() const { return content_; }
-    const std::shared_ptr<platform::ScrollContainer>& scroller() const { return scroller_; }
 
-    // Disposes the content and the scroll container, then the frame.
+    // Drops the content, then the frame and its scroll container.
     void dispose() override;
 
 protected:
     void addContent() override;
-    void positionParts() override;
 
 private:
     // A new content for the stored hand and flag in the scroll container; the frame is sized when it is ready.
     void makeContent();
-    void onContentReady(platform::Event& event);
     void onBid(platform::Event& event);
 
     std::string currentHand_;
     bool mazaVesk_ = true;
     std::string lastBid_;
-    std::shared_ptr<platform::ScrollContainer> scroller_;
     std::shared_ptr<DecisionPopupContent> content_;
 };
 

@@ -1,8 +1,7 @@
 #include "screens/game/components/LocalAdvertisement.hpp"
 
-#include <cmath>
-
 #include "app/domain/AppConstants.hpp"
+#include "app/domain/ScreenMetrics.hpp"
 #include "app/theme/VeskThemeBase.hpp"
 #include "screens/game/components/GamePictures.hpp"
 
@@ -13,8 +12,7 @@ LocalAdvertisement::LocalAdvertisement() {
 }
 
 std::string LocalAdvertisement::halfName(double scale, bool left) {
-    const int n = static_cast<int>(std::ceil(scale));
-    return "ad_" + std::to_string(n) + "x_" + (left ? "left" : "right");
+    return "ad_" + std::to_string(app::ScreenMetrics::roundedUpScale(scale)) + "x_" + (left ? "left" : "right");
 }
 
 void LocalAdvertisement::onAddedToStage(platform::Event&) {

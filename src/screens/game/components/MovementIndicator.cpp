@@ -30,7 +30,7 @@ void MovementIndicator::onAddedToStage(platform::Event&) {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &MovementIndicator::onAddedToStage);
     holder_ = std::make_shared<platform::Sprite>();
     addChild(holder_);
-    shield_ = GamePictures::image("shield", 60, 60);
+    shield_ = GamePictures::image("shield", 62, 60);
     addChild(shield_);
     arrow_ = GamePictures::image("shield_arrow", 16, 40);
     holder_->addChild(arrow_);

@@ -443,6 +443,7 @@ void GamePMBase::onDragDrop(const std::string& id, platform::Object* target, con
         playCard(card);
         disableAllCards();
         disableControls();
+        onCardDropped(card);
     } else if (id == DragDropEvent::END) {
         if (area) area->setVisible(false);
         card->zoomOut(true);
@@ -534,6 +535,7 @@ void GamePMBase::onDiggingBox(platform::Event& event) {
     if (id == CHEST_RESET) {
         returnCardsFromChestToHand();
     } else if (id == CHEST_CONFIRM) {
+        onDiggingBoxConfirm();
         saveDiggedCards();
     }
 }

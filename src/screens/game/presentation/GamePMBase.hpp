@@ -95,53 +95,63 @@ protected:
 
     // --- Hand ------------------------------------------------------------------------------------------------
     // Borrows a card and its drag behaviour, aimed at the table; the caller adds it to the hand and places it.
-    std::shared_ptr<Card> createCard(const vesk::game::CardPtr& record);
+    virtual std::shared_ptr<Card> createCard(const vesk::game::CardPtr& record);
     // Gives a card and its behaviour back.
     virtual void deleteCard(const std::shared_ptr<Card>& card);
     // Sorts the hand and slides it into place, right to left.
-    void updateCardList();
+    virtual void updateCardList();
     // Lays the sorted hand out at once (no slides); each card anchored as updateCardList anchors it.
-    void layoutHandAtOnce();
-    void registerCardPositions();
-    void cleanCardPositions();
-    void updateCardsDepth();
-    void updateCardsDepthDigging();
-    void moveCardsDown();
-    void enableAllCards();
-    void disableAllCards();
-    void enableDragdropBehaviourByID(const platform::DisplayObject* card, bool blocked);
+    virtual void layoutHandAtOnce();
+    virtual void registerCardPositions();
+    virtual void cleanCardPositions();
+    virtual void updateCardsDepth();
+    virtual void updateCardsDepthDigging();
+    virtual void moveCardsDown();
+    virtual void enableAllCards();
+    virtual void disableAllCards();
+    virtual void enableDragdropBehaviourByID(const platform::DisplayObject* card, bool blocked);
     // The crowns off, every card and behaviour back to the pools.
-    void cleanTable();
-    void cleanPlayedCards();
-    void sendCardToTable(const std::shared_ptr<Card>& card);
-    void onCardSent(const std::shared_ptr<Card>& card);
-    void onTapGesture(const std::shared_ptr<Card>& card);
-    void registerDragDropBehavioursForMoving();
-    void registerDragDropBehavioursForDigging();
+    virtual void cleanTable();
+    virtual void cleanPlayedCards();
+    virtual void sendCardToTable(const std::shared_ptr<Card>& card);
+    // The flight to the table has ended: the card is played.
+    virtual void onCardSent(const std::shared_ptr<Card>& card);
+    // A card dropped on the table has been played.
+    virtual void onCardDropped(const std::shared_ptr<Card>& card) {}
+    virtual void onTapGesture(const std::shared_ptr<Card>& card);
+    virtual void registerDragDropBehavioursForMoving();
+    virtual void registerDragDropBehavioursForDigging();
 
     // --- Gestures --------------------------------------------------------------------------------------------
-    void enableControls();
-    void disableControls();
-    void enableCardTap();
-    void disableCardTap();
-    void enableCardZoom();
-    void disableCardZoom();
-    void enableCardDrag();
-    void disableCardDrag();
+    virtual void enableControls();
+    virtual void disableControls();
+    virtual void enableCardTap();
+    virtual void disableCardTap();
+    virtual void enableCardZoom();
+    virtual void disableCardZoom();
+    virtual void enableCardDrag();
+    virtual void disableCardDrag();
 
     // --- Burying ---------------------------------------------------------------------------------------------
     virtual void showDiggingBox();
     virtual void startDigging();
-    void hideDiggingBox();
-    void saveDiggedCards();
-    void returnCardsFromChestToHand();
+    virtual void hideDiggingBox();
+    // The box's confirm was pressed, before the burial is saved.
+    virtual void onDiggingBoxConfirm() {}
+    virtual void saveDiggedCards();
+    virtual void returnCardsFromChestToHand();
 
     // --- Arrow and shade -------------------------------------------------------------------------------------
-    void showIndicator();
-    void hideIndicator();
-    void resetMovementInidcator();
-    void showShadow();
-    void hideShadow();
+    virtual void showIndicator();
+    virtual void hideIndicator();
+    virtual void resetMovementInidcator();
+    virtual void showShadow();
+    virtual void hideShadow();
+
+    // --- Listeners of the box and of the drag behaviours ----------------------------------------------------
+    virtual void onDiggingBox(platform::Event& event);
+    virtual void onDragDrop(const std::string& id, platform::Object* target, const platform::Data& data);
+    virtual void onDragDropDigging(const std::string& id, platform::Object* target, const platform::Data& data);
 
     // A tween of this model on the shared animation clock: `vars` by property name, "delay" for a start delay.
     // It holds its target weakly; clean() stops it.
@@ -172,9 +182,6 @@ private:
     void onCardControll(const std::string& id, platform::Object* target, const platform::Data& data);
     void onDecisionPopupEvent(platform::Event& event);
     void onTabMenuEvent(platform::Event& event);
-    void onDiggingBox(platform::Event& event);
-    void onDragDrop(const std::string& id, platform::Object* target, const platform::Data& data);
-    void onDragDropDigging(const std::string& id, platform::Object* target, const platform::Data& data);
     // The card that a drag behaviour's event is about, or null.
     std::shared_ptr<Card> ownerOf(platform::Object* behaviour) const;
     // Every lent behaviour aimed at `target` with `listener`.

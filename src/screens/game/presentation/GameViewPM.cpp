@@ -386,30 +386,47 @@ void GameViewPM::deleteCard(const std::shared_ptr<Card>& card) {
 void GameViewPM::playCard(const std::shared_ptr<Card>& card) {
     if (!card || !gameManager_ || !view_) return;
     const CardPtr record = card->data();
-    const auto& hand = gameManager_->playingCards();
-    const bool held = record && std::find(hand.begin(), hand.end(), record) != hand.end();
-    if (!held || !gameManager_->isCardAllowed(record)) {
-        // Never played: the card goes back to its place and the user may choose again.
+    if (!isHeld(record) || !gameManager_->isCardAllowed(record)) {
         std::cerr << "[Vesk] the card " << (record ? record->id() : "(none)")
                   << " is not in the user's hand or may not be played now; it stays in the hand\n";
-        auto& display = *card;
-        display.setVisible(true);
-        display.setAlpha(1.0);
-        card->zoomOut(false);
-        if (record) {
-            if (auto home = getStartPositionByCardID(record->id())) display.setPosition(home->x, home->y);
-        }
-        updateCardsDepth();
-        updateCardAvailibility();
-        enableControls();
+        keepInHand(card);
         return;
     }
+    // The seat takes the card out of its hand when it accepts it; one that it refused (out of turn) stays.
     gameManager_->playCard(record);
+    if (isHeld(record)) {
+        std::cerr << "[Vesk] the seat did not take the card " << record->id() << "; it stays in the hand\n";
+        keepInHand(card);
+        return;
+    }
     if (gameManager_->isFirstCardOnTable()) cleanPlayedCards();
     if (auto table = view_->cardTable()) table->addCard(record->img(), OWN_PLACE);
     deleteCard(card);
     updateCardList();
     registerCardPositions();
+}
+
+bool GameViewPM::isHeld(const CardPtr& record) const {
+    if (!record || !gameManager_) return false;
+    const auto& hand = gameManager_->playingCards();
+    return std::find(hand.begin(), hand.end(), record) != hand.end();
+}
+
+void GameViewPM::keepInHand(const std::shared_ptr<Card>& card) {
+    // Never played: the card goes back to its place and the user may choose again when it is the user's move.
+    auto& display = *card;
+    display.setVisible(true);
+    display.setAlpha(1.0);
+    card->zoomOut(false);
+    if (const CardPtr record = card->data()) {
+        if (auto home = getStartPositionByCardID(record->id())) display.setPosition(home->x, home->y);
+    }
+    updateCardsDepth();
+    if (gameManager_ && gameManager_->currentState() == GameState::PLAYING &&
+        gameManager_->currentPlayerPosition() == gameManager_->playerPosition()) {
+        updateCardAvailibility();
+        enableControls();
+    }
 }
 
 void GameViewPM::addCardToTable(const std::string& seat, const CardPtr& card) {

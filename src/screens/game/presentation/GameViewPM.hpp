@@ -84,6 +84,10 @@ private:
     // The deal: the hand made from the seat's cards, fading in from left to right.
     void addCards();
     void onRoundEnded();
+    // The seat's hand holds the record.
+    bool isHeld(const vesk::game::CardPtr& record) const;
+    // Puts a card that was not played back at its home in the hand.
+    void keepInHand(const std::shared_ptr<Card>& card);
     // Replaces the view's round-result dialog with `next`; one that was never shown is disposed here, one that
     // the pop-up manager already disposed only dropped.
     void replaceRoundEndPopup(const std::shared_ptr<IRoundEndPopup>& next);

@@ -7,18 +7,18 @@
 #include "game/domain/CurrentHand.hpp"
 #include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/PopupContentEvent.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
 using vesk::game::CurrentHand;
 
-class DecisionPopupTest : public testing::GamePanelFixture {
+class DecisionPopupTest : public testing::GameScreenFixture {
 protected:
     void TearDown() override {
         app::VeskInfo::IS_TUTORIAL = false;
-        GamePanelFixture::TearDown();
+        GameScreenFixture::TearDown();
     }
 
     // A dialog as the game view makes it: init before the addition, then on the stage.

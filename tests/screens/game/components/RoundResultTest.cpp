@@ -10,7 +10,7 @@
 #include "screens/game/components/GaldsResultTable.hpp"
 #include "screens/game/components/RoundEndPopup.hpp"
 #include "screens/game/components/StandardResultTable.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 #include "screens/support/ScoredSeat.hpp"
 
 namespace vesk::screens::game {
@@ -20,10 +20,10 @@ using testing::ScoredSeat;
 using vesk::game::GameType;
 using vesk::game::PlayerRole;
 
-class RoundResultTest : public testing::GamePanelFixture {
+class RoundResultTest : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        GamePanelFixture::SetUp();
+        GameScreenFixture::SetUp();
         popUpRoot = usePopUpRoot();
     }
 

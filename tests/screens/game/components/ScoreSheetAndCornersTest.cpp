@@ -10,14 +10,14 @@
 #include "screens/game/components/NumberText.hpp"
 #include "screens/game/components/PointBox.hpp"
 #include "screens/game/components/PointRowVO.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
 using Pairs = std::vector<std::shared_ptr<foundation::KeyPairVO>>;
 
-class ScoreSheetAndCornersTest : public testing::GamePanelFixture {
+class ScoreSheetAndCornersTest : public testing::GameScreenFixture {
 protected:
     std::shared_ptr<PointBox> sheet() {
         auto box = std::make_shared<PointBox>();
@@ -97,6 +97,7 @@ TEST_F(ScoreSheetAndCornersTest, RowsFromPairsAndTotalsFollowTheColumnIds) {
     const char* totals[] = {"0", "-7", "0"};
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(box->totalCells()[i]->text(), totals[i]) << i;
     EXPECT_EQ(box->nickCells()[1]->text(), "nick P2");
+    EXPECT_DOUBLE_EQ(box->nickCells()[1]->label()->y(), 0) << "a nick that fills the cell's height, at its top";
     EXPECT_EQ(box->nickCells()[2]->text(), "nick P3") << "a fourth column has no cell";
 }
 

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "game/vo/ChatEntryVO.hpp"
+#include "platform/display/Juggler.hpp"
 #include "screens/game/components/GamePictures.hpp"
 #include "screens/game/components/LogLineVO.hpp"
 #include "screens/game/components/TabMenu.hpp"
 #include "screens/game/components/TabMenuEvent.hpp"
 #include "screens/game/components/TabMenuPanelEvent.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-class TabMenuTest : public testing::GamePanelFixture {
+class TabMenuTest : public testing::GameScreenFixture {
 protected:
     std::shared_ptr<TabMenu> makeMenu() {
         container = std::make_shared<foundation::ExtendedSprite>();
@@ -50,6 +51,11 @@ TEST_F(TabMenuTest, TheButtonsOpenCloseAndSwitchOnePanelAtATime) {
         for (const char* t = c.taps; *t; ++t) tap(button(*m, *t));
         EXPECT_EQ(openName(*m), c.open) << c.taps;
         EXPECT_EQ(visiblePanels(*m), std::string(c.open) == "none" ? 0 : 1) << c.taps;
+        // Panels switch at once: nothing is left sliding on a closed one.
+        for (const TabPanel* p : {static_cast<TabPanel*>(m->logPanel().get()), static_cast<TabPanel*>(m->inboxPanel().get()),
+                                  static_cast<TabPanel*>(m->infoPanel().get())}) {
+            EXPECT_FALSE(platform::Juggler::main().containsTweens(p)) << c.taps;
+        }
         m->removeFromParent();
         m->dispose();
     }

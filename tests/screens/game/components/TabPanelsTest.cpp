@@ -13,12 +13,12 @@
 #include "screens/game/components/LogLineVO.hpp"
 #include "screens/game/components/LogTabPanel.hpp"
 #include "screens/game/components/TabMenuPanelEvent.hpp"
-#include "screens/support/GamePanelFixture.hpp"
+#include "screens/support/GameScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-class TabPanelsTest : public testing::GamePanelFixture {
+class TabPanelsTest : public testing::GameScreenFixture {
 protected:
     template <class Panel>
     std::shared_ptr<Panel> panel(double marginLeft = 41) {

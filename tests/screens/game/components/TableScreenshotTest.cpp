@@ -3,115 +3,25 @@
 // the three plates with nicks, the declarer's crown and the turn highlight, the arrow with its text and the open
 // box with two cards. Regions are checked one by one; the frames are saved under the build's screenshots/ in each
 // of the four languages for people to look at.
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <pugixml.hpp>
-
-#include "app/controller/LanguageController.hpp"
 #include "app/domain/AppConstants.hpp"
-#include "app/domain/ScreenMetrics.hpp"
-#include "app/parser/LanguageParser.hpp"
-#include "app/parser/StylesheetHelper.hpp"
-#include "app/text/AutoTextManager.hpp"
-#include "app/theme/VeskThemeBase.hpp"
 #include "app/view/Background.hpp"
-#include "platform/native/Application.hpp"
-#include "platform/render/Renderer.hpp"
 #include "screens/game/components/Chest.hpp"
 #include "screens/game/components/Desk.hpp"
 #include "screens/game/components/MovementIndicator.hpp"
-#include "screens/support/GameScreenFixture.hpp"
+#include "screens/support/DrawnScreenFixture.hpp"
 
 namespace vesk::screens::game {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::Screen;
 
-// Keeps the GL driver's libraries loaded for good, so that the leak checker can still name their process-wide
-// caches (which the suppressions list) after SDL has closed them.
-int collectLibrary(dl_phdr_info* info, size_t, void* data) {
-    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
-        static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
-    return 0;
-}
-void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(collectLibrary, &names);
-    for (const auto& name : names) {
-        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
-    }
-}
-
-struct Screen {
-    int width, height;
-    bool phone;
-};
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class TableScreenshotTest : public testing::GameScreenFixture, public ::testing::WithParamInterface<Screen> {
+class TableScreenshotTest : public testing::DrawnScreenFixture {
 protected:
-    void SetUp() override {
-        GameScreenFixture::SetUp();
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
-        if (!app) GTEST_SKIP() << "no offscreen renderer here";
-        keepLoadedLibraries();
-        // Real text, drawn with the app's fonts.
-        platform::BaseTextRenderer::globalFactory = nullptr;
-        const auto metrics = app::ScreenMetrics::fromScreen(GetParam().width, GetParam().height, GetParam().width,
-                                                            GetParam().height, false);
-        useStage(metrics.stageSize.width, metrics.stageSize.height, GetParam().phone);
-        app::AppConstants::scale = metrics.scale;
-        useAppContent();
-        app::VeskThemeBase::install(metrics.scale, 4, nullptr, assets, style());
-        fs::create_directories(folder());
-        // Labels ask for their texts and formats over the central bus; the text manager answers.
-        textManager = std::make_shared<app::AutoTextManager>();
-    }
     void TearDown() override {
-        if (textManager) textManager->destroy();
-        textManager.reset();
         game::Card::HAND_CARD_SCALE = 0.5;
-        GameScreenFixture::TearDown();
-        app.reset();
-    }
-
-    static fs::path folder() { return fs::path(VESK_BUILD_DIR) / "screenshots"; }
-    std::string shotName(const std::string& language) const {
-        return (folder() / (std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + "_table_" +
-                            language + ".png"))
-            .string();
-    }
-
-    // The language's texts and style sheet, as start-up reads them.
-    void useLanguage(const std::string& code) {
-        pugi::xml_document doc;
-        const fs::path root = fs::path(VESK_SOURCE_DIR) / "content";
-        ASSERT_TRUE(doc.load_file((root / "language" / code / "language.xml").c_str()));
-        language()->removeAllItems();
-        for (auto collection : doc.document_element().children("collection")) {
-            language()->addTextList(collection.attribute("id").value(),
-                                    app::LanguageParser::parseLanguageCollectionToVector(collection));
-        }
-        const fs::path sheet = code == "ru" ? root / "css" / "ru" / "style.css" : root / "css" / "style.css";
-        style()->removeAllItems();
-        style()->addCssStyleList(app::StylesheetHelper::parseStringToStyleList(readText(sheet)));
+        DrawnScreenFixture::TearDown();
     }
 
     std::shared_ptr<game::Card> handCard(const std::string& id) {
@@ -124,23 +34,9 @@ protected:
         return card;
     }
 
-    void draw() {
-        frame();
-        app->window().renderer().renderFrame(*stage, {0, 0, double(GetParam().width), double(GetParam().height)});
-    }
-    // The colour at a stage point.
-    std::uint32_t at(double x, double y) {
-        const double s = app::AppConstants::scale;
-        return app->window().renderer().readPixel(static_cast<int>(x * s), static_cast<int>(y * s)) & 0xFFFFFF;
-    }
-    static int ch(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
     static bool paper(std::uint32_t c) { return ch(c, 16) > 220 && ch(c, 8) > 210 && ch(c, 0) > 190; }
-    static bool baize(std::uint32_t c) { return ch(c, 8) > ch(c, 16) + 15 && ch(c, 8) > ch(c, 0); }
     static bool blueish(std::uint32_t c) { return ch(c, 0) > ch(c, 16) + 30 && ch(c, 0) > ch(c, 8); }
     static bool goldish(std::uint32_t c) { return ch(c, 16) > 150 && ch(c, 8) > 120 && ch(c, 0) < 120; }
-
-    std::unique_ptr<platform::Application> app;
-    std::shared_ptr<app::AutoTextManager> textManager;
 };
 
 TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
@@ -208,7 +104,7 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         frame(500);
         frame(1200);  // the ring half grown
         draw();
-        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName(code)));
+        ASSERT_TRUE(app->window().renderer().saveScreenshot(shotName("table", code)));
 
         // The played cards lie on their plates, faces up; the own seat's plate shows its turn ring.
         for (unsigned i = 0; i < 2; ++i) {
@@ -247,10 +143,7 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenshotTest,
-                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}),
-                         [](const auto& screen) {
-                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
-                         });
+                         ::testing::Values(Screen{1280, 720, false}, Screen{800, 480, true}), testing::screenName);
 
 }  // namespace
 }  // namespace vesk::screens::game

@@ -37,6 +37,7 @@
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
 #include "screens/game/GameView.hpp"
+#include "screens/menu/MainMenuView.hpp"
 #include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/DecisionPopupContent.hpp"
 #include "screens/game/components/LocalAdvertisementContainer.hpp"
@@ -106,8 +107,10 @@ class GameFlowFixture : public GameScreenFixture {
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
+        prepareStage();
+        if (HasFatalFailure() || IsSkipped()) return;
         previousRandom = platform::Random::install(std::make_shared<platform::SeededRandom>(7));
-        usePopUpRoot();
+        popUpRoot = usePopUpRoot();
         vesk::game::InitializeDeckCommand deck;
         deck.start();
         // Faces that the content does not hold yet are plain ones of the deck's size.
@@ -121,7 +124,9 @@ protected:
         CountedRoundEndPopup::reads.clear();
 
         navigator = std::make_shared<platform::StackScreenNavigator>();
-        navigator->addScreen(app::ViewList::MAIN_MENU, platform::ScreenNavigatorItem::ofClass<platform::Screen>());
+        navigator->addScreen(app::ViewList::MAIN_MENU,
+                             realMainMenu ? platform::ScreenNavigatorItem::ofClass<menu::MainMenuView>()
+                                          : platform::ScreenNavigatorItem::ofClass<platform::Screen>());
         navigator->addScreen(app::ViewList::GAME, platform::ScreenNavigatorItem::ofClass<FlowGameView>());
         navigator->setPushTransition(platform::FadeTransitions::createFadeInTransition());
         navigator->setPopTransition(platform::FadeTransitions::createFadeOutTransition());
@@ -138,7 +143,16 @@ protected:
         });
     }
 
+    // Sets the stage up before the navigator is made on it.
+    virtual void prepareStage() {
+        if (phoneStage) useStage(480, 320, true);
+    }
+
     void TearDown() override {
+        if (!navigator) {
+            GameScreenFixture::TearDown();
+            return;
+        }
         if (gameView()) leave();
         gameList->destroy();
         connections->destroy();
@@ -229,11 +243,11 @@ protected:
     // The hand's cards, left to right.
     std::vector<std::shared_ptr<Card>> handCards() const {
         std::vector<std::shared_ptr<Card>> out;
-        auto view = gameView();
-        if (!view) return out;
-        auto hand = view->cardHand();
+        auto* shown = gameView();
+        if (!shown) return out;
+        auto container = shown->cardHand();
         for (const auto& card : pm() ? pm()->cardList() : std::vector<std::shared_ptr<Card>>{}) {
-            if (card->parent() == hand.get()) out.push_back(card);
+            if (card->parent() == container.get()) out.push_back(card);
         }
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
             return a->getBounds(nullptr).x < b->getBounds(nullptr).x;
@@ -284,16 +298,16 @@ protected:
 
     // One step of the test user: answers whatever the screen asks of it now; true when it did something.
     bool act() {
-        auto view = gameView();
+        auto* shown = gameView();
         auto s = seat();
-        if (!view || !s) return false;
+        if (!shown || !s) return false;
         if (bidOffered()) {
             std::string bid = vesk::game::TurnDecisionEvent::TAKE_CARDS;
             if (!policy.bids.empty()) bid = policy.bids[choices() % policy.bids.size()];
             chooseBid(bid);
             return true;
         }
-        auto box = view->diggingBox();
+        auto box = shown->diggingBox();
         if (s->currentState() == vesk::game::GameState::DIGING && box && box->opened() && pm()->gestures() &&
             pm()->gestures()->cardTapEnabled()) {
             if (box->isFull()) {
@@ -327,12 +341,12 @@ protected:
             }
             return true;
         }
-        if (auto dialog = view->roundEndPopup(); dialog && platform::PopUpManager::instance().isPopUp(&dialog->frame())) {
+        if (auto dialog = shown->roundEndPopup(); dialog && platform::PopUpManager::instance().isPopUp(&dialog->frame())) {
             frame(700);
             if (dialog->frame().closeButton()) tap(*dialog->frame().closeButton());
             return true;
         }
-        if (auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(view->localAdvertisiment());
+        if (auto ad = std::dynamic_pointer_cast<game::LocalAdvertisementContainer>(shown->localAdvertisiment());
             ad && ad->visible() && ad->advertisement() && ad->advertisement()->closeButton() &&
             ad->advertisement()->alpha() >= 1.0) {
             ++adsClosed;
@@ -358,9 +372,9 @@ protected:
 
     // Presses the exit button and lets the screen go back to the main menu.
     void leave() {
-        auto view = gameView();
-        if (!view) return;
-        if (auto menu = view->gameMenu(); menu && menu->exitButton()) tap(*menu->exitButton());
+        auto* shown = gameView();
+        if (!shown) return;
+        if (auto menu = shown->gameMenu(); menu && menu->exitButton()) tap(*menu->exitButton());
         frame(2000);
     }
 
@@ -373,11 +387,25 @@ protected:
         return policy.drag;
     }
 
+    // The first shown pop-up of a type, or null.
+    template <class T>
+    T* shownPopUp() const {
+        for (int i = 0; popUpRoot && i < popUpRoot->numChildren(); ++i) {
+            if (auto* popUp = dynamic_cast<T*>(popUpRoot->getChildAt(i))) return popUp;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<platform::Sprite> popUpRoot;
     std::shared_ptr<platform::StackScreenNavigator> navigator;
     std::shared_ptr<vesk::game::GameConnectionManager> connections;
     std::shared_ptr<vesk::game::GameListManager> gameList;
     std::shared_ptr<vesk::game::GameVO> currentGame;
     std::shared_ptr<platform::Random> previousRandom;
+    // A phone's stage of 480 x 320 points with the compact flags, set before SetUp.
+    bool phoneStage = false;
+    // The app's main menu as the root screen (else a plain screen), set before SetUp.
+    bool realMainMenu = false;
     UserPolicy policy;
     std::mt19937 userDraws{1};
     bool dragNext = false;
