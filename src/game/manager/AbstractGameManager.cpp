@@ -22,6 +22,7 @@
 #include "game/domain/GameType.hpp"
 #include "game/domain/GameVOEvent.hpp"
 #include "game/domain/MessageType.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
 #include "game/manager/ChatLineVO.hpp"
@@ -33,6 +34,7 @@
 #include "game/service/GameMessageController.hpp"
 #include "game/utils/DataTransferEnycription.hpp"
 #include "game/utils/GameMessageCreator.hpp"
+#include "game/utils/RoundAudit.hpp"
 #include "game/utils/TrickUtils.hpp"
 
 namespace vesk::game {
@@ -49,7 +51,25 @@ AbstractGameManager::~AbstractGameManager() { teardown(); }
 AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) { ++seat_.stepDepth_; }
 
 AbstractGameManager::Step::~Step() {
-    if (--seat_.stepDepth_ == 0) seat_.raiseQueued();
+    if (--seat_.stepDepth_ != 0) return;
+#ifndef NDEBUG
+    seat_.auditRound();
+#endif
+    seat_.raiseQueued();
+}
+
+void AbstractGameManager::auditRound() {
+    // Only while a contract is played: a scored round stays current at a computer seat until the next contract.
+    if (!isActive() || !gameAssetsController || (phase_ != RoundPhase::Burying && phase_ != RoundPhase::Playing)) return;
+    if (auditedDeal_ == deals_) return;  // one line per deal is enough
+    static const std::vector<std::string> seats{PlayerPositions::FIRST, PlayerPositions::SECOND, PlayerPositions::THIRD};
+    const auto deck = gameAssetsController->cardInfoList();
+    if (!deck) return;
+    const std::string why = RoundAudit::seatFault(*deck, gameData->playingCards(), gameData->currentCardsInPlay(),
+                                                  gameData->currentRound().get(), seats);
+    if (why.empty()) return;
+    auditedDeal_ = deals_;
+    std::cerr << "[Vesk] seat " << position << ": the round is not whole: " << why << '\n';
 }
 
 namespace {

@@ -170,6 +170,8 @@ private:
     Turn currentTurn() const;
     // Raises the queued events in order while the seat still has its signal.
     void raiseQueued();
+    // Debug builds: names on stderr a card that this seat sees in two places.
+    void auditRound();
     // Moves the round on by `step`.
     void enter(RoundStep step) { phase_ = after(step); }
 
@@ -246,6 +248,7 @@ private:
     RoundPhase phase_ = RoundPhase::Idle;  // what may arrive next
     unsigned generation_ = 0;  // counts teardowns, so that work begun before one is not resumed after it
     unsigned deals_ = 0;       // deals this seat has seen
+    unsigned auditedDeal_ = 0;  // the deal whose fault the round audit named
     Turn prompted_;            // the turn the seat was last prompted for
     MoveAudit audit_;          // what the other seats may hold and play
     mutable RefusalLog refusals_{"seat (none)"};  // what the seat refuses, bounded

@@ -1,5 +1,6 @@
 #include "game/utils/RoundAudit.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "game/domain/GameType.hpp"
@@ -46,6 +47,34 @@ std::string RoundAudit::fault(const Input& in) {
     // The table game with two losers gives -2, -2 and +2: it alone is not zero-sum.
     if (gamePoints != 0 && in.round.type() != GameType::GALDS) return "the game points sum to " + std::to_string(gamePoints);
     return {};
+}
+
+std::string RoundAudit::seatFault(const CardVector& deck, const CardVector& hand, const PairList& inPlay,
+                                  const RoundVO* round, const std::vector<std::string>& seats) {
+    std::vector<const CardVO*> seen;
+    seen.reserve(deck.size());
+    std::string why;
+    const auto place = [&deck, &seen, &why](const CardVO* card) {
+        if (!why.empty() || card == nullptr) return;
+        if (std::find_if(deck.begin(), deck.end(), [card](const CardPtr& c) { return c.get() == card; }) == deck.end()) {
+            why = card->id() + " is not a card of the deck";
+        } else if (std::find(seen.begin(), seen.end(), card) != seen.end()) {
+            why = card->id() + " is in two places";
+        } else {
+            seen.push_back(card);
+        }
+    };
+    for (const auto& card : hand) place(card.get());
+    for (const auto& pair : inPlay) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+    for (const auto& seat : seats) {
+        const auto* tricks = round != nullptr ? RoundUtils::getTricksByPlayerID(seat, round) : nullptr;
+        if (tricks == nullptr) continue;
+        for (const auto& trick : *tricks) {
+            if (!trick) continue;
+            for (const auto& pair : trick->cardList()) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+        }
+    }
+    return why;
 }
 
 }  // namespace vesk::game

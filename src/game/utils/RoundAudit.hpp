@@ -24,6 +24,11 @@ public:
 
     // Why the round is not whole; empty when it is.
     static std::string fault(const Input& in);
+
+    // What one seat sees at any moment: no card is in two of its places (its hand, the trick on the table and the
+    // round's closed tricks) and each is a card of the deck. Empty when that holds; `round` may be null.
+    static std::string seatFault(const CardVector& deck, const CardVector& hand, const PairList& inPlay,
+                                 const RoundVO* round, const std::vector<std::string>& seats);
 };
 
 }  // namespace vesk::game

@@ -237,6 +237,8 @@ TEST_P(RepeatingPeers, EndWithTheSameRoundsTotalsAndLogAsTheCleanGame) {
     const auto lines = static_cast<std::size_t>(std::count(err.begin(), err.end(), '\n'));
     EXPECT_GT(repeats, 100u);
     EXPECT_LT(lines, 60u) << err;
+    // And no seat ever saw a card in two places (checked after every step in Debug builds).
+    EXPECT_EQ(err.find("is not whole"), std::string::npos) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RepeatingPeers,

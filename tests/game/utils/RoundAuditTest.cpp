@@ -88,5 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "not the deck of Vesk"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+TEST(RoundAuditSeat, ACardPlayedButStillHeldIsInTwoPlaces) {
+    PlayedRound played;
+    RoundUtils::releaseTricks(played.round.get());
+    const CardVector hand = played.deck.hand({"ace_club", "king_club"});
+    PairList inPlay{std::make_shared<foundation::KeyPairVO>(kSeats[1], played.deck["10_club"])};
+    EXPECT_EQ(RoundAudit::seatFault(played.deck.all(), hand, inPlay, played.round.get(), kSeats), "");
+    inPlay.push_back(std::make_shared<foundation::KeyPairVO>(kSeats[2], played.deck["king_club"]));
+    EXPECT_EQ(RoundAudit::seatFault(played.deck.all(), hand, inPlay, played.round.get(), kSeats),
+              "king_club is in two places");
+    const CardVector foreign{std::make_shared<CardVO>("ace_club", "club", "ace")};
+    EXPECT_EQ(RoundAudit::seatFault(played.deck.all(), foreign, {}, nullptr, kSeats), "ace_club is not a card of the deck");
+}
+
 }  // namespace
 }  // namespace vesk::game
