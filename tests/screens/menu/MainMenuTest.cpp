@@ -187,6 +187,8 @@ TEST_F(MainMenuTest, RulesOpensTheRulesScreenAndItsBackButtonReturnsToANewMenu) 
 }
 
 TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne) {
+    // The screens layer installs the new-game dialog; this menu starts without it.
+    MainMenuPM::setNewGameHandler({});
     startApp();
     press(MainMenuPM::START_GAME_BTN);
     settle();
