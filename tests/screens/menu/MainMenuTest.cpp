@@ -187,8 +187,6 @@ TEST_F(MainMenuTest, RulesOpensTheRulesScreenAndItsBackButtonReturnsToANewMenu) 
 }
 
 TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne) {
-    // The screens layer installs the new-game dialog; this menu starts without it.
-    MainMenuPM::setNewGameHandler({});
     startApp();
     press(MainMenuPM::START_GAME_BTN);
     settle();
@@ -202,6 +200,7 @@ TEST_F(MainMenuTest, SinglePlayerOpensWhatTheNewGameHookMakesAndSaysSoWithoutOne
     settle();
     EXPECT_EQ(platform::PopUpManager::instance().popUpCount(), 0u);
 
+    // Without a hook the button says so.
     MainMenuPM::setNewGameHandler(nullptr);
     ::testing::internal::CaptureStderr();
     press(MainMenuPM::SINGLE_PLAYER_BTN);
