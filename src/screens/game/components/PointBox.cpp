@@ -61,8 +61,29 @@ void PointBox::addUserToList(const std::string& id, const std::string& nick) {
     columnIds_.push_back(id);
     const int column = columnOf(id);
     if (column >= 0 && column < 3 && nickCells_[static_cast<std::size_t>(column)]) {
-        FixedLabel::setText(*nickCells_[static_cast<std::size_t>(column)], nick);
+        auto& cell = *nickCells_[static_cast<std::size_t>(column)];
+        FixedLabel::setText(cell, nick);
+        fitNick(cell, COLUMN_X[static_cast<std::size_t>(column)]);
     }
+}
+
+void PointBox::fitNick(app::AutoLabel& cell, double x) {
+    const auto& label = cell.label();
+    auto* renderer = label ? label->textRenderer() : nullptr;
+    cell.setScale(1.0);
+    cell.setPosition(x, NICK_ROW_Y);
+    if (!renderer) return;
+    const double natural = renderer->measureText().x;
+    if (natural <= CELL_WIDTH) return;
+    // One line as wide as the text, scaled down to the column less a gap at each rule, centred on the row.
+    constexpr double gap = 3.0;
+    const double scale = (CELL_WIDTH - 2.0 * gap) / natural;
+    label->setWordWrap(false);
+    label->setWidth(natural);
+    cell.setW(natural);
+    label->validate();
+    cell.setScale(scale);
+    cell.setPosition(x + gap, NICK_ROW_Y + (CELL_HEIGHT - CELL_HEIGHT * scale) / 2.0);
 }
 
 void PointBox::setTotalPointsForUser(const std::string& id, int points) {

@@ -52,6 +52,8 @@ public:
     void dispose() override;
 
 private:
+    // A nick wider than its column is drawn smaller on one line: wrapped, it would run into the first row.
+    void fitNick(app::AutoLabel& cell, double x);
     void onAddedToStage(platform::Event& event);
     // The column of an id (its first position), or -1.
     int columnOf(const std::string& id) const;

@@ -101,6 +101,20 @@ TEST_F(ScoreSheetAndCornersTest, RowsFromPairsAndTotalsFollowTheColumnIds) {
     EXPECT_EQ(box->nickCells()[2]->text(), "nick P3") << "a fourth column has no cell";
 }
 
+TEST_F(ScoreSheetAndCornersTest, ANickWiderThanItsColumnStaysOnOneLineInsideIt) {
+    auto box = sheet();
+    box->addUserToList("P1", "Spēlētājs 1");  // 11 letters: 88 points against a 62-point column
+    frame();
+    const auto& wide = *box->nickCells()[0];
+    const auto bounds = wide.getBounds(box.get());
+    EXPECT_GE(bounds.x, PointBox::COLUMN_X[0]);
+    EXPECT_LE(bounds.right(), PointBox::COLUMN_X[0] + PointBox::CELL_WIDTH);
+    EXPECT_LE(bounds.bottom(), PointBox::NICK_ROW_Y + PointBox::CELL_HEIGHT + 0.01) << "it does not run into row 1";
+    EXPECT_EQ(wide.text(), "Spēlētājs 1") << "the whole nick, not cut";
+    const auto& narrow = *box->nickCells()[1];
+    EXPECT_DOUBLE_EQ(narrow.scaleX(), 1.0) << "a nick that fits keeps its size";
+}
+
 TEST_F(ScoreSheetAndCornersTest, TheExitButtonSitsFivePointsFromTheBottomLeftOnAnyStage) {
     const struct {
         double w, h;
