@@ -320,10 +320,14 @@ int main(int argc, char** argv) {
         rootFrames, vMem, moving;
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
-        const Run b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
-        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
+        // The bare window goes first in one run and last in the next, so that neither side always starts on
+        // a machine that has just been busy.
         const std::string storedHome = makeHome("en");
+        Run b;
+        if (r % 2 == 0) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
+        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
         const Run m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest);
+        if (r % 2 == 1) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
         if (b.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;

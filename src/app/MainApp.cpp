@@ -156,6 +156,7 @@ void MainApp::initElements() {
     if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale) {
         halves = p.halves.get();
     } else {
+        p.halves = {};  // decoded for another screen size: let them go
         halves = {decodeHalf(leftFound, leftPath, scale), decodeHalf(rightFound, rightPath, scale)};
     }
 
