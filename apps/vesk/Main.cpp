@@ -86,21 +86,24 @@ Arguments parse(int argc, char** argv) {
     return args;
 }
 
-// Where the content is looked up: a folder named by VESK_APP_DIR, the build folder the program was made in (its
-// pictures) and the program's own folder, then the source tree (its text content).
+// The one folder that holds the program's content: the one `cmake --install` put beside the installed program,
+// else the build tree's; VESK_APP_DIR names another. Nothing is ever taken from a second place.
 std::vector<std::string> contentRoots() {
-    std::vector<std::string> roots;
-    if (const char* dir = std::getenv("VESK_APP_DIR"); dir != nullptr && *dir != '\0') roots.emplace_back(dir);
+    if (const char* dir = std::getenv("VESK_APP_DIR"); dir != nullptr && *dir != '\0') return {dir};
+    std::filesystem::path program = ".";
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path program(base);
+        program = base;
         SDL_free(base);
-        roots.push_back(program.string());
-        roots.push_back(program.parent_path().parent_path().string());
     }
-#ifdef VESK_SOURCE_DIR
-    roots.emplace_back(VESK_SOURCE_DIR);
-#endif
-    return roots;
+    std::error_code ec;
+    for (const char* relative : {VESK_INSTALLED_DATA, VESK_BUILD_DATA}) {
+        const auto root = (program / relative).lexically_normal();
+        if (std::filesystem::is_directory(root / "content", ec)) return {root.string()};
+    }
+    const auto installed = (program / VESK_INSTALLED_DATA).lexically_normal();
+    std::fprintf(stderr, "vesk: no content folder beside the program (%s/content or %s/content)\n",
+                 installed.string().c_str(), (program / VESK_BUILD_DATA).lexically_normal().string().c_str());
+    return {installed.string()};
 }
 
 }  // namespace

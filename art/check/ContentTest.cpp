@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -52,7 +53,12 @@ const std::vector<std::string> kPictures = {
     "inbox_button", "inbox_icon", "inbox_alert_icon", "log_button", "log_icon", "reset", "reset_highlight",
     "confirm", "confirm_highlight", "log_panel_bg", "log_panel_pointer", "inbox_panel_bg",
     "inbox_panel_pointer", "info_panel_bg", "info_panel_pointer", "help_button", "help_button_highlight",
-    "card_shadow", "games_controller", "panel_handle"};
+    "card_shadow", "games_controller", "panel_handle", "log_sign_spade", "log_sign_heart", "log_sign_club",
+    "log_sign_diamond", "seperator_top", "seperator_bottom", "win_icon", "point_table_bg",
+    // The card table, its seat plates, the turn arrow, the burying box and the rules tables' suit labels.
+    "table_bg", "table_bg_sign", "table_bg_highlight", "table_title_upper", "table_title_selected", "crown",
+    "shield", "shield_arrow", "front", "opened", "closed", "roll_over", "table_label_spade", "table_label_club",
+    "table_label_heart", "table_label_diamond"};
 
 const std::vector<std::string> kScales = {"1", "1.5", "2", "2.5", "3", "3.5", "4"};
 
@@ -396,6 +402,175 @@ TEST(Pictures, EveryScaleHoldsEveryPictureAtItsPointSize) {
             EXPECT_EQ(png.height(), std::lround(base.height() * s)) << scale;
         }
     }
+}
+
+// ------------------------------------------------------------------------------------------ card faces
+
+// The card ids of the shipped card data, in file order.
+std::vector<std::string> deckIds() {
+    std::vector<std::string> ids;
+    pugi::xml_document doc;
+    if (!doc.load_file((kContent / "config" / "card_config.xml").c_str())) return ids;
+    for (auto card : doc.document_element().children("card")) ids.emplace_back(card.attribute("id").value());
+    return ids;
+}
+
+bool isRedSuit(const std::string& id) {
+    return id.find("_heart") != std::string::npos || id.find("_diamond") != std::string::npos;
+}
+
+// A pixel's colour channels (premultiplied, which is what an opaque ink pixel is anyway).
+int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+int green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
+int blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
+bool redInk(std::uint32_t p) { return (p >> 24) > 200 && red(p) > green(p) + 80 && red(p) > blue(p) + 80; }
+bool blackInk(std::uint32_t p) { return (p >> 24) > 200 && red(p) < 90 && green(p) < 90 && blue(p) < 90; }
+
+// Counts the red and the black ink pixels of a box given in points of a face drawn at scale s.
+std::pair<int, int> inkIn(const Png& png, double s, double x0, double y0, double x1, double y1) {
+    int r = 0;
+    int b = 0;
+    for (int y = static_cast<int>(y0 * s); y < static_cast<int>(y1 * s); ++y) {
+        for (int x = static_cast<int>(x0 * s); x < static_cast<int>(x1 * s); ++x) {
+            r += redInk(png.pixel(x, y)) ? 1 : 0;
+            b += blackInk(png.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return {r, b};
+}
+
+TEST(CardFaces, EveryCardOfTheDeckHasOneFaceAtEveryScale) {
+    const auto ids = deckIds();
+    ASSERT_EQ(ids.size(), 26u);
+    std::set<std::string> sources;
+    for (const auto& entry : fs::directory_iterator(kArt / "cards")) {
+        if (entry.path().extension() == ".svg") sources.insert(entry.path().stem().string());
+    }
+    EXPECT_EQ(sources, std::set<std::string>(ids.begin(), ids.end())) << "one source per card, named by its id";
+    // Ten cards in the hand, each overlapped but the last, fit the smallest stage (480 points) less its 5-point
+    // edge, on a phone (hand scale 0.7, half of each card shown) and elsewhere (0.5, three quarters shown).
+    const Png ace(kBuiltImages / "1x" / "ace_club.png");
+    ASSERT_TRUE(ace.ok());
+    for (const auto& [scale, shown] : {std::pair{0.7, 0.5}, std::pair{0.5, 0.75}}) {
+        EXPECT_LE(ace.width() * scale * (1 + 9 * shown), 480 - 5) << scale;
+    }
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id);
+        for (const auto& scale : kScales) {
+            const Png png(kBuiltImages / (scale + "x") / (id + ".png"));
+            ASSERT_TRUE(png.ok()) << scale;
+            const double s = std::stod(scale);
+            // The hand's layout is made for faces of this size: ten of them fit a 480-point stage.
+            EXPECT_EQ(png.width(), std::lround(120 * s)) << scale;
+            EXPECT_EQ(png.height(), std::lround(168 * s)) << scale;
+            // Round corners, an opaque face.
+            EXPECT_LT(png.pixel(0, 0) >> 24, 0x40u) << scale;
+            EXPECT_EQ(png.pixel(png.width() / 2, png.height() / 3) >> 24, 0xFFu) << scale;
+        }
+    }
+}
+
+// A hand card on a phone shows only the left half of its width: the index up there must carry the
+// suit's colour and nothing of the other one, and the turned index must be at the other corner.
+TEST(CardFaces, IndexesShowTheSuitsColourInBothCorners) {
+    for (const auto& id : deckIds()) {
+        SCOPED_TRACE(id);
+        for (const auto& scale : {std::string("1"), std::string("2")}) {
+            const Png png(kBuiltImages / (scale + "x") / (id + ".png"));
+            ASSERT_TRUE(png.ok());
+            const double s = std::stod(scale);
+            const auto [r, b] = inkIn(png, s, 2, 2, 24, 48);
+            const auto [tr, tb] = inkIn(png, s, 96, 120, 118, 166);
+            const int area = static_cast<int>(22 * 46 * s * s);
+            if (isRedSuit(id)) {
+                EXPECT_GT(r, area / 8) << scale;
+                EXPECT_EQ(b, 0) << scale;
+                EXPECT_GT(tr, area / 8) << scale;
+            } else {
+                EXPECT_GT(b, area / 8) << scale;
+                EXPECT_EQ(r, 0) << scale;
+                EXPECT_GT(tb, area / 8) << scale;
+            }
+        }
+    }
+}
+
+// Two cards whose indexes look alike cannot be told apart in a fanned hand.
+TEST(CardFaces, NoTwoCardsShareTheirIndex) {
+    const auto ids = deckIds();
+    std::vector<std::unique_ptr<Png>> faces;
+    for (const auto& id : ids) faces.push_back(std::make_unique<Png>(kBuiltImages / "1x" / (id + ".png")));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ASSERT_TRUE(faces[i]->ok()) << ids[i];
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            int differing = 0;
+            for (int y = 2; y < 48; ++y) {
+                for (int x = 2; x < 24; ++x) {
+                    const auto a = faces[i]->pixel(x, y);
+                    const auto b = faces[j]->pixel(x, y);
+                    const int d = std::abs(red(a) - red(b)) + std::abs(green(a) - green(b)) + std::abs(blue(a) - blue(b));
+                    differing += d > 150 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(differing, 25) << ids[i] << " and " << ids[j];
+        }
+    }
+}
+
+// The court cards carry drawn figures, the number cards their pips: a face with as little ink as
+// an empty card lost its drawing.
+TEST(CardFaces, EveryFaceCarriesItsDrawing) {
+    for (const auto& id : deckIds()) {
+        const Png png(kBuiltImages / "1x" / (id + ".png"));
+        ASSERT_TRUE(png.ok()) << id;
+        int ink = 0;
+        for (int y = 50; y < 118; ++y) {
+            for (int x = 26; x < 94; ++x) {
+                const auto p = png.pixel(x, y);
+                ink += (red(p) + green(p) + blue(p) < 3 * 200) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 68 * 68 / 10) << id;
+    }
+}
+
+// The table and the box are laid out from their pictures' sizes: these are the sizes that keep the
+// nick readable under a played card and the cards' lower halves inside the box.
+TEST(Pictures, TableAndBoxFitTheCardsTheyHold) {
+    const auto size = [](const std::string& name) {
+        const Png png(kBuiltImages / "1x" / (name + ".png"));
+        EXPECT_TRUE(png.ok()) << name;
+        return std::pair<double, double>(png.width(), png.height());
+    };
+    const auto [faceW, faceH] = size("ace_spade");
+    const auto [plateW, plateH] = size("table_bg");
+    const auto [crownW, crownH] = size("crown");
+    const auto [titleW, titleH] = size("table_title_upper");
+    // The table places its plates 58 points apart and scales a played card to the plate's width.
+    EXPECT_EQ(plateW, 58);
+    EXPECT_LE(crownW, plateW);
+    EXPECT_EQ(size("table_title_selected"), size("table_title_upper"));
+    EXPECT_EQ(titleW, plateW);
+    EXPECT_EQ(size("table_bg_highlight"), size("table_bg"));
+    const double playedH = faceH * plateW / faceW;
+    EXPECT_LE(playedH, plateH - titleH) << "a played card would cover the nick";
+    (void)crownH;
+    EXPECT_LE(size("table_bg_sign").first, plateW);
+
+    // The box: two hand cards side by side at the largest hand scale, their lower halves behind the front,
+    // and a lid that covers the open inside.
+    const auto [frontW, frontH] = size("front");
+    const auto [openW, openH] = size("opened");
+    const auto [lidW, lidH] = size("closed");
+    const double handW = faceW * 0.7;
+    const double handH = faceH * 0.7;
+    EXPECT_GE(frontW, 2 * handW + 3 * 8);
+    EXPECT_GE(frontH, std::ceil(handH / 2));
+    EXPECT_EQ(openW, frontW);
+    EXPECT_EQ(lidW, frontW);
+    EXPECT_GE(lidH - 3, openH);
+    EXPECT_LE(size("roll_over").first, openW);
+    EXPECT_LE(size("roll_over").second, openH);
 }
 
 struct Slices {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,6 +38,67 @@ bool checkJpeg(const ImageDecoder::Bytes& data, std::string& why) {
     return true;
 }
 
+// A chunk type as a diagnostic shows it: its letters, or hex escapes for bytes that are not letters, so that a
+// file's bytes never reach the terminal raw.
+std::string chunkName(const std::uint8_t* type) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        if (std::isalpha(type[i]) != 0) {
+            out += static_cast<char>(type[i]);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", type[i]);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// Feeds cairo's PNG reader from memory.
+struct MemoryReader {
+    const ImageDecoder::Bytes& data;
+    std::size_t at = 0;
+};
+
+cairo_status_t readFromMemory(void* closure, unsigned char* out, unsigned int length) {
+    auto& reader = *static_cast<MemoryReader*>(closure);
+    if (reader.data.size() - reader.at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader.data.data() + reader.at, length);
+    reader.at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Decodes a checked PNG into premultiplied 0xAARRGGBB pixels. Cairo's reader keeps libpng's warnings and errors
+// to itself (SDL_image lets libpng print each one), so a file troubles standard error once at most, in our words.
+bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std::uint32_t>& pixels,
+               std::string& why) {
+    MemoryReader reader{data};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&readFromMemory, &reader);
+    const cairo_status_t status = cairo_surface_status(surface);
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (status != CAIRO_STATUS_SUCCESS || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+        // Cairo reports every decoding error of libpng as running out of memory, so its status says nothing.
+        why = status != CAIRO_STATUS_SUCCESS ? "its picture data cannot be decoded"
+                                             : "its pixels are of a kind not drawn here";
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_surface_flush(surface);
+    w = cairo_image_surface_get_width(surface);
+    h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* rows = cairo_image_surface_get_data(surface);
+    // Cairo's pixels are premultiplied already; RGB24 leaves the top byte unset.
+    const std::uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0u;
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = row[x] | fill;
+    }
+    cairo_surface_destroy(surface);
+    return true;
+}
+
 }  // namespace
 
 ImageDecoder::Format ImageDecoder::formatOf(const std::string& fileName) {
@@ -61,10 +123,11 @@ bool ImageDecoder::checkPng(const Bytes& data, std::string& why) {
         }
         const std::uint32_t length = bigEndian32(&data[at]);
         const std::string type(reinterpret_cast<const char*>(&data[at + 4]), 4);
+        const std::string name = chunkName(&data[at + 4]);
         // Compared without adding, so a huge length cannot wrap around.
         const std::size_t left = data.size() - at;
         if (left < kChunkFrame || length > left - kChunkFrame) {
-            why = "its chunk \"" + type + "\" at byte " + std::to_string(at) + " claims " + std::to_string(length) +
+            why = "its chunk \"" + name + "\" at byte " + std::to_string(at) + " claims " + std::to_string(length) +
                   " bytes, more than the file holds";
             return false;
         }
@@ -105,31 +168,34 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
         std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
         return nullptr;
     }
-    SDL_RWops* rw = data.size() <= static_cast<std::size_t>(INT32_MAX)
-                        ? SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()))
-                        : nullptr;
-    if (rw == nullptr) {
-        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), SDL_GetError());
-        return nullptr;
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (format == Format::Png) {
+        if (!decodePng(data, w, h, pixels, why)) {
+            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
+            return nullptr;
+        }
+    } else {
+        SDL_RWops* rw = data.size() <= static_cast<std::size_t>(INT32_MAX)
+                            ? SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()))
+                            : nullptr;
+        SDL_Surface* loaded = rw != nullptr ? IMG_LoadJPG_RW(rw) : nullptr;
+        if (rw != nullptr) SDL_RWclose(rw);
+        SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb == nullptr) {
+            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), SDL_GetError());
+            if (loaded != nullptr) SDL_FreeSurface(loaded);
+            return nullptr;
+        }
+        SDL_FreeSurface(loaded);
+        w = argb->w;
+        h = argb->h;
+        pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        // Premultiplied, as everything the renderer draws.
+        SDL_PremultiplyAlpha(w, h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
+                             pixels.data(), w * 4);
+        SDL_FreeSurface(argb);
     }
-    SDL_Surface* loaded = format == Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
-    if (loaded == nullptr) {
-        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        std::fprintf(stderr, "assets: cannot convert %s: %s\n", what.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    const int w = argb->w, h = argb->h;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    // Premultiplied, as everything the renderer draws.
-    SDL_PremultiplyAlpha(w, h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                         pixels.data(), w * 4);
-    SDL_FreeSurface(argb);
     // The source finds for itself which parts are opaque.
     return std::make_shared<Texture>(TextureSource::fromPixels(w, h, scale, std::move(pixels)));
 }

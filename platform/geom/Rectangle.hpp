@@ -11,6 +11,11 @@ struct Rectangle {
     double width = 0.0;
     double height = 0.0;
 
+    // Spelled out so that Rectangle(x, y, w, h) also builds where parenthesised aggregate initialisation is missing
+    // (clang before 16).
+    constexpr Rectangle(double px = 0.0, double py = 0.0, double w = 0.0, double h = 0.0)
+        : x(px), y(py), width(w), height(h) {}
+
     // The sides' positions.
     double left() const { return x; }
     double top() const { return y; }

@@ -26,7 +26,8 @@ void TouchProcessor::touchBegan(int id, double x, double y) {
         touchMoved(id, x, y);
         return;
     }
-    if (hover_ && hover_->id() == id) hover_.reset();  // the pointer now touches
+    // The pointer now touches; its hover record keeps the object it hovered, which hears that the pointer left
+    // it when the pointer next hovers somewhere else.
     auto touch = std::make_shared<Touch>(id);
     touch->setLocation(x, y);
     touch->setLocation(x, y);

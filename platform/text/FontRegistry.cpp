@@ -35,14 +35,18 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 FontRegistry& FontRegistry::main() {
-    static FontRegistry registry;
+    static FontRegistry registry(true);
     return registry;
 }
 
-// An empty configuration (no system folders, no aliases): only the app's files get into it. It is also made
-// fontconfig's current one: pango's font map warms fontconfig up on a thread of its own, which would otherwise
-// load the system's whole configuration and font caches that nothing here uses.
-FontRegistry::FontRegistry() : config_(FcConfigCreate()) { FcConfigSetCurrent(config_); }
+std::unique_ptr<FontRegistry> FontRegistry::createIsolated() { return std::unique_ptr<FontRegistry>(new FontRegistry(false)); }
+
+// An empty configuration (no system folders, no aliases): only the app's files get into it. The default one is
+// also made fontconfig's current one: pango's font map warms fontconfig up on a thread of its own, which would
+// otherwise load the system's whole configuration and font caches that nothing here uses.
+FontRegistry::FontRegistry(bool isDefault) : config_(FcConfigCreate()), isDefault_(isDefault) {
+    if (isDefault_) FcConfigSetCurrent(config_);
+}
 
 PangoFontMap* FontRegistry::fontMap() const {
     if (fontMap_ == nullptr || mapStale_) {
@@ -52,7 +56,7 @@ PangoFontMap* FontRegistry::fontMap() const {
         mapStale_ = false;
         // librsvg lays out SVG text with pango's default map; the default is per thread, and pictures are drawn on
         // the thread that draws text.
-        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap_));
+        if (isDefault_) pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap_));
     }
     return fontMap_;
 }
@@ -123,8 +127,9 @@ std::string FontRegistry::resolve(const std::string& familyList) const {
             if (found.empty()) {
                 if (std::find(reported_.begin(), reported_.end(), part) == reported_.end()) {
                     reported_.push_back(part);
+                    const std::string stand = fallbackFamily();
                     std::fprintf(stderr, "fonts: no font family \"%s\"; using %s\n", part.c_str(),
-                                 FALLBACK_FAMILY.c_str());
+                                 stand.empty() ? "no font at all (none is registered)" : stand.c_str());
                 }
             } else if (std::find(names.begin(), names.end(), found) == names.end()) {
                 names.push_back(found);
@@ -133,7 +138,8 @@ std::string FontRegistry::resolve(const std::string& familyList) const {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    const std::string fallback = match(FALLBACK_FAMILY).empty() ? FALLBACK_FAMILY : match(FALLBACK_FAMILY);
+    const std::string stand = fallbackFamily();
+    const std::string fallback = stand.empty() ? FALLBACK_FAMILY : stand;
     std::erase(names, fallback);
     names.push_back(fallback);
     std::string out;
@@ -142,6 +148,43 @@ std::string FontRegistry::resolve(const std::string& familyList) const {
         out += n;
     }
     return out;
+}
+
+std::string FontRegistry::fallbackFamily() const {
+    if (const std::string own = match(FALLBACK_FAMILY); !own.empty()) return own;
+    return systemFallback_;
+}
+
+std::string FontRegistry::ensureFallback() {
+    if (const std::string family = fallbackFamily(); !family.empty()) return family;
+    // The system's own configuration, read only for this look-up.
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    std::string file;
+    for (const auto& wanted : SYSTEM_FALLBACKS) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
+        FcConfigSubstitute(system, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* found = FcFontMatch(system, pattern, &result);
+        FcChar8* path = nullptr;
+        if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
+            file = reinterpret_cast<const char*>(path);
+        }
+        if (found != nullptr) FcPatternDestroy(found);
+        FcPatternDestroy(pattern);
+        if (!file.empty()) break;
+    }
+    if (system != nullptr) FcConfigDestroy(system);
+    const std::string family = file.empty() ? std::string() : registerFont(file);
+    if (family.empty()) {
+        std::fprintf(stderr, "fonts: %s is missing and no system font stands in for it: texts cannot be drawn\n",
+                     FALLBACK_FAMILY.c_str());
+        return "";
+    }
+    systemFallback_ = family;
+    std::fprintf(stderr, "fonts: %s is missing; texts are drawn with the system font %s (%s)\n",
+                 FALLBACK_FAMILY.c_str(), family.c_str(), file.c_str());
+    return family;
 }
 
 std::vector<std::string> FontRegistry::availableFamilies() const {

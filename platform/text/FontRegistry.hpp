@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,21 @@ typedef struct _PangoFontMap PangoFontMap;
 namespace vesk::platform {
 
 // The fonts the app may use: only the files registered here, in a private font configuration, so that no system
-// font is ever drawn. Family names from style sheets are resolved against the registered families; PT Serif is
-// the fallback for unknown families and for letters a font lacks.
+// font is drawn while the app's own are there. Family names from style sheets are resolved against the registered
+// families; PT Serif is the fallback for unknown families and for letters a font lacks. When PT Serif itself is
+// missing or broken, one system font is registered in its place, so that text always shows.
 class FontRegistry {
 public:
     // The family that supplies missing letters and stands in for unknown families.
     static inline const std::string FALLBACK_FAMILY = "PT Serif";
 
-    // The app's registry (the only one: its font map is pango's default, which SVG text uses too).
+    // The system families tried, in order, when the fallback family is not registered.
+    static inline const std::vector<std::string> SYSTEM_FALLBACKS = {"DejaVu Serif", "serif"};
+
+    // The app's registry (its font map is pango's default, which SVG text uses too).
     static FontRegistry& main();
+    // A registry of its own whose font map is never made pango's default (checks).
+    static std::unique_ptr<FontRegistry> createIsolated();
 
     // Releases the font map and the configuration.
     ~FontRegistry();
@@ -35,6 +42,15 @@ public:
     // The families pango can draw with (exactly the registered ones).
     std::vector<std::string> availableFamilies() const;
 
+    // The family that stands in for unknown families and supplies missing letters: PT Serif when registered, else
+    // the system font registered in its place, else the empty text.
+    std::string fallbackFamily() const;
+    // Makes sure there is a fallback family: when PT Serif is not registered, registers the first system font of
+    // SYSTEM_FALLBACKS and says so on standard error. Gives the fallback family, or "" when none could be found.
+    std::string ensureFallback();
+    // The system font registered in place of PT Serif, or the empty text.
+    const std::string& systemFallback() const { return systemFallback_; }
+
     // Turns a family list as a style sheet writes it ("Amarante", "PT Serif" or Amarante,PT Serif, any case and
     // quoting) into the list pango gets: registered names only, ending in the fallback family. Unknown names
     // are reported once on standard error.
@@ -45,8 +61,8 @@ public:
     PangoFontMap* fontMap() const;
 
 private:
-    // Makes the empty private configuration.
-    FontRegistry();
+    // Makes the empty private configuration; `isDefault` makes its font map pango's default.
+    explicit FontRegistry(bool isDefault);
     // The registered family a name stands for, or "".
     std::string match(const std::string& name) const;
 
@@ -56,8 +72,12 @@ private:
     mutable PangoFontMap* fontMap_ = nullptr;
     // Set when a font was registered after the map was made (the map caches what it found).
     mutable bool mapStale_ = true;
+    // Whether the font map is pango's default.
+    bool isDefault_ = true;
     // The registered family names, in registration order.
     std::vector<std::string> families_;
+    // The system family registered in place of PT Serif, if any.
+    std::string systemFallback_;
     // Unknown names already reported, so each is reported once.
     mutable std::vector<std::string> reported_;
 };

@@ -13,6 +13,7 @@
 #include "app/domain/ScreenMetrics.hpp"
 #include "app/theme/VeskDynamicTexture.hpp"
 #include "app/view/EmbededFonts.hpp"
+#include "app/view/FontNotice.hpp"
 #include "app/view/RootView.hpp"
 #include "app/view/SplashScreen.hpp"
 #include "foundation/extensions/ImmersiveMode.hpp"
@@ -107,7 +108,7 @@ void MainApp::onAddedToStage() {
     AppConstants::compactHeight = AppConstants::isPhone;
     if (host_.stage) host_.stage->setColor(0x000000);
 
-    registerAppFonts(roots());
+    const std::vector<std::string> failedFonts = registerAppFonts(roots());
     foundation::Injector::getInstance().init(std::make_shared<VeskConfig>());
 
     auto& injector = foundation::Injector::getInstance();
@@ -126,6 +127,7 @@ void MainApp::onAddedToStage() {
     }
     initStage(width, height);
     initElements();
+    showFontNotice(failedFonts);
     addStatusListeners();
 }
 
@@ -236,17 +238,27 @@ void MainApp::addDynamicAssets(platform::AssetManager& assets) {
     }
 }
 
-int MainApp::registerAppFonts(const std::vector<std::string>& roots) {
-    int registered = 0;
+std::vector<std::string> MainApp::registerAppFonts(const std::vector<std::string>& roots) {
+    std::vector<std::string> failed;
     for (const auto& font : EmbededFonts::all()) {
         const std::string path = findIn(roots, font);
         if (path.empty()) {
             std::cerr << "vesk: the font " << font << " is missing\n";
+            failed.push_back(font);
             continue;
         }
-        if (!platform::FontRegistry::main().registerFont(path).empty()) ++registered;
+        if (platform::FontRegistry::main().registerFont(path).empty()) failed.push_back(font);
     }
-    return registered;
+    // Without PT Serif a system font stands in, so that every text still shows.
+    platform::FontRegistry::main().ensureFallback();
+    return failed;
+}
+
+void MainApp::showFontNotice(const std::vector<std::string>& failed) {
+    if (failed.empty() || !host_.overlay) return;
+    fontNotice_ = std::make_shared<FontNotice>(failed, platform::FontRegistry::main().fallbackFamily(),
+                                               AppConstants::stageWidth(), AppConstants::stageHeight());
+    host_.overlay->addChild(fontNotice_);
 }
 
 void MainApp::startGame() {

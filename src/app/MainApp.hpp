@@ -14,6 +14,7 @@
 namespace vesk::app {
 
 class AssetsController;
+class FontNotice;
 class NativeEventController;
 class PreloaderController;
 class RootView;
@@ -64,6 +65,8 @@ public:
     // --- Parts, for checks ------------------------------------------------------------------------------------
     const std::shared_ptr<RootView>& root() const { return root_; }
     const std::shared_ptr<SplashScreen>& splash() const { return splash_; }
+    // The strip naming missing or broken fonts, or null when all four are there.
+    const std::shared_ptr<FontNotice>& fontNotice() const { return fontNotice_; }
     const std::shared_ptr<platform::AssetManager>& assets() const { return assets_; }
     bool supportFullscreen() const { return supportFullscreen_; }
     // True once the loaded assets have been handed over and the root view started.
@@ -79,8 +82,9 @@ public:
     static void prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots);
     // Adds the twenty textures drawn at run time for the current metrics.
     static void addDynamicAssets(platform::AssetManager& assets);
-    // Registers the four fonts found below the content roots; gives how many were registered.
-    static int registerAppFonts(const std::vector<std::string>& roots);
+    // Registers the four fonts found below the content roots, and a system font in place of a missing PT Serif;
+    // gives the font files that are missing or broken.
+    static std::vector<std::string> registerAppFonts(const std::vector<std::string>& roots);
 
 private:
     // Metrics, stage size and viewport for a screen of that size in pixels; the root view; the loading.
@@ -97,12 +101,15 @@ private:
     void startGame();
     // Removes and disposes the splash.
     void removeElements();
+    // Names the fonts that failed on the overlay, above everything, for the app's whole life.
+    void showFontNotice(const std::vector<std::string>& failed);
     // The host's content roots, or the asset manager's defaults.
     std::vector<std::string> roots() const;
 
     Host host_;
     std::shared_ptr<RootView> root_;
     std::shared_ptr<SplashScreen> splash_;
+    std::shared_ptr<FontNotice> fontNotice_;
     std::shared_ptr<platform::AssetManager> assets_;
     std::shared_ptr<AssetsController> assetsController_;
     std::shared_ptr<PreloaderController> preloaderController_;

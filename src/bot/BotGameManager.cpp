@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/chaining/AbstractCommand.hpp"
-#include "foundation/chaining/ExecuteMethodCommand.hpp"
-#include "foundation/chaining/SequenceCommand.hpp"
-#include "foundation/chaining/WaitCommand.hpp"
+#include "platform/core/Clock.hpp"
 
 namespace vesk::bot {
 
@@ -52,34 +49,22 @@ void BotGameManager::delaySend(std::function<void(IGameMessageManager&)> send) {
     if (!messageManager) return;
     prune();
     // Bound to the message manager of this moment, held weakly: a seat torn down or set up anew meanwhile
-    // sends nothing through the old one.
+    // sends nothing through the old one. One clock task per send, due when the wait of three 100 ms ticks ends.
     std::weak_ptr<IGameMessageManager> target = messageManager;
-    auto sequence = std::make_shared<foundation::SequenceCommand>("send_message");
-    sequence->addCommand(std::make_shared<foundation::WaitCommand>("pause", 1));
-    sequence->setAutoDestroy(true);
-    sequence->addCommand(std::make_shared<foundation::ExecuteMethodCommand>(
-        "send_message_execution", std::function<void()>([target, send = std::move(send)] {
-            if (auto manager = target.lock()) send(*manager);
-        })));
-    pending_.push_back(sequence);
-    sequence->start();
+    pending_.push_back(platform::Clock::main().callLater(SEND_PAUSE_MS, [target, send = std::move(send)] {
+        if (auto manager = target.lock()) send(*manager);
+    }));
 }
 
 void BotGameManager::prune() {
-    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
-                                  [](const std::weak_ptr<foundation::ICommand>& weak) {
-                                      auto command = std::dynamic_pointer_cast<foundation::AbstractCommand>(weak.lock());
-                                      return !command || command->isDestroyed() || !command->running();
-                                  }),
-                   pending_.end());
+    const auto& clock = platform::Clock::main();
+    std::erase_if(pending_, [&clock](platform::Clock::TaskId task) { return !clock.isPending(task); });
 }
 
 void BotGameManager::cancelSends() {
     auto pending = std::move(pending_);
     pending_.clear();
-    for (const auto& weak : pending) {
-        if (auto command = weak.lock()) command->destroy();
-    }
+    for (const auto task : pending) platform::Clock::main().cancel(task);
 }
 
 }  // namespace vesk::bot

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "game/manager/AbstractGameManager.hpp"
+#include "platform/core/Clock.hpp"
 
-namespace vesk::foundation {
-class ICommand;
-}
 
 namespace vesk::bot {
 
-// A computer player's seat: the round engine with every send held back three 100 ms ticks, so that the
+// A computer player's seat: the round engine with every send held back 300 ms (one clock task), so that the
 // other seats see its moves at a pace a person can follow, and with round ends answered by itself.
 class BotGameManager : public game::AbstractGameManager {
 public:
@@ -38,15 +36,18 @@ protected:
     void onRoundEnded() override;
 
 private:
-    // Starts a "send_message" sequence: a wait of one, then `send` on the message manager of this moment.
+    // The pause before every send.
+    static constexpr double SEND_PAUSE_MS = 300.0;
+
+    // Runs `send` on the message manager of this moment once the pause has passed.
     void delaySend(std::function<void(game::IGameMessageManager&)> send);
     // Drops finished sends from the list.
     void prune();
     // Destroys every send still waiting.
     void cancelSends();
 
-    // The sequences of the sends requested and not yet gone; each owns itself while it runs.
-    std::vector<std::weak_ptr<foundation::ICommand>> pending_;
+    // The clock tasks of the sends requested and not yet gone.
+    std::vector<platform::Clock::TaskId> pending_;
 };
 
 }  // namespace vesk::bot

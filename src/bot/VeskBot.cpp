@@ -5,9 +5,6 @@
 
 #include "bot/BotGameManager.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
-#include "foundation/chaining/ExecuteMethodCommand.hpp"
-#include "foundation/chaining/SequenceCommand.hpp"
-#include "foundation/chaining/WaitCommand.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
@@ -16,44 +13,17 @@
 #include "game/domain/GameVOEvent.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 #include "game/service/GameAssetsController.hpp"
+#include "platform/core/Clock.hpp"
 
 namespace vesk::bot {
 
-using foundation::ExecuteMethodCommand;
-using foundation::SequenceCommand;
 using game::CardPtr;
 using game::CardVector;
 using game::GameManagerEvent;
 
-namespace {
-
-// A one-step sequence that runs `step` at once when started.
-std::shared_ptr<SequenceCommand> immediate(const std::string& id, const std::string& stepId, std::function<void()> step) {
-    auto sequence = std::make_shared<SequenceCommand>(id);
-    sequence->addCommand(std::make_shared<ExecuteMethodCommand>(stepId, std::move(step)));
-    return sequence;
-}
-
-void removeCard(CardVector& hand, const CardPtr& card) {
-    auto it = std::find(hand.begin(), hand.end(), card);
-    if (it != hand.end()) hand.erase(it);
-}
-
-}  // namespace
-
-VeskBot::VeskBot(game::UserPtr user) : user_(std::move(user)), dispatcher_(std::make_shared<platform::Signal>()) {
-    // The commands run only while this bot lives: destroy() (and the destructor) destroy them first.
-    moveCommand = immediate("MOVE", "make_move", [this] { makeMove(); });
-    decisionCommand = immediate("DECISSION", "make_decission", [this] { makeDecision(); });
-    gameManager_ = std::make_shared<BotGameManager>();
-    auto resume = std::make_shared<SequenceCommand>("resume");
-    resume->addCommand(std::make_shared<foundation::WaitCommand>("pause", 1));
-    resume->addCommand(std::make_shared<ExecuteMethodCommand>("invoke_resume", [this] {
-        if (gameManager_) gameManager_->resumeTrading();
-    }));
-    resume->setAutoDestroy(false);  // started again for every held-back step
-    resumeCommand = resume;
-}
+VeskBot::VeskBot(game::UserPtr user)
+    : user_(std::move(user)), dispatcher_(std::make_shared<platform::Signal>()),
+      gameManager_(std::make_shared<BotGameManager>()) {}
 
 VeskBot::~VeskBot() { destroy(); }
 
@@ -72,17 +42,14 @@ void VeskBot::init(const game::GamePtr& gameRecord) {
 void VeskBot::recieveMessage(const std::shared_ptr<game::CommunicationMessage>&) {}
 
 void VeskBot::destroy() {
-    if (moveCommand) moveCommand->destroy();
-    if (decisionCommand) decisionCommand->destroy();
-    moveCommand.reset();
-    decisionCommand.reset();
+    // Nothing may run into a destroyed bot: the pause before a resume goes first.
+    if (resumePending_) platform::Clock::main().cancel(resumeTask_);
+    resumePending_ = false;
     user_.reset();
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     if (gameManager_) gameManager_->destroy();
     gameManager_.reset();
-    if (resumeCommand) resumeCommand->destroy();
-    resumeCommand.reset();
     gameAssetsController.reset();
     if (moveMaker) moveMaker->destroy();
     moveMaker.reset();
@@ -96,16 +63,16 @@ void VeskBot::onSeatEvent(const std::string& id, platform::Object*, const platfo
     if (id == game::GameVOEvent::GAME_INITED) {
         gameManager_->startGame();
     } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
-        if (resumeCommand) resumeCommand->start();
+        resumeAfterPause();
     } else if (id == GameManagerEvent::MAKE_DECISION) {
-        if (decisionCommand) decisionCommand->start();
+        runOnce(&VeskBot::makeDecision);
     } else if (id == GameManagerEvent::START_ROUND) {
         replaceMoveMaker();
-        if (resumeCommand) resumeCommand->start();
+        resumeAfterPause();
     } else if (id == GameManagerEvent::DIGG_CARDS) {
         diggCards();
     } else if (id == GameManagerEvent::MAKE_MOVE) {
-        if (moveCommand) moveCommand->start();
+        runOnce(&VeskBot::makeMove);
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
         const auto* played = std::any_cast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker) moveMaker->addKnownCard((*played)->player, (*played)->card, ledCard());
@@ -113,6 +80,25 @@ void VeskBot::onSeatEvent(const std::string& id, platform::Object*, const platfo
         gameManager_->sendEndTurnMessage();
     }
     // "GameRoundEvent.ENDED" is answered by the seat itself; display ids are of no interest here.
+}
+
+void VeskBot::resumeAfterPause() {
+    // One pause at a time: a resume asked for while one waits or runs is the same resume.
+    if (resumePending_ || !gameManager_) return;
+    resumePending_ = true;
+    resumeTask_ = platform::Clock::main().callLater(RESUME_PAUSE_MS, [this] {
+        const auto keep = sharedSelf();
+        if (gameManager_) gameManager_->resumeTrading();
+        resumePending_ = false;
+    });
+}
+
+void VeskBot::runOnce(void (VeskBot::*step)()) {
+    // A step that makes its seat ask again while it runs is not run twice.
+    if (stepRunning_) return;
+    stepRunning_ = true;
+    (this->*step)();
+    stepRunning_ = false;
 }
 
 void VeskBot::makeDecision() {
@@ -124,7 +110,7 @@ void VeskBot::makeDecision() {
 
 void VeskBot::diggCards() {
     if (!gameManager_) return;
-    CardVector& hand = gameManager_->playingCards();
+    const CardVector& hand = gameManager_->playingCards();
     CardVector buried = decissionMaker.diggCards(hand);
     if (buried.size() != 2 || !buried[0] || !buried[1]) {
         std::cerr << "vesk bot: no two cards to bury in a hand of " << hand.size() << "\n";
@@ -133,7 +119,6 @@ void VeskBot::diggCards() {
     if (!moveMaker) replaceMoveMaker();
     const std::string own = gameManager_->playerPosition();
     for (const auto& card : buried) moveMaker->addKnownCard(own, card, nullptr);
-    for (const auto& card : buried) removeCard(hand, card);
     gameManager_->addDiggedCards(buried);
     buried.clear();
 }
@@ -147,14 +132,12 @@ void VeskBot::makeMove() {
     for (const auto& pair : gameManager_->currentCardsInPlay()) {
         if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
     }
-    CardVector& cards = gameManager_->playingCards();
-    const CardPtr card = moveMaker->getCard(cards, table);
+    const CardPtr card = moveMaker->getCard(gameManager_->playingCards(), table);
     if (!card) {
         std::cerr << "vesk bot: asked to move with an empty hand\n";
         return;
     }
     moveMaker->addKnownCard(gameManager_->playerPosition(), card, table.empty() ? nullptr : table.front());
-    removeCard(cards, card);
     gameManager_->playCard(card);
 }
 

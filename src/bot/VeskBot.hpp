@@ -7,10 +7,8 @@
 #include "bot/movemaker/IVeskBotMoveMaker.hpp"
 #include "game/connection/IVeskBot.hpp"
 #include "game/manager/IGameManager.hpp"
+#include "platform/core/Clock.hpp"
 
-namespace vesk::foundation {
-class ICommand;
-}
 namespace vesk::game {
 class GameAssetsController;
 }
@@ -37,7 +35,7 @@ public:
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
     void destroy() override;
 
-    // Chooses a card for the own seat's move and plays it (the "MOVE" sequence's step).
+    // Chooses a card for the own seat's move and plays it.
     void makeMove();
 
     // The owned seat (for the self-play command and tests, which read it as any seat's owner would).
@@ -46,8 +44,12 @@ public:
 private:
     // The one listener on the seat signal.
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);
-    // Bids with the eight dealt cards (the "DECISSION" sequence's step).
+    // Bids with the eight dealt cards.
     void makeDecision();
+    // Resumes the seat's held-back step after the pause (a wait of three 100 ms ticks).
+    void resumeAfterPause();
+    // Runs a step of this bot unless one is already running.
+    void runOnce(void (VeskBot::*step)());
     // Chooses and hands over the two cards to bury.
     void diggCards();
     // Replaces the move maker with the policy for the new round's contract and the own role.
@@ -55,9 +57,11 @@ private:
     // The first card of the trick in progress, or none.
     game::CardPtr ledCard() const;
 
-    std::shared_ptr<foundation::ICommand> moveCommand;      // "MOVE": chooses and plays a card at once
-    std::shared_ptr<foundation::ICommand> decisionCommand;  // "DECISSION": bids at once
-    std::shared_ptr<foundation::ICommand> resumeCommand;    // "resume": a wait of one, then resumeTrading
+    static constexpr double RESUME_PAUSE_MS = 300.0;  // before each held-back step is resumed
+
+    platform::Clock::TaskId resumeTask_ = 0;  // the pending resume
+    bool resumePending_ = false;              // a resume waits or runs
+    bool stepRunning_ = false;                // a bid or move is being made
     game::UserPtr user_;                                      // the player it plays for
     std::shared_ptr<platform::Signal> dispatcher_;            // its own signal, never raised
     DecissionMaker decissionMaker;                            // every bid and burial

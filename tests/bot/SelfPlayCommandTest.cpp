@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -38,9 +40,45 @@ Transcript selfplay(const std::string& args) {
 class SelfPlayCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(COMMAND)) GTEST_SKIP() << COMMAND << " is not built";
+        if (std::filesystem::exists(COMMAND)) return;
+        // Under CI a command that was not built is a failure, never a silent skip.
+        if (std::getenv("CI") != nullptr) GTEST_FAIL() << COMMAND << " is not built";
+        GTEST_SKIP() << COMMAND << " is not built";
     }
 };
+
+std::vector<std::string> fixtureLines(const std::string& name) {
+    std::ifstream in(std::string(VESK_SOURCE_DIR) + "/tests/bot/fixtures/" + name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Transcripts recorded before the seat was reworked: the same seed must still give the same game, byte for byte.
+struct KeptTranscript {
+    const char* file;
+    const char* args;
+};
+
+TEST_F(SelfPlayCommandTest, KeptTranscriptsReplayByteForByte) {
+    const KeptTranscript kept[] = {
+        {"seed1-bot-little-on.jsonl", "--rounds 40 --seed 1 --human bot --little-contract on"},
+        {"seed2-bot-little-off.jsonl", "--rounds 40 --seed 2 --human bot --little-contract off"},
+        {"seed3-random-little-on.jsonl", "--rounds 40 --seed 3 --human random --little-contract on"},
+        {"seed4-random-little-off.jsonl", "--rounds 40 --seed 4 --human random --little-contract off"},
+        {"seed11-random-little-on.jsonl", "--rounds 40 --seed 11 --human random --little-contract on"},
+    };
+    for (const auto& transcript : kept) {
+        const auto expected = fixtureLines(transcript.file);
+        ASSERT_EQ(expected.size(), 41u) << transcript.file << " is missing or cut";
+        const auto run = selfplay(transcript.args);
+        EXPECT_EQ(run.status, 0) << transcript.args;
+        ASSERT_EQ(run.lines.size(), expected.size()) << transcript.args;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(run.lines[i], expected[i]) << transcript.file << ", line " << i + 1;
+        }
+    }
+}
 
 TEST_F(SelfPlayCommandTest, PlaysCompleteRoundsWithAgreeingRecords) {
     const auto run = selfplay("--rounds 40 --seed 11");

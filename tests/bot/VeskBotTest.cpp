@@ -125,7 +125,6 @@ protected:
                 if (!s->isCardAllowed(card)) continue;
                 userPlays.push_back(Clock::main().now());
                 s->playCard(card);
-                std::erase(s->playingCards(), card);
                 break;
             }
         }

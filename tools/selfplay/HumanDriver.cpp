@@ -89,7 +89,7 @@ void HumanDriver::bid() {
 }
 
 void HumanDriver::bury() {
-    CardVector& hand = seat_->playingCards();
+    const CardVector& hand = seat_->playingCards();
     CardVector buried;
     if (random_) {
         CardVector left = hand;
@@ -107,13 +107,12 @@ void HumanDriver::bury() {
     }
     for (const auto& card : buried) {
         if (moveMaker_) moveMaker_->addKnownCard(seat_->playerPosition(), card, nullptr);
-        std::erase(hand, card);
     }
     seat_->addDiggedCards(buried);
 }
 
 void HumanDriver::move() {
-    CardVector& hand = seat_->playingCards();
+    const CardVector& hand = seat_->playingCards();
     CardVector table;
     for (const auto& pair : seat_->currentCardsInPlay()) {
         if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
@@ -135,9 +134,7 @@ void HumanDriver::move() {
         std::cerr << "vesk-selfplay: the user's seat has no card to play\n";
         return;
     }
-    // The game screen takes the card out of the hand just after playing it.
     seat_->playCard(card);
-    std::erase(hand, card);
 }
 
 }  // namespace vesk::tools

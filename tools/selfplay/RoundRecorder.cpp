@@ -8,6 +8,7 @@
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
+#include "game/utils/RoundAudit.hpp"
 #include "game/utils/RoundUtils.hpp"
 
 namespace vesk::tools {
@@ -33,6 +34,16 @@ int RoundRecorder::indexOf(const std::string& seat) {
     return -1;
 }
 
+int RoundRecorder::indexOfSeat(IGameManager& seat) {
+    for (const auto& [known, index] : seatIndex_) {
+        if (known == &seat) return index;
+    }
+    // A seat keeps its place for the whole game once it has one.
+    const int index = indexOf(seat.playerPosition());
+    if (index >= 0) seatIndex_.emplace_back(&seat, index);
+    return index;
+}
+
 RoundRecorder::Json RoundRecorder::idsOf(const game::CardVector& cards) {
     Json out = Json::array();
     for (const auto& card : cards) out.push_back(card ? card->id() : "");
@@ -52,20 +63,23 @@ void RoundRecorder::detach() {
         }
     }
     watched_.clear();
+    seatIndex_.clear();
 }
 
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
     auto* seat = dynamic_cast<IGameManager*>(target);
     if (!seat) return;
-    const int me = indexOf(seat->playerPosition());
+    const int me = indexOfSeat(*seat);
     if (me < 0) return;
     if (id == GameManagerEvent::START_TO_PLAY) {
         if (!round_.open) {
             round_ = Round{};
             round_.open = true;
+            round_.plays.reserve(24);
             round_.dealer = seat->dealerPosition();
             if (deck_) round_.deck = idsOf(*deck_);
             round_.table = idsOf(seat->tableCards());
+            round_.tableCards = seat->tableCards();
         }
         round_.hands[static_cast<std::size_t>(me)] = idsOf(seat->playingCards());
     } else if (id == GameManagerEvent::MAKE_DECISION) {
@@ -104,6 +118,8 @@ void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target,
         }
     } else if (id == game::GameRoundEvent::ENDED) {
         round_.views[me] = viewOf(*seat);
+        round_.handsLeft[static_cast<std::size_t>(me)] = seat->playingCards();
+        if (!round_.record) round_.record = seat->currentRound();
         if (round_.views.size() == 3) finish();
     }
 }
@@ -165,6 +181,17 @@ void RoundRecorder::finish() {
         complete = false;
         why += " no contract;";
     }
+    if (deck_ && done.record) {
+        // The table cards lie aside in the table game and the little contract.
+        const bool aside = done.contract == game::GameType::GALDS || littleContract;
+        const game::CardVector none;
+        const std::string fault = game::RoundAudit::fault(
+            {*deck_, *done.record, seats(), done.handsLeft, aside ? done.tableCards : none});
+        if (!fault.empty()) {
+            complete = false;
+            why += " " + fault + ";";
+        }
+    }
 
     Json bids = Json::array(), bidders = Json::array(), bidHands = Json::array();
     for (std::size_t i = 0; i < done.bidders.size(); ++i) {
@@ -190,7 +217,7 @@ void RoundRecorder::finish() {
         for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) cards.push_back(done.plays[j].second);
         const auto winner = own.trickWinners.find(done.plays[i].second);
         tricks.push_back(Json{{"leader", done.plays[i].first},
-                              {"cards", cards},
+                              {"cards", std::move(cards)},
                               {"winner", winner == own.trickWinners.end() ? Json() : *winner}});
     }
     for (const auto& play : done.plays) plays.push_back(play.second);
@@ -198,18 +225,19 @@ void RoundRecorder::finish() {
     Json line;
     line["round"] = index_;
     line["dealer"] = indexOf(done.dealer);
-    line["deck"] = done.deck;
-    line["hands"] = done.hands;
-    line["table"] = done.table;
-    line["bids"] = bids;
-    line["bidders"] = bidders;
-    line["bid_hands"] = bidHands;
+    // Moved in: the round is done with them, and a copy of each list costs more than writing it.
+    line["deck"] = std::move(done.deck);
+    line["hands"] = std::move(done.hands);
+    line["table"] = std::move(done.table);
+    line["bids"] = std::move(bids);
+    line["bidders"] = std::move(bidders);
+    line["bid_hands"] = std::move(bidHands);
     line["contract"] = done.contract;
     line["declarer"] = done.declarer.empty() ? Json() : Json(indexOf(done.declarer));
-    line["roles"] = done.roles;
-    line["buried"] = done.buried;
-    line["tricks"] = tricks;
-    line["plays"] = plays;
+    line["roles"] = std::move(done.roles);
+    line["buried"] = std::move(done.buried);
+    line["tricks"] = std::move(tricks);
+    line["plays"] = std::move(plays);
     for (const auto* key : {"card_points", "trick_counts", "points", "totals", "winners"}) line[key] = Json::array();
     for (int v = 0; v < 3; ++v) {
         const auto it = done.views.find(v);

@@ -55,17 +55,22 @@ private:
         Json buried = Json::array();
         std::vector<std::pair<int, std::string>> plays;  // seat index and card id, in play order
         std::map<int, View> views;
+        std::vector<game::CardVector> handsLeft = std::vector<game::CardVector>(3);  // at the round end
+        game::CardVector tableCards;  // the table cards as dealt
+        game::RoundPtr record;        // one seat's record of the round, for the audit
     };
 
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
     View viewOf(game::IGameManager& seat) const;  // the seat's record of the round just scored
     void finish();  // checks the round is whole and its views agree, then writes it
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
+    int indexOfSeat(game::IGameManager& seat);    // the same for a watched seat, looked up once
     static Json idsOf(const game::CardVector& cards);  // the card ids
 
     std::ostream& out_;  // where the transcript goes
     std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
     std::vector<std::weak_ptr<game::IGameManager>> watched_;  // the seats listened to
+    std::vector<std::pair<const game::IGameManager*, int>> seatIndex_;  // a watched seat to its index
     Round round_;  // the round in progress
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written

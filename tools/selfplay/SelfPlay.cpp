@@ -39,7 +39,14 @@ int SelfPlay::run(const SelfPlayOptions& options, std::ostream& out) {
 
     auto& injector = foundation::Injector::getInstance();
     injector.reset();
-    injector.init(std::make_shared<SelfPlayConfig>(std::string(VESK_SOURCE_DIR) + "/content/config/card_config.xml"));
+    CardVector deck;
+    std::string why;
+    if (!SelfPlayConfig::loadDeck(std::string(VESK_SOURCE_DIR) + "/content/config/card_config.xml", deck, why)) {
+        std::cerr << "vesk-selfplay: " << why << '\n';
+        platform::Random::install(previousRandom);
+        return 2;
+    }
+    injector.init(std::make_shared<SelfPlayConfig>(std::move(deck)));
     auto games = injector.injectById<GameController>(GameController::ID);
     auto players = injector.injectById<PlayerController>(PlayerController::ID);
     auto routing = injector.injectById<GameMessageController>(GameMessageController::ID);

@@ -1,6 +1,5 @@
 #include "SelfPlayConfig.hpp"
 
-#include <iostream>
 #include <pugixml.hpp>
 
 #include "game/parser/CardConfigParser.hpp"
@@ -9,34 +8,25 @@ namespace vesk::tools {
 
 using namespace vesk::game;
 
-SelfPlayConfig::SelfPlayConfig(const std::string& cardConfigPath) : GameServicesConfig(loadDeck(cardConfigPath)) {}
-
-CardVector SelfPlayConfig::loadDeck(const std::string& cardConfigPath) {
+bool SelfPlayConfig::loadDeck(const std::string& cardConfigPath, CardVector& deck, std::string& why) {
     pugi::xml_document document;
     const auto loaded = document.load_file(cardConfigPath.c_str());
-    std::string reason;
-    if (loaded) {
-        CardVector deck = CardConfigParser::parseDeckConfig(CardConfigParser::cardElements(document));
-        if (CardConfigParser::checkDeck(deck, reason)) return deck;
-    } else {
-        reason = loaded.description();
+    if (!loaded) {
+        why = "the card data \"" + cardConfigPath + "\" is missing or unreadable (" + loaded.description() + ")";
+        return false;
     }
-    std::cerr << "vesk-selfplay: card data " << cardConfigPath << " unusable (" << reason
-              << "); playing with the built-in deck\n";
-    CardVector deck;
-    for (const auto& id : CardConfigParser::deckIds()) {
-        const auto cut = id.find('_');
-        const std::string type = id.substr(0, cut);
-        const std::string suit = id.substr(cut + 1);
-        unsigned points = 0;
-        if (type == "ace") points = 11;
-        if (type == "10") points = 10;
-        if (type == "king") points = 4;
-        if (type == "queen") points = 3;
-        if (type == "jack") points = 2;
-        deck.push_back(std::make_shared<CardVO>(id, suit, type, nullptr, points));
+    if (std::string(document.document_element().name()) != "cards") {
+        why = "the card data has no \"cards\" root element";
+        return false;
     }
-    return deck;
+    deck = CardConfigParser::parseDeckConfig(CardConfigParser::cardElements(document));
+    std::string fault;
+    if (!CardConfigParser::checkDeck(deck, fault)) {
+        why = "the card data is broken: " + fault;
+        deck.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vesk::tools

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "GameServicesConfig.hpp"
@@ -11,10 +10,11 @@ namespace vesk::tools {
 // The services a game needs without a screen, with the deck read from the card data.
 class SelfPlayConfig : public GameServicesConfig {
 public:
-    explicit SelfPlayConfig(const std::string& cardConfigPath);
+    explicit SelfPlayConfig(game::CardVector deck) : GameServicesConfig(std::move(deck)) {}
 
-    // The deck of the card data, or (with a diagnostic) the built-in one when the file is unusable.
-    static game::CardVector loadDeck(const std::string& cardConfigPath);
+    // Reads the deck of the card data into `deck`; false with the reason, as the app's deck step gives it, when
+    // the file is missing, unreadable or not the deck of Vesk.
+    static bool loadDeck(const std::string& cardConfigPath, game::CardVector& deck, std::string& why);
 };
 
 }  // namespace vesk::tools

@@ -74,7 +74,7 @@ BootFailure BootFailure::forStep(const std::string& stepId, const foundation::IC
     if (isLanguageStep(stepId)) textId = MISSING_LANGUAGE_FILE;
     if (isStyleStep(stepId)) textId = MISSING_STYLE_SHEET;
     if (stepId == ShellBoots::INIT_DECK) textId = MISSING_CARD_DATA;
-    return {stepId, textId, missingFile(stepId, currentLanguage())};
+    return {stepId, textId, missingFile(stepId, currentLanguage()), {}};
 }
 
 std::string BootFailure::missingFile(const std::string& stepId, const std::string& language) {

@@ -15,16 +15,7 @@
 #include "app/model/ManagerModel.hpp"
 #include "app/model/PreloaderModel.hpp"
 #include "app/model/StyleModel.hpp"
-#include "game/service/CurrentGameController.hpp"
-#include "game/service/CurrentGameModel.hpp"
-#include "game/service/GameAssetsController.hpp"
-#include "game/service/GameAssetsModel.hpp"
-#include "game/service/GameController.hpp"
-#include "game/service/GameMessageController.hpp"
-#include "game/service/GameMessageModel.hpp"
-#include "game/service/GameModel.hpp"
-#include "game/service/PlayerController.hpp"
-#include "game/service/PlayerModel.hpp"
+#include "game/service/GameServiceRows.hpp"
 
 namespace vesk::app {
 
@@ -39,42 +30,53 @@ VeskConfig::Factory make() {
 // without a factory belong to the game screen (11, 24, 28), the tutorial (12, 29) and the menus (27), whose
 // code installs them with VeskConfig::provide.
 struct Row {
-    const char* id;
+    std::string id;
     VeskConfig::Factory factory;
 };
 
+// The game engine's rows, from its one list.
+std::vector<Row> gameRows(const std::vector<game::GameServiceRow>& rows) {
+    std::vector<Row> out;
+    for (const auto& row : rows) out.push_back({row.id, row.make});
+    return out;
+}
+
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> parts) {
+    std::vector<Row> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 const std::vector<Row>& table() {
-    static const std::vector<Row> rows = {
-        {"AssetsModel", make<AssetsModel>()},
-        {"AppConfigModel", make<AppConfigModel>()},
-        {"ManagerModel.ID", make<ManagerModel>()},
-        {"LanguageModel.ID", make<LanguageModel>()},
-        {"StyleMode.ID", make<StyleModel>()},
-        {"PlayerModel.ID", make<game::PlayerModel>()},
-        {"GameModel.ID", make<game::GameModel>()},
-        {"CurrentGameModel.ID", make<game::CurrentGameModel>()},
-        {"GameAssetsModel.ID", make<game::GameAssetsModel>()},
-        {"GameMessageModel.ID", make<game::GameMessageModel>()},
-        {"GameViewAssetsModel.ID", nullptr},
-        {"TutorialModel.ID", nullptr},
-        {"PreloaderModel.ID", make<PreloaderModel>()},
-        {"AssetsController", make<AssetsController>()},
-        {"AppConfigController", make<AppConfigController>()},
-        {"ManagerController.ID", make<ManagerController>()},
-        {"LanguageController.ID", make<LanguageController>()},
-        {"StyleController.ID", make<StyleController>()},
-        {"PlayerController.ID", make<game::PlayerController>()},
-        {"GameController.ID", make<game::GameController>()},
-        {"CurrentGameController.ID", make<game::CurrentGameController>()},
-        {"GameAssetsController.ID", make<game::GameAssetsController>()},
-        {"GameMessageController.ID", make<game::GameMessageController>()},
-        {"GameViewAssetsController.ID", nullptr},
-        {"PreloaderController.ID", make<PreloaderController>()},
-        {"NativeEventController.ID", make<NativeEventController>()},
-        {"MainMenuPM.ID", nullptr},
-        {"GameViewPM.ID", nullptr},
-        {"TutorialPM.ID", nullptr},
-    };
+    static const std::vector<Row> rows = joined({
+        {
+            {"AssetsModel", make<AssetsModel>()},
+            {"AppConfigModel", make<AppConfigModel>()},
+            {"ManagerModel.ID", make<ManagerModel>()},
+            {"LanguageModel.ID", make<LanguageModel>()},
+            {"StyleMode.ID", make<StyleModel>()},
+        },
+        gameRows(game::gameModelRows()),
+        {
+            {"GameViewAssetsModel.ID", nullptr},
+            {"TutorialModel.ID", nullptr},
+            {"PreloaderModel.ID", make<PreloaderModel>()},
+            {"AssetsController", make<AssetsController>()},
+            {"AppConfigController", make<AppConfigController>()},
+            {"ManagerController.ID", make<ManagerController>()},
+            {"LanguageController.ID", make<LanguageController>()},
+            {"StyleController.ID", make<StyleController>()},
+        },
+        gameRows(game::gameControllerRows()),
+        {
+            {"GameViewAssetsController.ID", nullptr},
+            {"PreloaderController.ID", make<PreloaderController>()},
+            {"NativeEventController.ID", make<NativeEventController>()},
+            {"MainMenuPM.ID", nullptr},
+            {"GameViewPM.ID", nullptr},
+            {"TutorialPM.ID", nullptr},
+        },
+    });
     return rows;
 }
 

@@ -132,10 +132,11 @@ void AutoLabel::align() {
     const double maxHeight = label_->maxHeight();
     if (!(maxHeight > 0.0) || !std::isfinite(maxHeight)) return;
     const double labelHeight = label_->height();
+    // A text that fills the room starts at its top, wherever a shorter one stood before.
     if (verticalAligment_ == VerticalAligment::BOTTOM) {
-        if (labelHeight < maxHeight) label_->setY(maxHeight - labelHeight);
+        label_->setY(labelHeight < maxHeight ? maxHeight - labelHeight : 0.0);
     } else if (verticalAligment_ == VerticalAligment::MIDDLE) {
-        if (labelHeight < maxHeight) label_->setY(std::floor(maxHeight / 2.0) - std::floor(labelHeight / 2.0));
+        label_->setY(labelHeight < maxHeight ? std::floor(maxHeight / 2.0) - std::floor(labelHeight / 2.0) : 0.0);
     } else {
         label_->setY(0.0);
     }

@@ -100,11 +100,7 @@ CardPtr AbstractBotMoveMaker::choseTurnStartCard(const CardVector&) { return nul
 CardPtr AbstractBotMoveMaker::choseAntwortCard(const CardVector&) { return nullptr; }
 
 CardVector AbstractBotMoveMaker::getAllowedCards(const CardVector& cardsInPlay, const CardVector& handCards) const {
-    if (cardsInPlay.empty()) return handCards;
-    const CardPtr& led = cardsInPlay.front();
-    if (!CardInfo::containsNeededCard(led.get(), handCards)) return handCards;
-    if (trump(led)) return keep(handCards, trump);
-    return keep(handCards, [&](const CardPtr& card) { return plainOfSuit(card, led->suit()); });
+    return CardInfo::allowedCards(handCards, cardsInPlay.empty() ? nullptr : cardsInPlay.front().get());
 }
 
 // --- table and led-card tests ---
@@ -122,15 +118,8 @@ unsigned AbstractBotMoveMaker::getTableValue(const CardVector& source) const {
 }
 
 CardPtr AbstractBotMoveMaker::getStrongestCardOnTable(const CardVector& table) const {
-    if (table.empty()) return nullptr;
-    const CardPtr& led = table.front();
-    CardPtr pick = led;
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        const CardPtr& card = table[i];
-        if (!card || !led) continue;
-        if ((card->suit() == led->suit() || trump(card)) && beats(card, pick)) pick = card;
-    }
-    return pick;
+    const std::size_t winner = CardInfo::winnerIndex(table);
+    return winner < table.size() ? table[winner] : nullptr;
 }
 
 bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardVector& allowed) const {

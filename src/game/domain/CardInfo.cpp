@@ -30,16 +30,22 @@ bool CardInfo::isAbsoluteCardStrongerAs(const CardVO* first, const CardVO* secon
     return compare(first, second, true);
 }
 
+const std::string& CardInfo::followClass(const CardVO& card) {
+    static const std::string trump = "trump";
+    return isTrump(&card) ? trump : card.suit();
+}
+
+bool CardInfo::follows(const CardVO* card, const CardVO* led) {
+    if (card == nullptr || led == nullptr) return false;
+    const bool ledTrump = isTrump(led);
+    if (isTrump(card) != ledTrump) return false;
+    return ledTrump || card->suit() == led->suit();
+}
+
 bool CardInfo::containsNeededCard(const CardVO* led, std::span<const CardPtr> hand) {
     if (led == nullptr) return false;
-    const bool ledTrump = isTrump(led);
     for (const auto& card : hand) {
-        if (!card) continue;
-        if (ledTrump) {
-            if (isTrump(card.get())) return true;
-        } else if (!isTrump(card.get()) && card->suit() == led->suit()) {
-            return true;
-        }
+        if (follows(card.get(), led)) return true;
     }
     return false;
 }
@@ -47,8 +53,25 @@ bool CardInfo::containsNeededCard(const CardVO* led, std::span<const CardPtr> ha
 bool CardInfo::isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand) {
     if (card == nullptr) return false;
     if (led == nullptr || !containsNeededCard(led, hand)) return true;
-    if (isTrump(led)) return isTrump(card);
-    return !isTrump(card) && card->suit() == led->suit();
+    return follows(card, led);
+}
+
+std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
+    if (cards.empty() || !cards.front()) return static_cast<std::size_t>(-1);
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        if (cards[i] && isCardStrongerAs(cards[i].get(), cards[best].get())) best = i;
+    }
+    return best;
+}
+
+CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
+    CardVector allowed;
+    const bool mustFollow = containsNeededCard(led, hand);
+    for (const auto& card : hand) {
+        if (card && (!mustFollow || follows(card.get(), led))) allowed.push_back(card);
+    }
+    return allowed;
 }
 
 }  // namespace vesk::game

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "game/vo/CardVO.hpp"
 
@@ -22,6 +24,19 @@ public:
 
     // Whether a hand can follow the led card: a trump against a led trump, else a plain card of the led suit.
     static bool containsNeededCard(const CardVO* led, std::span<const CardPtr> hand);
+
+    // The class a card follows: "trump" for every trump, else its suit.
+    static const std::string& followClass(const CardVO& card);
+
+    // Whether `card` follows `led`: both trumps, or both plain cards of one suit.
+    static bool follows(const CardVO* card, const CardVO* led);
+
+    // The cards of `hand` that may be played onto a trick led by `led` (null: empty trick), in hand order.
+    static CardVector allowedCards(std::span<const CardPtr> hand, const CardVO* led);
+
+    // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
+    // a led card. Missing later cards take nothing.
+    static std::size_t winnerIndex(std::span<const CardPtr> cards);
 
     // The follow rule for one card of a hand: may `card` be played onto a trick led by `led` (null: empty trick)?
     static bool isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand);

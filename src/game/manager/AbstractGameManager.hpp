@@ -1,14 +1,16 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
+#include "game/manager/MoveAudit.hpp"
+#include "game/manager/RefusalLog.hpp"
+#include "game/manager/RoundPhase.hpp"
 #include "game/utils/IGameMessageCreator.hpp"
 
 namespace vesk::game {
@@ -21,8 +23,11 @@ class GameAssetsController;
 // owners' business: they release the held-back step with resumeTrading after their own pause.
 //
 // Arriving moves are checked against what this seat knows (the deck, whose turn it is, the phase of the round,
-// the cards already seen and the follow rule where a breach can be proven); a refused message leaves the round
-// as it was, is not answered and is named on stderr.
+// and the move audit: the cards already seen and the follow rule where a breach can be proven); a refused
+// message leaves the round as it was, is not answered and is named on stderr (repeats summarised).
+//
+// Every entry point is one step. What the seat raises on its signal during a step is queued and raised once the
+// step has returned, in order, so that a listener that destroys the seat cannot do so in the middle of a step.
 class AbstractGameManager : public IGameManager {
 public:
     AbstractGameManager();
@@ -51,7 +56,7 @@ public:
     std::string getUserPositionByRole(const std::string& role) const override;
     const PairList& totalGamePoints() const override;
     RoundPtr currentRound() const override;
-    CardVector& playingCards() override;
+    const CardVector& playingCards() const override;
     const CardVector& tableCards() const override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
     bool isFirstCardOnTable() const override;
@@ -116,7 +121,7 @@ protected:
     void holdStep(std::function<void()> step) { currentTradingCallback = std::move(step); }
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
-    // Raises an id on the seat signal with the seat as target.
+    // Raises an id on the seat signal with the seat as target, once the current step has returned.
     void raise(const std::string& id, const platform::Data& data = {});
     // Whether the own seat may bid this now; names the reason on stderr when not.
     bool acceptOwnBid(const std::string& decision) const;
@@ -136,9 +141,39 @@ protected:
     std::shared_ptr<GameAssetsController> gameAssetsController;  // the shared deck
     std::function<void()> currentTradingCallback;                // the held-back step with its arguments bound
 
+    // Keeps the seat alive for one step and raises what the step queued once the outermost step returns.
+    class Step {
+    public:
+        explicit Step(AbstractGameManager& seat);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        AbstractGameManager& seat_;
+        std::shared_ptr<platform::Object> keep_;
+    };
+
 private:
-    // Where the round stands, as far as what may arrive next is concerned.
-    enum class Phase { Idle, Bidding, Burying, Playing, RoundOver };
+    // One turn of the seat: the deal and, in play, the number of the card it is asked for (0 while bidding).
+    struct Turn {
+        unsigned deal = 0;
+        std::size_t card = 0;
+        bool operator==(const Turn&) const = default;
+    };
+    // An event waiting for its step to return.
+    struct Outgoing {
+        const std::string* id;  // interned: the seat raises a few dozen ids, over and over
+        platform::Data data;
+    };
+    // The turn that a prompt now would be for.
+    Turn currentTurn() const;
+    // Raises the queued events in order while the seat still has its signal.
+    void raiseQueued();
+    // Debug builds: names on stderr a card that this seat sees in two places.
+    void auditRound();
+    // Moves the round on by `step`.
+    void enter(RoundStep step) { phase_ = after(step); }
 
     // The one listener on the signals of the message manager, the seat map and the round data.
     void onEvent(const std::string& id, platform::Object* target, const platform::Data& data);
@@ -150,12 +185,18 @@ private:
     void teardown();
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
+    // A command of `seat` to this seat: deal, bid, play, or a chat line.
+    void onCommandArrived(const std::string& seat, const CommunicationMessage& msg);
     // The dealer's deal reached this seat: hand and table cards, the answer held back.
     void onDealArrived(const std::shared_ptr<CommunicationMessage>& msg);
     // Another seat's bid: recorded, its answer held back, and the contract started when it settles one.
     void onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own bid: it takes effect here.
     void onOwnDecisionConfirmed();
+    // A recorded bid of `seat` (this seat's or another's) takes effect: the next bidder, or the contract.
+    void applyBid(const std::string& seat, const std::string& decision);
+    // A recorded pass of `seat` takes effect.
+    void applyPass(const std::string& seat);
     // Starts a contract: the round record and the roles.
     void playGame(const std::string& type, const std::string& declarer);
     // The declarer's buried pair reached this seat.
@@ -196,23 +237,26 @@ private:
     std::string expectedMover() const;
     // Why the card may not come from `seat` now; empty when it may.
     std::string moveFault(const std::string& seat, const CardPtr& card) const;
-    // Records a card that left a hand, for the later checks.
-    void noteCardPlayed(const std::string& seat, const CardPtr& card);
+    // The card that led the trick on the table while it awaits a card; null when the next card leads.
+    const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
     std::string senderSeat(const CommunicationMessage& msg) const;
-    // The trump class or plain suit a card follows.
-    static std::string followClass(const CardVO& card);
 
     std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
     CardVector emptyCards_;  // what hand and table read as without round data
     PairList emptyPairs_;    // what the pair lists read as without round data
-    Phase phase_ = Phase::Idle;  // what may arrive next
+    RoundPhase phase_ = RoundPhase::Idle;  // what may arrive next
     unsigned generation_ = 0;  // counts teardowns, so that work begun before one is not resumed after it
+    unsigned deals_ = 0;       // deals this seat has seen
+    unsigned auditedDeal_ = 0;  // the deal whose fault the round audit named
+    Turn prompted_;            // the turn the seat was last prompted for
+    MoveAudit audit_;          // what the other seats may hold and play
+    mutable RefusalLog refusals_{"seat (none)"};  // what the seat refuses, bounded
     bool initRequested_ = false;  // the handshake request has gone out
     bool gameStarted_ = false;    // the game-ready answers have gone out
-    std::set<std::string> seenCards_;                        // card ids out of every hand this round
-    std::map<std::string, std::set<std::string>> voids_;     // seat to the classes it showed it cannot follow
-    std::map<std::string, std::set<std::string>> knownHeld_;  // seat to the card ids it is known to hold
+    unsigned stepDepth_ = 0;      // steps under way (they nest when a send comes straight back)
+    bool raising_ = false;        // the queue is being raised
+    std::deque<Outgoing> queued_;  // events raised during the current step
 };
 
 }  // namespace vesk::game

@@ -1,12 +1,11 @@
 #include "game/manager/GameConnectionManager.hpp"
 
-#include <iostream>
-
 #include "foundation/injection/Injector.hpp"
 #include "game/connection/GameConnectionEvent.hpp"
 #include "game/connection/GameConnectionManagerEvent.hpp"
 #include "game/connection/GameConnectionType.hpp"
 #include "game/connection/LocalConnection.hpp"
+#include "game/connection/PeerLanConnection.hpp"
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/service/PlayerController.hpp"
@@ -40,9 +39,7 @@ std::shared_ptr<IGameConnection> GameConnectionManager::build(const std::string&
     if (type == GameConnectionType::LOCAL) {
         return std::make_shared<LocalConnection>(playerController ? playerController->currentGame() : nullptr);
     }
-    if (type == GameConnectionType::PEER_LAN) {
-        std::cerr << "GameConnectionManager: the LAN transport is not part of this build\n";
-    }
+    if (type == GameConnectionType::PEER_LAN) return std::make_shared<PeerLanConnection>(PeerLanConnection::GROUP_NAME);
     // The online types, and anything else, build nothing and leave the active transport in place.
     return nullptr;
 }

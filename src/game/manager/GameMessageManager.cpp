@@ -1,6 +1,6 @@
 #include "game/manager/GameMessageManager.hpp"
 
-#include <iostream>
+#include <algorithm>
 
 #include "game/domain/MessageType.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
@@ -18,17 +18,28 @@ GameMessageManager::GameMessageManager()
 }
 
 GameMessageManager::~GameMessageManager() {
-    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+    if (messageController_) messageController_->removeReciever(this);
 }
 
 void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameVO> game,
                               std::shared_ptr<GameMessageController> messageController) {
     if (!dispatcher_) return;  // destroyed: a new manager is made for a new game
-    if (messageController_) messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+    if (messageController_) messageController_->removeReciever(this);
     playerID_ = playerID;
+    refusals_.setWho("user " + playerID_);
     game_ = std::move(game);
     messageController_ = std::move(messageController);
-    if (messageController_) messageController_->dispatcher()->add(this, &GameMessageManager::onRoutedMessage);
+    if (!messageController_) return;
+    // Kept alive while it handles a message, when it is owned at all.
+    const std::weak_ptr<platform::Object> weak = weakSelf();
+    const bool owned = !weak.expired();
+    messageController_->addReciever(playerID_, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
+        if (!owned) {
+            onArrived(msg);
+        } else if (const auto keep = weak.lock()) {
+            onArrived(msg);
+        }
+    });
 }
 
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
@@ -58,7 +69,7 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
 void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg) return;
     // The count is in place before the first copy leaves: an answer may come back during the send.
-    if (msg->id()) registerConfirmation(*msg->id(), 2);
+    if (msg->id()) registerRequestConfirmation(*msg->id(), 2);
     sendMessageToOtherPlayers(msg);
 }
 
@@ -66,18 +77,39 @@ void GameMessageManager::registerConfirmation(const std::string& id, std::uint32
     if (messageConfirmator_) messageConfirmator_->registerConfirmation(id, id, count);
 }
 
-void GameMessageManager::onRoutedMessage(const std::string& id, platform::Object*, const platform::Data& data) {
-    if (id != GameMessageControllerEvent::RECIEVED_MESSAGE) return;
-    const auto* held = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
-    if (held == nullptr || !*held) return;
-    const std::shared_ptr<CommunicationMessage> msg = *held;
-    if (playerID_.empty() || msg->reciever() != playerID_) return;
+void GameMessageManager::registerRequestConfirmation(const std::string& id, std::uint32_t count) {
+    if (messageConfirmator_) messageConfirmator_->registerRequestConfirmation(id, count);
+}
+
+bool GameMessageManager::isSeatOfGame(const std::string& userID) const {
+    if (!game_ || userID.empty()) return false;
+    const auto& users = *game_->userList();
+    return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userID() == userID; });
+}
+
+void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
+    if (!msg.hasData("msgID")) {
+        refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
+        return;
+    }
+    if (!isSeatOfGame(msg.sender())) {
+        refusals_.note([&] { return "an answer from '" + msg.sender() + "', who has no seat in the game"; });
+        return;
+    }
+    if (!messageConfirmator_) return;
+    const auto answer = messageConfirmator_->addAnswer(msg.dataValue("msgID"), msg.sender());
+    if (answer == IMessageConfirmator::Answer::Repeated) {
+        refusals_.note([&] { return "a repeated answer " + msg.dataValue("msgID") + " from " + msg.sender(); });
+    } else if (answer == IMessageConfirmator::Answer::Dropped) {
+        refusals_.note([&] { return "an answer " + msg.dataValue("msgID") + " from " + msg.sender() +
+                                    ": too many answers wait for their requests"; });
+    }
+}
+
+void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg || playerID_.empty() || msg->reciever() != playerID_) return;
     if (msg->type() == MessageType::INFO_RESPONSE) {
-        if (!msg->hasData("msgID")) {
-            std::cerr << "[Vesk] seat " << playerID_ << " ignores an answer without msgID: " << msg->toString() << '\n';
-            return;
-        }
-        if (messageConfirmator_) messageConfirmator_->addMessage(msg->dataValue("msgID"));
+        countAnswer(*msg);
     } else if (msg->type() == MessageType::INFO_REQUEST || msg->type() == MessageType::COMMAND) {
         const auto signal = dispatcher_;
         if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
@@ -93,10 +125,11 @@ void GameMessageManager::onConfirmed(const std::string& id, platform::Object*, c
 void GameMessageManager::destroy() {
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
+    refusals_.flush();
     if (messageConfirmator_) messageConfirmator_->destroy();
     messageConfirmator_.reset();
     if (messageController_) {
-        messageController_->dispatcher()->remove(this, &GameMessageManager::onRoutedMessage);
+        messageController_->removeReciever(this);
         // The routing service is shared by every seat of the process: its inbox goes with the game.
         messageController_->clean();
     }

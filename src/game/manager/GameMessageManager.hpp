@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/manager/IGameMessageManager.hpp"
+#include "game/manager/RefusalLog.hpp"
 #include "game/manager/MessageConfirmator.hpp"
 
 namespace vesk::game {
@@ -20,6 +21,7 @@ public:
     void sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) override;
     void sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) override;
     void registerConfirmation(const std::string& id, std::uint32_t count) override;
+    void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
     void init(const std::string& playerID, std::shared_ptr<GameVO> game,
               std::shared_ptr<GameMessageController> messageController) override;
@@ -31,8 +33,12 @@ public:
     const std::shared_ptr<MessageConfirmator>& messageConfirmator() const { return messageConfirmator_; }
 
 private:
-    // Everything the routing service delivers to the process.
-    void onRoutedMessage(const std::string& id, platform::Object* target, const platform::Data& data);
+    // What the routing service delivers to this user.
+    void onArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    // Counts an answer of the game's seats; names what it drops.
+    void countAnswer(const CommunicationMessage& msg);
+    // Whether the user id is one of the game's users.
+    bool isSeatOfGame(const std::string& userID) const;
     // Completed counts of the counter.
     void onConfirmed(const std::string& id, platform::Object* target, const platform::Data& data);
 
@@ -41,6 +47,7 @@ private:
     std::shared_ptr<GameMessageController> messageController_;  // the shared routing service, borrowed
     std::shared_ptr<GameVO> game_;                              // the game, borrowed: its users are the addressees
     std::string playerID_;                                      // the seat's own user id
+    RefusalLog refusals_;                                       // what it drops, bounded
 };
 
 }  // namespace vesk::game

@@ -29,13 +29,15 @@ public:
     virtual void destroy() = 0;
     // Records the own bid and sends it to the two other seats with two answers counted.
     virtual void addDecision(const std::string& decision) = 0;
-    // Puts the own card into the trick and sends the move; the caller takes the card out of playingCards.
+    // Plays a card of the own hand: refused unless it is held and may be played now, else taken out of the hand,
+    // put into the trick and sent.
     virtual void playCard(const CardPtr& card) = 0;
     // Answers the round end to the seat that closed the round.
     virtual void sendEndRoundMessage() = 0;
     // Answers the trick end to the seat that closed the trick.
     virtual void sendEndTurnMessage() = 0;
-    // Makes the two buried cards the own seat's trick and sends them; the caller took them out of the hand.
+    // Buries two cards of the own hand: refused unless both are held and the seat buries now, else taken out of
+    // the hand, made the own seat's trick and sent.
     virtual void addDiggedCards(const CardVector& cards) = 0;
     // Sends the game-ready answer to the two other seats and to itself.
     virtual void startGame() = 0;
@@ -61,8 +63,8 @@ public:
     virtual const PairList& totalGamePoints() const = 0;
     // The round of the contract being played or just scored; null before the first contract.
     virtual RoundPtr currentRound() const = 0;
-    // The own hand, the list itself: the owner takes played and buried cards out of it.
-    virtual CardVector& playingCards() = 0;
+    // The own hand, read-only: only playCard and addDiggedCards take cards out of it.
+    virtual const CardVector& playingCards() const = 0;
     // The two table cards of the current deal.
     virtual const CardVector& tableCards() const = 0;
     // The seat signal; nothing once destroyed.

@@ -27,8 +27,10 @@ public:
     virtual void sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) = 0;
     // Registers a count of 2 answers of the message's kind, then sends it to the other users.
     virtual void sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) = 0;
-    // Awaits `count` answers of kind `id`.
+    // Awaits `count` answers of kind `id`; answers of the kind that came before still count.
     virtual void registerConfirmation(const std::string& id, std::uint32_t count) = 0;
+    // Awaits `count` answers to a request of kind `id` about to be sent; earlier answers of the kind are stale.
+    virtual void registerRequestConfirmation(const std::string& id, std::uint32_t count) = 0;
     // The signal (ids of GameMessageManagerEvent); nothing once destroyed.
     virtual std::shared_ptr<platform::Signal> dispatcher() const = 0;
     // Binds the manager to its seat's user id, the game and the routing service.

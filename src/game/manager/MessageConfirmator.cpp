@@ -12,31 +12,53 @@ void MessageConfirmator::registerConfirmation(const std::string& id, const std::
                                               std::uint32_t count) {
     if (destroyed_ || count == 0) return;
     // A new count replaces a live one: what the old one had counted counts no more.
-    confirmationList_[id] = count;
+    confirmationList_[id] = Count{count, {}};
 
     // The waiting answers of this kind are taken out before any is counted, so that a listener that registers
     // counts while the replay completes (and so re-enters here) finds the list in a settled state.
-    const auto waiting = static_cast<std::size_t>(std::count(unreadMessages_.begin(), unreadMessages_.end(), id));
-    if (waiting == 0) return;
-    unreadMessages_.erase(std::remove(unreadMessages_.begin(), unreadMessages_.end(), id), unreadMessages_.end());
-    for (std::size_t i = 0; i < waiting && !destroyed_; ++i) {
+    std::vector<Waiting> replay;
+    const auto kept = std::stable_partition(unreadMessages_.begin(), unreadMessages_.end(),
+                                            [&id](const Waiting& w) { return w.kind != id; });
+    replay.assign(std::make_move_iterator(kept), std::make_move_iterator(unreadMessages_.end()));
+    unreadMessages_.erase(kept, unreadMessages_.end());
+    for (const auto& answer : replay) {
+        if (destroyed_) return;
         // Surplus answers find no live count and wait again for the next count of their kind.
-        addMessage(id);
+        addAnswer(answer.kind, answer.sender);
     }
 }
 
-void MessageConfirmator::addMessage(const std::string& id) {
-    if (destroyed_) return;
+void MessageConfirmator::registerRequestConfirmation(const std::string& id, std::uint32_t count) {
+    if (destroyed_ || count == 0) return;
+    // An answer cannot precede its request: those of the kind that wait belong to an earlier one, or are forged.
+    std::erase_if(unreadMessages_, [&id](const Waiting& w) { return w.kind == id; });
+    registerConfirmation(id, id, count);
+}
+
+void MessageConfirmator::addMessage(const std::string& id) { addAnswer(id, {}); }
+
+IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id, const std::string& sender) {
+    if (destroyed_) return Answer::Dropped;
     const auto it = confirmationList_.find(id);
     if (it == confirmationList_.end()) {
-        unreadMessages_.push_back(id);
-        return;
+        const bool repeated = !sender.empty() && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
+                                                             [&](const Waiting& w) { return w.kind == id && w.sender == sender; });
+        if (repeated) return Answer::Repeated;
+        if (unreadMessages_.size() >= MAX_WAITING) return Answer::Dropped;
+        unreadMessages_.push_back({id, sender});
+        return Answer::Waiting;
     }
-    if (--it->second > 0) return;
+    Count& count = it->second;
+    if (!sender.empty()) {
+        if (std::find(count.senders.begin(), count.senders.end(), sender) != count.senders.end()) return Answer::Repeated;
+        count.senders.push_back(sender);
+    }
+    if (--count.awaited > 0) return Answer::Counted;
     confirmationList_.erase(it);
     // Hold the signal: a listener may destroy this counter while it is told.
     const auto signal = dispatcher_;
     if (signal) signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, id);
+    return Answer::Completed;
 }
 
 void MessageConfirmator::destroy() {
@@ -49,7 +71,14 @@ void MessageConfirmator::destroy() {
 
 std::uint32_t MessageConfirmator::pendingCount(const std::string& id) const {
     const auto it = confirmationList_.find(id);
-    return it == confirmationList_.end() ? 0 : it->second;
+    return it == confirmationList_.end() ? 0 : it->second.awaited;
+}
+
+std::vector<std::string> MessageConfirmator::unreadMessages() const {
+    std::vector<std::string> kinds;
+    kinds.reserve(unreadMessages_.size());
+    for (const auto& w : unreadMessages_) kinds.push_back(w.kind);
+    return kinds;
 }
 
 }  // namespace vesk::game

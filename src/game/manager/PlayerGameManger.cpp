@@ -23,7 +23,7 @@ void PlayerGameManger::init(const GamePtr& gameRecord, const UserPtr& ownUser) {
 }
 
 void PlayerGameManger::addDecision(const std::string& decision) {
-    const auto keep = sharedSelf();
+    const Step inStep(*this);
     if (!acceptOwnBid(decision)) return;
     gameData->addPlayerDecision(position, decision);
     auto message = messageCreator->creatDecissionInfoMesage(decision);
@@ -31,7 +31,7 @@ void PlayerGameManger::addDecision(const std::string& decision) {
 }
 
 void PlayerGameManger::sendEndRoundMessage() {
-    const auto keep = sharedSelf();
+    const Step inStep(*this);
     if (!isActive()) return;
     gameData->cleanPreviousRound();
     // Answered once: a second close of the result must not count toward the next round's end.
@@ -39,7 +39,7 @@ void PlayerGameManger::sendEndRoundMessage() {
 }
 
 void PlayerGameManger::sendEndTurnMessage() {
-    const auto keep = sharedSelf();
+    const Step inStep(*this);
     if (!isActive()) return;
     answerCloserOnce(endTurnPlayer, messageCreator->createInfoResponseMessage(GameTurnEvent::END));
 }

@@ -92,7 +92,7 @@ bool CardConfigParser::checkDeck(const CardVector& deck, std::string& reason) {
 
 bool CardConfigParser::checkDeck(const CardVector& deck, DeckFault& fault) {
     const auto failWith = [&fault](const std::string& kind, std::string card, std::size_t found, std::size_t expected) {
-        fault = DeckFault{kind, std::move(card), found, expected};
+        fault = DeckFault{kind, std::move(card), found, expected, {}, {}};
         return false;
     };
     if (deck.size() != DECK_SIZE) return failWith(DeckFault::COUNT, {}, deck.size(), DECK_SIZE);

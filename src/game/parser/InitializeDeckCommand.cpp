@@ -38,7 +38,13 @@ void InitializeDeckCommand::execute() {
     auto deck = std::make_shared<CardVector>(CardConfigParser::parseDeckConfig(CardConfigParser::cardElements(*document)));
     if (!CardConfigParser::checkDeck(*deck, dataFault_)) return fail("the card data is broken: " + dataFault_.describe());
 
-    for (const auto& card : *deck) card->setImg(assets_->getTexture(card->id()));
+    // A card without its face still plays, but would show as nothing: say which faces are missing.
+    std::string missing;
+    for (const auto& card : *deck) {
+        card->setImg(assets_->getTexture(card->id()));
+        if (!card->img()) missing += (missing.empty() ? "\"" : ", \"") + card->id() + "\"";
+    }
+    if (!missing.empty()) std::cerr << "vesk: " << STEP_ID << ": no face picture for the cards " << missing << "\n";
     deck_->setCardInfoList(deck);
     assets_->removeXml(ASSET_NAME);
     assets_.reset();

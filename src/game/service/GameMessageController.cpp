@@ -30,7 +30,7 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
 void GameMessageController::recievedMessage(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || !model_) return;
     if (model_->activated) {
-        dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
+        deliver(msg);
     } else {
         model_->inbox.push_back(msg);
     }
@@ -46,8 +46,35 @@ void GameMessageController::getSavedMessages(const std::string& /*reciever*/) {
         const auto found = std::find(inbox.begin(), inbox.end(), *it);
         if (found == inbox.end()) continue;  // dropped by a listener meanwhile
         inbox.erase(found);
-        dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, *it);
+        deliver(*it);
     }
+}
+
+void GameMessageController::addReciever(const std::string& userID, const void* owner, Reciever reciever) {
+    if (!reciever) return;
+    recievers_.push_back({userID, owner, std::make_shared<const Reciever>(std::move(reciever))});
+}
+
+void GameMessageController::removeReciever(const void* owner) {
+    std::erase_if(recievers_, [owner](const Entry& e) { return e.owner == owner; });
+}
+
+void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>& msg) {
+    // Straight to the addressee: the seats of the other users never see it. Held while it runs, as the
+    // reciever may be removed by what the message sets off.
+    const std::string to = msg->reciever();
+    for (std::size_t i = 0; i < recievers_.size(); ++i) {
+        if (recievers_[i].userID != to) continue;
+        const auto reciever = recievers_[i].reciever;
+        (*reciever)(msg);
+        // Entries before this one may have gone meanwhile: go on after the one that ran.
+        const auto at = std::find_if(recievers_.begin(), recievers_.end(),
+                                     [&reciever](const Entry& e) { return e.reciever == reciever; });
+        if (at == recievers_.end()) break;
+        i = static_cast<std::size_t>(at - recievers_.begin());
+    }
+    const auto signal = dispatcher();
+    if (signal && signal->numListeners() > 0) signal->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
 }
 
 void GameMessageController::activateReciever() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/injection/AbstractInjectable.hpp"
 #include "game/service/GameMessageModel.hpp"
@@ -10,13 +12,21 @@
 namespace vesk::game {
 
 // The one crossing point of all peer messages of the process: seats send through it, the connection manager
-// passes its sends to the transport and hands back what arrives, and it delivers arrivals to every seat, or
-// holds them in its inbox while inactive.
+// passes its sends to the transport and hands back what arrives, and it delivers arrivals to the seat of their
+// addressee (and to any listener of its signal), or holds them in its inbox while inactive.
 class GameMessageController : public foundation::AbstractInjectable {
 public:
     static inline const std::string ID = "GameMessageController.ID";  // registry id
 
+    // Takes the messages addressed to one user.
+    using Reciever = std::function<void(const std::shared_ptr<CommunicationMessage>&)>;
+
     GameMessageController() = default;
+
+    // Delivers what arrives for `userID` to `reciever` (besides the signal), until removed; `owner` names it.
+    void addReciever(const std::string& userID, const void* owner, Reciever reciever);
+    // Stops delivering to every reciever of `owner`.
+    void removeReciever(const void* owner);
 
     // Looks up the model.
     void initInject() override;
@@ -47,7 +57,16 @@ public:
     void setModel(std::shared_ptr<GameMessageModel> model) { model_ = std::move(model); }
 
 private:
+    struct Entry {
+        std::string userID;
+        const void* owner;
+        std::shared_ptr<const Reciever> reciever;
+    };
+    // Hands one arrived message to its addressee's recievers and the signal's listeners.
+    void deliver(const std::shared_ptr<CommunicationMessage>& msg);
+
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
+    std::vector<Entry> recievers_;             // by addressee, in order of adding
 };
 
 }  // namespace vesk::game

@@ -1,5 +1,7 @@
 #include "game/utils/TrickUtils.hpp"
 
+#include <array>
+
 #include "game/domain/CardInfo.hpp"
 
 namespace vesk::game {
@@ -42,19 +44,15 @@ int TrickUtils::getPoints(const TrickVO* trick) {
 
 std::string TrickUtils::getTrickWinner(const TrickVO* trick) {
     if (trick == nullptr || trick->cardList().size() != 3) return {};
-    const auto& cards = trick->cardList();
-    if (!cards[0]) return {};
-    CardPtr best = cardOf(cards[0].get());
-    std::string winner = cards[0]->id();
-    for (std::size_t i = 1; i < cards.size(); ++i) {
-        if (!cards[i]) continue;
-        const CardPtr card = cardOf(cards[i].get());
-        if (card && CardInfo::isCardStrongerAs(card.get(), best.get())) {
-            best = card;
-            winner = cards[i]->id();
-        }
-    }
-    return winner;
+    const auto& pairs = trick->cardList();
+    const std::array<CardPtr, 3> cards = {pairs[0] ? cardOf(pairs[0].get()) : nullptr,
+                                          pairs[1] ? cardOf(pairs[1].get()) : nullptr,
+                                          pairs[2] ? cardOf(pairs[2].get()) : nullptr};
+    if (!pairs[0]) return {};
+    const std::size_t winner = CardInfo::winnerIndex(cards);
+    // A led pair without a card keeps the trick: no card beats nothing.
+    if (winner >= cards.size()) return pairs[0]->id();
+    return pairs[winner]->id();
 }
 
 }  // namespace vesk::game

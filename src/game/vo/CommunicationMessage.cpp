@@ -7,8 +7,9 @@ namespace vesk::game {
 
 const std::string& CommunicationMessage::dataValue(const std::string& key) const {
     static const std::string none;
-    const auto it = data_.find(key);
-    return it == data_.end() ? none : it->second;
+    if (!data_) return none;
+    const auto it = data_->find(key);
+    return it == data_->end() ? none : it->second;
 }
 
 std::string CommunicationMessage::toString() const {
@@ -22,12 +23,26 @@ std::string CommunicationMessage::toString() const {
     }
     out << ", sender = " << sender_ << ", reciever = " << reciever_ << ", data = {";
     bool first = true;
-    for (const auto& [key, value] : data_) {
+    for (const auto& [key, value] : data()) {
         out << (first ? "" : ", ") << key << ": " << value;
         first = false;
     }
     out << "}";
     return out.str();
+}
+
+CommunicationMessage::Data& CommunicationMessage::own() {
+    if (!data_) {
+        data_ = std::make_shared<Data>();
+    } else if (data_.use_count() > 1) {
+        data_ = std::make_shared<Data>(*data_);
+    }
+    return *data_;
+}
+
+const CommunicationMessage::Data& CommunicationMessage::empty() {
+    static const Data none;
+    return none;
 }
 
 }  // namespace vesk::game

@@ -2,12 +2,14 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace vesk::game {
 
-// The peer message between seats. A plain value: a copy is independent of its source.
+// The peer message between seats. A plain value: a copy is independent of its source. Copies share one payload
+// until one of them changes it, so a message sent to both other seats is not copied member by member.
 class CommunicationMessage {
 public:
     // Named text members of the payload.
@@ -27,15 +29,15 @@ public:
     double timestamp() const { return timestamp_; }
     void setTimestamp(double value) { timestamp_ = value; }
 
-    // The payload members.
-    const Data& data() const { return data_; }
-    Data& data() { return data_; }
+    // The payload members. The writable form is this copy's own: hold it only until the message is next copied.
+    const Data& data() const { return data_ ? *data_ : empty(); }
+    Data& data() { return own(); }
     // The payload member under `key`, or the empty text.
     const std::string& dataValue(const std::string& key) const;
     // Whether the payload holds a member under `key`.
-    bool hasData(const std::string& key) const { return data_.count(key) != 0; }
+    bool hasData(const std::string& key) const { return data_ && data_->count(key) != 0; }
     // Sets one payload member.
-    void setData(const std::string& key, std::string value) { data_[key] = std::move(value); }
+    void setData(const std::string& key, std::string value) { own()[key] = std::move(value); }
 
     // The sending seat's user id (its transport address).
     const std::string& sender() const { return sender_; }
@@ -49,10 +51,14 @@ public:
     std::string toString() const;
 
 private:
+    // The payload of this copy alone, taken out of the shared one first.
+    Data& own();
+    static const Data& empty();
+
     std::string type_;  // a MessageType value
     std::optional<std::string> id_;  // the request kind, if any
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
-    Data data_;  // the payload by key
+    std::shared_ptr<Data> data_;  // the payload by key, shared by copies until one changes it
     std::string sender_;  // the sender's user id
     std::string reciever_;  // the addressee's user id
 };

@@ -3,17 +3,17 @@
 namespace vesk::screens::tutorial {
 
 TutorialModel::TutorialModel()
-    : gameInfo_(std::make_shared<game::GameVO>("tutorial_game", true, true)),
+    : gameInfo_(std::make_shared<vesk::game::GameVO>("tutorial_game", true, true)),
       messageList_(std::make_shared<MessageList>()) {}
 
-void TutorialModel::playCard(const std::string& position, const game::CardPtr& card) {
+void TutorialModel::playCard(const std::string& position, const vesk::game::CardPtr& card) {
     currentCardsInPlay_.push_back(std::make_shared<foundation::KeyPairVO>(position, card));
 }
 
 game::CardPtr TutorialModel::getPlayedCardByUserPosition(const std::string& position) const {
     for (const auto& pair : currentCardsInPlay_) {
         if (pair->id() != position) continue;
-        const auto* card = pair->valueAs<game::CardPtr>();
+        const auto* card = pair->valueAs<vesk::game::CardPtr>();
         return card ? *card : nullptr;
     }
     return nullptr;

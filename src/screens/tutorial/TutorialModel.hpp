@@ -20,24 +20,24 @@ public:
     static inline const std::string ID = "TutorialModel.ID";  // registry id
 
     // The chat list has the game's type, so the tab menu's chat panel shows either.
-    using MessageList = game::CurrentGameModel::MessageList;
-    using CardList = std::vector<game::CardPtr>;
+    using MessageList = vesk::game::CurrentGameModel::MessageList;
+    using CardList = std::vector<vesk::game::CardPtr>;
     using PairList = std::vector<std::shared_ptr<foundation::KeyPairVO>>;
 
     // Makes the game record "tutorial_game" (little contract and table game on), the chat list and the card lists.
     TutorialModel();
 
     // Appends the pair (seat, card) to the trick in play.
-    void playCard(const std::string& position, const game::CardPtr& card);
+    void playCard(const std::string& position, const vesk::game::CardPtr& card);
     // The card that the seat has played to the trick in play, or null.
-    game::CardPtr getPlayedCardByUserPosition(const std::string& position) const;
+    vesk::game::CardPtr getPlayedCardByUserPosition(const std::string& position) const;
     // Empties every list, removes the game's users and destroys the round; the state becomes "".
     void clear();
 
-    const std::shared_ptr<game::GameVO>& gameInfo() const { return gameInfo_; }
+    const std::shared_ptr<vesk::game::GameVO>& gameInfo() const { return gameInfo_; }
     const std::shared_ptr<MessageList>& messageList() const { return messageList_; }
-    const game::RoundPtr& currentRound() const { return currentRound_; }
-    void setCurrentRound(game::RoundPtr round) { currentRound_ = std::move(round); }
+    const vesk::game::RoundPtr& currentRound() const { return currentRound_; }
+    void setCurrentRound(vesk::game::RoundPtr round) { currentRound_ = std::move(round); }
     const std::string& currentState() const { return currentState_; }
     void setCurrentState(std::string state) { currentState_ = std::move(state); }
     // The lists, changed in place by the presenter.
@@ -48,9 +48,9 @@ public:
     CardList& tableCards() { return tableCards_; }
 
 private:
-    std::shared_ptr<game::GameVO> gameInfo_;
+    std::shared_ptr<vesk::game::GameVO> gameInfo_;
     std::shared_ptr<MessageList> messageList_;
-    game::RoundPtr currentRound_;
+    vesk::game::RoundPtr currentRound_;
     std::string currentState_;
     CardList digingCardList_;
     CardList currentHandCards_;

@@ -29,14 +29,14 @@ TEST_F(BootFailureTest, MessagesComeFromTheErrorsTextsWithTheirPlaceholdersFille
         const char* localised;
         const char* english;
     } cases[] = {
-        {{"parse_style", BootFailure::MISSING_STYLE_SHEET, "content/css/style.css"},
+        {{"parse_style", BootFailure::MISSING_STYLE_SHEET, "content/css/style.css", {}},
          "Stilu fails „content/css/style.css” nav atrodams vai nav nolasāms.",
          "The style sheet “content/css/style.css” is missing or cannot be read."},
-        {{"load_style", BootFailure::STEP_FAILED, ""},
+        {{"load_style", BootFailure::STEP_FAILED, "", {}},
          "Starta solis „load_style” netika pabeigts.",
          "The start-up step “load_style” did not complete."},
         // No Latvian text for it in the test content: English stands in.
-        {{"init_deck", BootFailure::MISSING_CARD_DATA, "content/config/card_config.xml"},
+        {{"init_deck", BootFailure::MISSING_CARD_DATA, "content/config/card_config.xml", {}},
          "The card data “content/config/card_config.xml” is missing or cannot be read.",
          "The card data “content/config/card_config.xml” is missing or cannot be read."},
     };

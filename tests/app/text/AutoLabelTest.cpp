@@ -172,11 +172,11 @@ TEST_F(AutoLabelTest, TheInnerLabelIsPlacedWithinTheHeightByItsVerticalAlignment
         frame();
         EXPECT_EQ(l->label()->height(), viewtest::FixedTextRenderer::LINE);
         EXPECT_EQ(l->label()->y(), c.top) << c.alignment;
-        // A text as high as the room or higher leaves the label where it was.
+        // A text as high as the room or higher starts at its top, not where the shorter one stood.
         l->setText(std::string(100, 'x'));
         frame();
         EXPECT_EQ(l->label()->height(), 40) << "the inner label stops at its maximum height";
-        EXPECT_EQ(l->label()->y(), c.top) << c.alignment;
+        EXPECT_EQ(l->label()->y(), 0) << c.alignment;
         l->removeFromParent(true);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "app/commands/SelectLanguageCommand.hpp"
@@ -12,11 +15,13 @@
 #include "app/domain/AppConstants.hpp"
 #include "app/support/TempSettings.hpp"
 #include "app/view/RootView.hpp"
+#include "app/view/FontNotice.hpp"
 #include "app/view/SplashScreen.hpp"
 #include "app/view/ViewTestSupport.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/display/Juggler.hpp"
+#include "platform/text/FontRegistry.hpp"
 #include "platform/ui/PopUpManager.hpp"
 
 namespace vesk::app {
@@ -41,7 +46,8 @@ protected:
     }
 
     // The entry on a screen of that size, on the stage.
-    void launch(double width, double height, bool phone = false, bool desktop = true) {
+    void launch(double width, double height, bool phone = false, bool desktop = true,
+                std::vector<std::string> roots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)}) {
         if (entry && entry->root()) entry->root()->dispose();
         foundation::Injector::getInstance().reset();
         host = MainApp::Host{};
@@ -53,7 +59,7 @@ protected:
         host.phone = phone;
         host.desktop = desktop;
         host.setRendering = [this](bool on) { rendering.push_back(on); };
-        host.contentRoots = {std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)};
+        host.contentRoots = std::move(roots);
         entry = std::make_shared<MainApp>(host);
         entry->onAddedToStage();
     }
@@ -99,6 +105,36 @@ TEST_F(MainAppTest, TheScreenSizeGivesTheScaleFactorStageAndViewport) {
         EXPECT_DOUBLE_EQ(entry->splash()->bgLeft()->x() + entry->splash()->bgLeft()->width(), std::floor(c.stageW / 2));
         EXPECT_DOUBLE_EQ(entry->splash()->bgRight()->x(), std::floor(c.stageW / 2));
     }
+}
+
+TEST_F(MainAppTest, MissingFontsAreNamedOnScreenAndOnStandardError) {
+    const auto empty = std::filesystem::temp_directory_path() / ("vesk_nofonts_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    ::testing::internal::CaptureStderr();
+    launch(1280, 720, false, true, {empty.string()});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(empty);
+
+    const auto& notice = entry->fontNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parent(), host.overlay.get());
+    for (const char* file : {"ArbutusSlab-Regular.ttf", "Amarante-Regular.ttf", "Philosopher-Regular.ttf",
+                             "PTSerif-Regular.ttf"}) {
+        EXPECT_NE(notice->text().find(file), std::string::npos) << notice->text();
+        EXPECT_NE(err.find(file), std::string::npos) << err;
+    }
+    // The stand-in family is named, and the strip lies whole on the stage.
+    EXPECT_NE(notice->text().find(platform::FontRegistry::main().fallbackFamily()), std::string::npos);
+    const auto bounds = notice->getBounds(notice->parent());
+    EXPECT_GE(bounds.x, 0);
+    EXPECT_LE(bounds.x + bounds.width, 640);
+    EXPECT_LE(bounds.y + bounds.height, 360);
+    EXPECT_GT(notice->field()->textWidth(), 100);
+}
+
+TEST_F(MainAppTest, WithAllFontsThereNoNoticeIsShown) {
+    launch(1280, 720);
+    EXPECT_FALSE(entry->fontNotice());
 }
 
 TEST_F(MainAppTest, OnlyTheLiteEditionHasTheAdvertisementHalvesDecodedWhenFirstAskedFor) {

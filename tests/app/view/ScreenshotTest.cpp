@@ -1,6 +1,3 @@
-#include <dlfcn.h>
-#include <link.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,21 +21,6 @@
 namespace vesk::app {
 namespace {
 
-// Keeps every library loaded so far in memory for good, so that the leak checker can still name the graphics
-// driver's own process-wide allocations (which the suppressions list) after SDL has closed it.
-int collectLibrary(dl_phdr_info* info, size_t, void* data) {
-    if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
-        static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
-    return 0;
-}
-void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(collectLibrary, &names);
-    for (const auto& name : names) {
-        if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
-    }
-}
-
 // The app in a hidden window on the offscreen renderer: the splash, the first-start language choice and the root
 // screen drawn at 1280 x 720 and 800 x 480, checked region by region, and saved as PNG files under the build's
 // screenshots/ for people to look at.
@@ -54,7 +36,6 @@ protected:
         options.vsync = false;
         app = platform::Application::create(options);
         if (!app) GTEST_SKIP() << "no offscreen renderer here";
-        keepLoadedLibraries();
         std::filesystem::create_directories(folder());
     }
     void TearDown() override {
@@ -163,12 +144,9 @@ TEST_P(ScreenshotTest, AFailedStartUpStepIsExplainedOnScreen) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("vesk-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    for (const char* part : {"language", "config", "fonts"}) {
-        fs::create_directories(folder / "content" / part);
-        fs::copy(fs::path(VESK_SOURCE_DIR) / "content" / part, folder / "content" / part, fs::copy_options::recursive);
-    }
+    viewtest::partialContent(folder, {"language", "config", "fonts"});
     settings->store(SelectLanguageCommand::SETTINGS_KEY, "lv");
-    launch({folder.string(), std::string(VESK_BUILD_DIR)});
+    launch({folder.string()});
     // Frame by frame, as the loop turns: the loading takes a step a frame.
     for (int i = 0; i < 1000 && !entry->root()->failureView(); ++i) platform::Clock::main().advance(16);
     platform::Clock::main().advance(1000);  // the splash goes

@@ -32,16 +32,11 @@ protected:
         ViewFixture::TearDown();
     }
 
-    // Copies the named folders of content/ and starts the app over them (pictures from the build).
+    // Starts the app over a content folder holding only the named folders of content/ and the pictures.
     void startWith(const std::vector<std::string>& kept, const std::string& languageCode) {
-        for (const auto& part : kept) {
-            fs::create_directories(folder / "content" / part);
-            fs::copy(viewtest::contentRoot() / "content" / part, folder / "content" / part,
-                     fs::copy_options::recursive);
-        }
+        viewtest::partialContent(folder, kept);
         settings->store(SelectLanguageCommand::SETTINGS_KEY, languageCode);
-        assets = std::make_shared<platform::AssetManager>(
-            1.0, std::vector<std::string>{folder.string(), std::string(VESK_BUILD_DIR)});
+        assets = std::make_shared<platform::AssetManager>(1.0, std::vector<std::string>{folder.string()});
         MainApp::queueContent(*assets, 1.0, false);
         bool done = false;
         assets->loadQueue([&done](double ratio) { done = done || ratio == 1.0; });

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/MainApp.hpp"
 #include "app/domain/AppConstants.hpp"
+#include "app/domain/VeskInfo.hpp"
 #include "app/support/ShellFixture.hpp"
 #include "app/support/TempSettings.hpp"
 #include "app/theme/VeskThemeBase.hpp"
@@ -56,10 +58,22 @@ inline void resetAppState() {
     platform::Juggler::main().purge();
     platform::Clock::main().reset();
     AppConstants::reset();
+    VeskInfo::IS_TUTORIAL = false;
 }
 
 // The app's source folder, whose content/ holds the text content.
 inline std::filesystem::path contentRoot() { return std::filesystem::path(VESK_SOURCE_DIR); }
+
+// Makes `folder` a content folder of its own: the named folders of the app's text content, copied, and the
+// pictures that the build rasterised, linked. The program reads one folder, so a part left out is missing.
+inline void partialContent(const std::filesystem::path& folder, const std::vector<std::string>& kept) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "content");
+    for (const auto& part : kept) {
+        fs::copy(contentRoot() / "content" / part, folder / "content" / part, fs::copy_options::recursive);
+    }
+    fs::create_directory_symlink(fs::path(VESK_BUILD_DIR) / "content" / "img", folder / "content" / "img");
+}
 
 // An asset manager at scale 1 over the app's real content: the pictures that the build rasterised, the text
 // content of the source tree.
@@ -103,6 +117,8 @@ protected:
         platform::BaseTextRenderer::globalFactory = nullptr;
         platform::Juggler::main().purge();
         AppConstants::reset();
+        // Set by the main menu's tutorial button for the app's life.
+        VeskInfo::IS_TUTORIAL = false;
         ShellFixture::TearDown();
     }
 

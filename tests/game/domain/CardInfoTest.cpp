@@ -120,6 +120,10 @@ TEST_P(FollowRuleTest, FollowTestAndAllowedCards) {
         if (CardInfo::isCardAllowed(card.get(), deck.get(c.led), hand)) allowed.push_back(card->id());
     }
     EXPECT_EQ(allowed, c.allowed);
+    // The computer players' list of allowed cards is the same rule.
+    std::vector<std::string> listed;
+    for (const auto& card : CardInfo::allowedCards(hand, deck.get(c.led))) listed.push_back(card->id());
+    EXPECT_EQ(listed, c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

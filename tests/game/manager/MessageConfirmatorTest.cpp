@@ -23,13 +23,21 @@ struct Recorder {
         });
     }
 
-    // Runs a script of steps: "+K" one answer of kind K arrives, "K=n" a count of n answers of K is registered.
+    // Runs a script of steps: "+K" one answer of kind K arrives, "+K@s" one from sender s, "K=n" a count of n
+    // answers of K is registered, "K!n" a count of n answers to a request of K about to be sent.
     void run(const std::string& script) {
         std::istringstream in(script);
         std::string step;
         while (in >> step) {
-            if (step[0] == '+') {
+            const auto at = step.find('@');
+            const auto bang = step.find('!');
+            if (step[0] == '+' && at != std::string::npos) {
+                counter->addAnswer(step.substr(1, at - 1), step.substr(at + 1));
+            } else if (step[0] == '+') {
                 counter->addMessage(step.substr(1));
+            } else if (bang != std::string::npos) {
+                counter->registerRequestConfirmation(step.substr(0, bang),
+                                                     static_cast<std::uint32_t>(std::stoul(step.substr(bang + 1))));
             } else {
                 const auto eq = step.find('=');
                 counter->registerConfirmation(step.substr(0, eq), "ignored",
@@ -81,8 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"ReplacedCountNeedsItsFullNumber", "A=2 +A A=2 +A +A", "A", "", 0},
         CountCase{"OtherKindsKeepTheirPlaceAndOrder", "+B +A +C +A +B A=2", "A", "B C B", 0},
         CountCase{"KindsCountSeparately", "A=1 B=1 +B +A", "B A", "", 0},
-        CountCase{"AnswerWithoutAnyCountWaits", "+A +B", "", "A B", 0}),
+        CountCase{"AnswerWithoutAnyCountWaits", "+A +B", "", "A B", 0},
+        // Answers of named senders: each seat counts once per count.
+        CountCase{"ASeatAnsweringTwiceCountsOnce", "A=2 +A@b +A@b", "", "", 1},
+        CountCase{"TwoSeatsCompleteTheCount", "A=2 +A@b +A@b +A@c", "A", "", 0},
+        CountCase{"ARepeatedEarlyAnswerWaitsOnce", "+A@b +A@b A=2", "", "", 1},
+        CountCase{"EarlyAnswersOfTwoSeatsStillCount", "+A@b +A@c A=2", "A", "", 0},
+        CountCase{"ASeatCountsAgainForTheNextCount", "A=1 +A@b A=1 +A@b", "A A", "", 0},
+        CountCase{"ARequestDropsAnswersFromBeforeIt", "+A@b +A@c A!2", "", "", 2},
+        CountCase{"ARequestKeepsOtherKindsWaiting", "+B@b +A@b A!1 +A@c", "A", "B", 0},
+        CountCase{"ARequestIsCompletedByAnswersAfterIt", "+A@b A!2 +A@b +A@c", "A", "", 0}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST(MessageConfirmatorBound, AFloodOfStrayAnswersKeepsOnlyABoundedNumber) {
+    Recorder r;
+    for (int i = 0; i < 100000; ++i) {
+        const auto answer = r.counter->addAnswer("kind" + std::to_string(i % 7), "user" + std::to_string(i));
+        ASSERT_EQ(answer, i < static_cast<int>(MessageConfirmator::MAX_WAITING) ? IMessageConfirmator::Answer::Waiting
+                                                                                : IMessageConfirmator::Answer::Dropped);
+    }
+    EXPECT_EQ(r.counter->unreadMessages().size(), MessageConfirmator::MAX_WAITING);
+    // The waiting ones still count when their kind is registered.
+    r.run("kind0=2");
+    EXPECT_EQ(joined(r.confirmed), "kind0");
+}
 
 // ---- re-entry from the report --------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "game/domain/GameCommand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
@@ -9,6 +10,7 @@
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/MessageType.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
@@ -39,20 +41,23 @@ const std::string& T = PlayerPositions::THIRD;
 class RoundEngineGame : public ::testing::Test {
 protected:
     explicit RoundEngineGame(std::shared_ptr<platform::Random> random = std::make_shared<platform::SeededRandom>(7))
-        : registry({.random = std::move(random)}) {}
+    {
+        registry.emplace(test::RegistryOptions{.random = std::move(random)});
+    }
 
     void start(std::function<BidPlan(unsigned)> plan, bool tableGame = true) {
         game = std::make_shared<GameVO>("SINGLE_GAME", true, tableGame);
         for (const auto& [id, nick] : {std::pair{"human_user", "Anna"}, {"player_1", "Bruno"}, {"player_2", "Clara"}}) {
             game->addUser(std::make_shared<UserVO>(id, nick));
         }
-        transport = std::make_shared<test::TestTransport>(registry.messages, game);
+        transport = std::make_shared<test::TestTransport>(registry->messages, game);
+        if (repeated) transport->repeat(repeated);
         transport->connect();
-        registry.currentGame->dispatcher()->add("log", [this](const std::string& id, platform::Object*,
+        registry->currentGame->dispatcher()->add("log", [this](const std::string& id, platform::Object*,
                                                              const platform::Data& d) {
             if (id == LogEvent::ADD_LOG_MESSAGE) log.push_back(std::any_cast<std::string>(d));
         });
-        registry.messages->deactivateReciever();
+        registry->messages->deactivateReciever();
 
         owners.push_back(std::make_shared<SeatOwner>(std::make_shared<PlayerGameManger>(), SeatOwner::Style::Screen, plan));
         owners.push_back(std::make_shared<SeatOwner>(std::make_shared<test::PacedSeat>(), SeatOwner::Style::Bot, plan, true));
@@ -66,8 +71,8 @@ protected:
         // The game screen has activated.
         owners[0]->seat()->init(game, (*game->userList())[0]);
         owners[0]->seat()->onInitReady();
-        registry.messages->activateReciever();
-        registry.messages->getSavedMessages("human_user");
+        registry->messages->activateReciever();
+        registry->messages->getSavedMessages("human_user");
     }
 
     // Runs the clock until every seat has scored `rounds` rounds (or nothing is due any more).
@@ -88,7 +93,25 @@ protected:
         if (transport) transport->disconnect();
     }
 
-    test::TestRegistry registry;
+    // Ends the game and sets up a fresh registry with `random`, for a second game in the same test.
+    void restart(std::shared_ptr<platform::Random> random) {
+        TearDown();
+        owners.clear();
+        transport.reset();
+        log.clear();
+        registry.emplace(test::RegistryOptions{.random = std::move(random)});
+    }
+
+    // Every seat's view of the rounds it scored, seat by seat.
+    std::vector<std::vector<RoundView>> roundsOfEverySeat() const {
+        std::vector<std::vector<RoundView>> rounds;
+        for (const auto& owner : owners) rounds.push_back(owner->rounds());
+        return rounds;
+    }
+
+    std::optional<test::TestRegistry> registry;
+    // The messages the transport of the next game carries twice.
+    std::function<bool(const CommunicationMessage&)> repeated;
     GamePtr game;
     std::shared_ptr<test::TestTransport> transport;
     std::vector<std::shared_ptr<SeatOwner>> owners;
@@ -161,6 +184,67 @@ TEST_F(RoundEngineGame, EverySeatAgreesOnEveryRoundOfEveryContract) {
     EXPECT_EQ(owners[0]->seat()->playerTotalPoints(), totals[F]);
     for (const auto& owner : owners) EXPECT_EQ(owner->seat()->roundCount(), plan.size());
 }
+
+// ---- peers that repeat themselves ----------------------------------------------------------------------------------
+
+struct Repeating {
+    const char* name;
+    const std::string& type;  // the message type the transport carries twice
+};
+
+class RepeatingPeers : public RoundEngineGame, public ::testing::WithParamInterface<Repeating> {};
+
+TEST_P(RepeatingPeers, EndWithTheSameRoundsTotalsAndLogAsTheCleanGame) {
+    const std::vector<BidPlan> bids = {{2, TurnDecisionEvent::TAKE_CARDS}, {0, TurnDecisionEvent::TAKE_VESK},
+                                       {1, TurnDecisionEvent::TAKE_LITTLE_VESK}, {-1, TurnDecisionEvent::PASS}};
+    const auto plan = [&bids](unsigned round) { return bids[round % bids.size()]; };
+    constexpr unsigned kRounds = 8;
+    start(plan);
+    ASSERT_TRUE(playRounds(kRounds));
+    const auto clean = roundsOfEverySeat();
+    const auto cleanLog = log;
+    std::vector<std::vector<std::string>> cleanEvents;
+    for (const auto& owner : owners) cleanEvents.push_back(owner->events());
+
+    restart(std::make_shared<platform::SeededRandom>(7));
+    const std::string type = GetParam().type;
+    repeated = [type](const CommunicationMessage& m) { return m.type() == type; };
+    ::testing::internal::CaptureStderr();
+    start(plan);
+    const auto played = playRounds(kRounds);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(played);
+
+    const auto hostile = roundsOfEverySeat();
+    for (std::size_t seat = 0; seat < owners.size(); ++seat) {
+        ASSERT_GE(hostile[seat].size(), kRounds);
+        for (unsigned r = 0; r < kRounds; ++r) EXPECT_EQ(hostile[seat][r], clean[seat][r]) << "seat " << seat << ", round " << r;
+        // Nobody is prompted twice: each seat raised what it raised in the clean game, in the same order.
+        const auto& events = owners[seat]->events();
+        const auto& expected = cleanEvents[seat];
+        const std::size_t common = std::min(events.size(), expected.size());
+        const auto differ = std::mismatch(expected.begin(), expected.begin() + static_cast<long>(common), events.begin());
+        EXPECT_EQ(differ.first - expected.begin(), static_cast<long>(common))
+            << "seat " << seat << " first differs at event " << (differ.first - expected.begin()) << ": "
+            << *differ.second;
+    }
+    // Each bid is logged once, as in the clean game.
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(std::min(log.size(), cleanLog.size()))),
+              cleanLog);
+    // Every repeat is refused, yet stderr gets a few lines per writer, not one per repeat.
+    const auto repeats = static_cast<std::size_t>(std::count_if(
+        transport->carried().begin(), transport->carried().end(), [&type](const auto& m) { return m->type() == type; }));
+    const auto lines = static_cast<std::size_t>(std::count(err.begin(), err.end(), '\n'));
+    EXPECT_GT(repeats, 100u);
+    EXPECT_LT(lines, 60u) << err;
+    // And no seat ever saw a card in two places (checked after every step in Debug builds).
+    EXPECT_EQ(err.find("is not whole"), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatingPeers,
+                         ::testing::Values(Repeating{"EveryAnswerTwice", MessageType::INFO_RESPONSE},
+                                           Repeating{"EveryCommandTwice", MessageType::COMMAND}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 // ---- the order of the seat signals -------------------------------------------------------------------------
 

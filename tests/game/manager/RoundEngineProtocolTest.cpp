@@ -91,12 +91,7 @@ protected:
         events.clear();
     }
     // The seat plays a card of its hand as the game screen does.
-    void playOwn(const std::string& id) {
-        const CardPtr c = card[id];
-        seat->playCard(c);
-        auto& hand = seat->playingCards();
-        hand.erase(std::remove(hand.begin(), hand.end(), c), hand.end());
-    }
+    void playOwn(const std::string& id) { seat->playCard(card[id]); }
 
     test::TestRegistry registry{{.random = std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})}};
     test::TestDeck card{registry.cards()};
@@ -156,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                "is held by"},
         Forged{"CardFromAStranger", [](auto&, auto&, auto& c) { return c.creatTurnMoveInfoMessage("10_heart"); },
                "has no seat"},
+        Forged{"PlayCommandFromAStranger", [](auto&, auto&, auto& c) { return c.createCommandMessage(GameCommand::MAKE_MOVE); },
+               "has no seat"},
+        Forged{"InitRequestFromAStranger", [](auto&, auto&, auto& c) { return c.creatUserInitInfoMessage("SINGLE_GAME"); },
+               "has no seat"},
+        Forged{"AnswerFromAStranger",
+               [](auto&, auto&, auto& c) { return c.createInfoResponseMessage(GameTurnEvent::END); }, "has no seat"},
         Forged{"BidAfterTheBidding",
                [](auto& a, auto&, auto&) { return a.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK); },
                "bid out of turn"},
@@ -244,6 +245,40 @@ TEST_F(RoundEngineProtocol, TheOwnSeatMayPlayOnlyAnAllowedCardOfTheDeckInItsTurn
     EXPECT_TRUE(seat->isCardAllowed(card["7_diamond"]));
     playOwn("7_diamond");
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+TEST_F(RoundEngineProtocol, APlayCommandPromptsOnceAndOnlyFromASeatOfTheGame) {
+    playToFirstTrick();
+    move("player_1", "9_heart");
+    move("player_2", "king_heart");
+    const auto prompts = [this] { return std::count(events.begin(), events.end(), GameManagerEvent::MAKE_MOVE); };
+    ::testing::internal::CaptureStderr();
+    deliver(stranger.createCommandMessage(GameCommand::MAKE_MOVE));
+    EXPECT_EQ(prompts(), 0);
+    EXPECT_NE(seat->currentState(), GameState::MOVE);
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("repeated play command"), std::string::npos) << err;
+    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(seat->currentState(), GameState::MOVE);
+    playOwn("queen_spade");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+TEST_F(RoundEngineProtocol, AListenerThatDestroysTheSeatHearsNoMoreAndTheStepIsWhole) {
+    playToFirstTrick();
+    const std::size_t before = sent();
+    std::vector<std::string> heard;
+    seat->dispatcher()->add("destroyer", [this, &heard](const std::string& id, platform::Object*, const platform::Data&) {
+        heard.push_back(id);
+        seat->destroy();
+    });
+    // The card raises the next seat and the card on the table, and is answered.
+    move("player_1", "10_heart");
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(sent(), before + 1);  // the answer left before anybody heard of the card
+    EXPECT_EQ(seat->dispatcher(), nullptr);
 }
 
 // ---- bids -----------------------------------------------------------------------------------------------------
@@ -362,6 +397,72 @@ TEST_F(HumanSeatProtocol, ItsOwnTrickEndAnswerIsCountedOnceWithoutTheTransport) 
     EXPECT_FALSE(raised(GameManagerEvent::MAKE_MOVE));  // still waiting for THIRD
     answer("player_2", GameTurnEvent::END);
     EXPECT_TRUE(raised(GameManagerEvent::MAKE_MOVE));  // the winner leads
+}
+
+TEST_F(HumanSeatProtocol, RefusesACardItDoesNotHoldOrMayNotPlayAndLeavesTheRoundAsItWas) {
+    playToFirstTrick();
+    move("player_1", "queen_club");  // a trump led
+    move("player_2", "ace_diamond");
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    ASSERT_EQ(seat->currentState(), GameState::MOVE);
+    const CardVector handBefore = seat->playingCards();
+    const std::size_t sentBefore = sent();
+    events.clear();
+    const struct {
+        const char* card;
+        const char* diagnostic;
+    } refused[] = {
+        {"king_club", "does not hold"},       // SECOND holds it
+        {"queen_club", "does not hold"},      // already on the table
+        {"10_club", "does not hold"},         // buried by THIRD
+        {"ace_heart", "does not hold"},       // a table card THIRD took
+        {"9_spade", "breaks the follow rule"},  // held, but a trump must follow
+    };
+    for (const auto& move : refused) {
+        ::testing::internal::CaptureStderr();
+        seat->playCard(card[move.card]);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(move.diagnostic), std::string::npos) << move.card << ": " << err;
+        EXPECT_EQ(seat->playingCards(), handBefore) << move.card;
+        EXPECT_EQ(seat->currentCardsInPlay().size(), 2u) << move.card;
+    }
+    EXPECT_EQ(sent(), sentBefore);
+    EXPECT_TRUE(events.empty());
+    // The seat takes the played card out of its hand itself.
+    playOwn("7_diamond");
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+    EXPECT_EQ(seat->playingCards().size(), 7u);
+    EXPECT_EQ(std::count(seat->playingCards().begin(), seat->playingCards().end(), card["7_diamond"]), 0);
+}
+
+TEST_F(HumanSeatProtocol, BuriesOnlyCardsItHoldsAndTakesThemOutOfTheHand) {
+    seat->onInitReady();
+    bothAnswer(GameConnectionMessage::USER_INIT);
+    seat->startGame();
+    bothAnswer(GameMessage::GAME_INITED);
+    bothAnswer(GameMessage::GAME_CARDS);
+    seat->resumeTrading();
+    deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+    seat->resumeTrading();
+    deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+    seat->resumeTrading();
+    deliver(p2.createCommandMessage(GameCommand::MAKE_DECISION));
+    seat->addDecision(TurnDecisionEvent::TAKE_CARDS);
+    seat->resumeTrading();
+    bothAnswer(GameMessage::ROUND_DECISION);
+    ASSERT_EQ(seat->currentState(), GameState::DIGING);
+    ASSERT_EQ(seat->playingCards().size(), 10u);
+    const std::size_t sentBefore = sent();
+    ::testing::internal::CaptureStderr();
+    seat->addDiggedCards({card["ace_heart"], card["king_club"]});  // SECOND holds the king of club
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("does not hold"), std::string::npos) << err;
+    EXPECT_EQ(seat->playingCards().size(), 10u);
+    EXPECT_EQ(sent(), sentBefore);
+    // The hand itself may be what the caller passes.
+    seat->addDiggedCards(CardVector(seat->playingCards().end() - 2, seat->playingCards().end()));
+    EXPECT_EQ(seat->playingCards().size(), 8u);
+    EXPECT_EQ(sent(), sentBefore + 2);
 }
 
 }  // namespace

@@ -119,6 +119,25 @@ TEST_F(DeckStepTest, ReadsTheShippedFileIntoTwentySixCardsWorth120) {
     EXPECT_EQ(assets->getXml("card_config"), nullptr);
 }
 
+TEST_F(DeckStepTest, NamesEveryCardWhoseFaceIsMissing) {
+    assets->loadXmlFile("card_config", shippedFile());
+    for (const auto& id : CardConfigParser::deckIds()) assets->textures[id] = platform::Texture::fromColor(4, 4, ~0u);
+    assets->textures.erase("7_diamond");
+    assets->textures.erase("ace_club");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runStep(), foundation::CommandEvent::FINISHED);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\"ace_club\", \"7_diamond\""), std::string::npos) << said;
+    EXPECT_EQ(said.find("king_club"), std::string::npos) << said;
+
+    // With every face present nothing is said.
+    assets->loadXmlFile("card_config", shippedFile());
+    assets->textures["7_diamond"] = assets->textures["ace_club"] = platform::Texture::fromColor(4, 4, ~0u);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runStep(), foundation::CommandEvent::FINISHED);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(DeckStepTest, CardLookupIsExact) {
     assets->loadXmlFile("card_config", shippedFile());
     ASSERT_EQ(runStep(), foundation::CommandEvent::FINISHED);

@@ -32,7 +32,7 @@ void PacedSeat::sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMes
 
 void PacedSeat::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     // The count at once, the send after the pause: an answer can never come before its count.
-    if (messageManager && msg && msg->id()) messageManager->registerConfirmation(*msg->id(), 2);
+    if (messageManager && msg && msg->id()) messageManager->registerRequestConfirmation(*msg->id(), 2);
     later([msg](IGameMessageManager& m) { m.sendMessageToOtherPlayers(msg); });
 }
 

@@ -75,7 +75,7 @@ void SeatOwner::onSeat(const std::string& id, platform::Object*, const platform:
 }
 
 void SeatOwner::play() {
-    CardVector& hand = seat_->playingCards();
+    const CardVector& hand = seat_->playingCards();
     CardVector allowed;
     for (const auto& card : hand) {
         if (seat_->isCardAllowed(card)) allowed.push_back(card);
@@ -83,19 +83,13 @@ void SeatOwner::play() {
     if (allowed.empty()) return;
     std::stable_sort(allowed.begin(), allowed.end(), [](const CardPtr& a, const CardPtr& b) { return CardSort::before(a, b); });
     const bool declarer = seat_->getPlayerRoleByID(seat_->playerPosition()) == PlayerRole::LIELAIS;
-    const CardPtr card = declarer ? allowed.front() : allowed.back();
-    const auto take = [&hand, &card] { hand.erase(std::find(hand.begin(), hand.end(), card)); };
-    if (style_ == Style::Bot) take();
-    seat_->playCard(card);
-    if (style_ == Style::Screen) take();
+    seat_->playCard(declarer ? allowed.front() : allowed.back());
 }
 
 void SeatOwner::bury() {
-    CardVector& hand = seat_->playingCards();
+    CardVector hand = seat_->playingCards();
     std::stable_sort(hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) { return CardSort::before(a, b); });
-    CardVector buried(hand.end() - 2, hand.end());
-    hand.erase(hand.end() - 2, hand.end());
-    seat_->addDiggedCards(buried);
+    seat_->addDiggedCards(CardVector(hand.end() - 2, hand.end()));
 }
 
 RoundView SeatOwner::readRound() const {

@@ -26,6 +26,7 @@ void TestTransport::onSend(const std::string& id, platform::Object*, const platf
             msg->setReciever(userID);
             carried_.push_back(msg);
             messages_->recievedMessage(msg);
+            if (twice_ && twice_(*msg)) messages_->recievedMessage(msg);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     void connect();
     // Stops carrying.
     void disconnect();
+    // Carries every message for which `twice` holds a second time, right after the first, as a peer that
+    // repeats itself would; none by default.
+    void repeat(std::function<bool(const CommunicationMessage&)> twice) { twice_ = std::move(twice); }
 
     // Every message carried, in order of sending.
     const std::vector<std::shared_ptr<CommunicationMessage>>& carried() const { return carried_; }
@@ -34,6 +38,7 @@ private:
     GamePtr game_;
     std::vector<std::shared_ptr<CommunicationMessage>> carried_;
     std::size_t dropped_ = 0;
+    std::function<bool(const CommunicationMessage&)> twice_;
 };
 
 }  // namespace vesk::game::test

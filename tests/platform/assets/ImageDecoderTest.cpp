@@ -103,6 +103,8 @@ TEST(ImageDecoder, ABrokenOrForeignPngFailsWithOneReason) {
         {"cut before its end chunk", cut(good, 12), "ends inside a chunk header"},
         {"cut inside its data", cut(good, 20), "more than the file holds"},
         {"a BMP named .png", encode(6, 3, 0xff204080, false), "signature"},
+        {"a chunk type of control bytes", [] { Bytes b = pngHead(4, 4); put32(b, 99); putText(b, "\x1b[2J");
+                                               return b; }(), "chunk \"\\x1B\\x5B\\x32J\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +116,49 @@ TEST(ImageDecoder, ABrokenOrForeignPngFailsWithOneReason) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("x.png"), std::string::npos) << err;
+        EXPECT_TRUE(std::none_of(err.begin(), err.end(), [](char ch) { return ch != '\n' && ch >= 0 && ch < 0x20; }))
+            << "a file's bytes never reach the terminal raw";
+    }
+}
+
+// Whole in structure, yet troubling for the decoder: what it has to say is ours, in one line at most.
+TEST(ImageDecoder, TheDecoderItselfWritesNothing) {
+    const Bytes good = encode(6, 3, 0xff204080, true);
+    const auto idat = std::search(good.begin(), good.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, good.end());
+    // A thousand text chunks whose checksums are wrong: the decoder would warn about each.
+    Bytes chatty(good.begin(), good.begin() + 33);
+    for (int i = 0; i < 1000; ++i) {
+        put32(chatty, 3);
+        putText(chatty, "tEXtk");
+        chatty.insert(chatty.end(), {0, 'v'});
+        put32(chatty, 0);
+    }
+    chatty.insert(chatty.end(), good.begin() + 33, good.end());
+    // The compressed pixels overwritten: the decoder fails on them.
+    Bytes garbled = good;
+    const auto data = garbled.begin() + (idat - good.begin()) + 4;
+    std::fill(data, data + 8, 0x5a);
+
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool decodes;
+    } cases[] = {{"a thousand bad text chunks", chatty, true}, {"garbled picture data", garbled, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        ASSERT_TRUE(ImageDecoder::checkPng(c.bytes, why)) << why;
+        testing::internal::CaptureStderr();
+        const auto texture = ImageDecoder::decode(c.bytes, ImageDecoder::Format::Png, 1.0, "x.png");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(texture != nullptr, c.decodes);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.decodes ? 0 : 1) << err;
+        if (!c.decodes) {
+            EXPECT_NE(err.find("assets: x.png is not a readable picture: its picture data cannot be decoded\n"),
+                      std::string::npos)
+                << err;
+        }
     }
 }
 

@@ -28,7 +28,6 @@ protected:
         o.vsync = false;
         app = Application::create(o);
         if (!app) GTEST_SKIP() << "no offscreen GPU renderer here";
-        test::keepLoadedLibraries();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override { app.reset(); }

@@ -225,3 +225,22 @@ TEST_F(ButtonTest, LabelFormatAndIconFollowTheState) {
     EXPECT_EQ(button->labelTextRenderer()->textFormat(), upFormat);
     EXPECT_EQ(button->currentIcon(), icon.get());
 }
+
+TEST_F(ButtonTest, AMouseThatClickedAButtonAndMovesOnLeavesItUp) {
+    auto first = makeButton();
+    auto second = makeButton();
+    second->setX(300.0);
+    frame();
+    const Point a = centreOf(*first);
+    const Point b = centreOf(*second);
+    // The mouse hovers, presses and releases with one pointer id, as the frame loop delivers it.
+    touch(TouchPhase::HOVER, a, 0);
+    touch(TouchPhase::BEGAN, a, 0);
+    touch(TouchPhase::ENDED, a, 0);
+    frame();
+    EXPECT_EQ(first->currentState(), Button::STATE_HOVER) << "released under the mouse";
+    touch(TouchPhase::HOVER, b, 0);
+    frame();
+    EXPECT_EQ(second->currentState(), Button::STATE_HOVER);
+    EXPECT_EQ(first->currentState(), Button::STATE_UP) << "the button the mouse left is no longer lit";
+}

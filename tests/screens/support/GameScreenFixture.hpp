@@ -1,15 +1,23 @@
 #pragma once
 
-// Fixtures of the game screen's parts: the shell's view fixture with the screens layer's registry rows, a view
-// and a hand container on the stage, card records with plain faces, and touches by finger through the
-// platform's touch processor on the manual clock.
+// Fixtures of the game screen's tests: the shell's view fixture with the screens layer's registry rows on the
+// manual clock, the app's real pictures and theme, the real texts and style sheet of a language, the text manager
+// that feeds self-localising labels, a view and a hand container on the stage, card records with plain faces, and
+// touches by finger through the platform's touch processor. Text metrics are fixed (8 points a letter, 16 a line)
+// unless a test draws.
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include "app/parser/LanguageParser.hpp"
+#include "app/parser/StylesheetHelper.hpp"
+#include "app/text/AutoTextManager.hpp"
 #include "app/view/ViewTestSupport.hpp"
 #include "foundation/displaylist/ExtendedSprite.hpp"
 #include "game/vo/CardVO.hpp"
@@ -31,6 +39,9 @@ protected:
     void SetUp() override {
         screens::install();
         ViewFixture::SetUp();
+        useThemedAppContent();
+        textManager = std::make_shared<app::AutoTextManager>();
+        useLanguage("en");
         game::Card::HAND_CARD_SCALE = 0.5;
         view = std::make_shared<foundation::ExtendedSprite>();
         stage->addChild(view);
@@ -43,7 +54,39 @@ protected:
         game::Card::HAND_CARD_SCALE = 0.5;
         hand.reset();
         view.reset();
+        textManager->destroy();
         ViewFixture::TearDown();
+    }
+
+    // The texts and the style sheet of a language, as start-up loads them.
+    void useLanguage(const std::string& code) {
+        language()->removeAllItems();
+        style()->removeAllItems();
+        appConfig()->setCurrentLanguage(code);
+        const auto root = app::viewtest::contentRoot() / "content";
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((root / "language" / code / "language.xml").c_str())) << code;
+        for (auto c = doc.document_element().child("collection"); c; c = c.next_sibling("collection")) {
+            language()->addTextList(c.attribute("id").value(), app::LanguageParser::parseLanguageCollectionToVector(c));
+        }
+        std::ifstream css(root / (code == "ru" ? "css/ru/style.css" : "css/style.css"));
+        std::stringstream text;
+        text << css.rdbuf();
+        ASSERT_FALSE(text.str().empty());
+        style()->addCssStyleList(app::StylesheetHelper::parseStringToStyleList(text.str()));
+    }
+
+    // A text of the current language.
+    static std::string text(const std::string& id, const std::string& collection) {
+        return language()->getTextById(id, collection);
+    }
+
+    // Adds to the stage and lets validation passes and ready announcements run.
+    template <class T>
+    std::shared_ptr<T> onStage(std::shared_ptr<T> part) {
+        stage->addChild(part);
+        frame();
+        return part;
     }
 
     // A card record with a plain face of the deck's size.
@@ -73,6 +116,7 @@ protected:
         return {r.x + r.width / 2.0, r.y + r.height / 2.0};
     }
 
+    std::shared_ptr<app::AutoTextManager> textManager;
     std::shared_ptr<foundation::ExtendedSprite> view;
     std::shared_ptr<foundation::ExtendedSprite> hand;
 };

@@ -35,9 +35,11 @@ void GameViewAssetsController::returnDragDropBehaviour(const std::shared_ptr<Dra
     const auto it = std::find(list.begin(), list.end(), item);
     // Only a lent behaviour goes back: one given back twice would be lent twice.
     if (it == list.end()) return;
-    item->clean();
+    // The caller's reference may be the list's own element, which the erase shifts: hold the item first.
+    const std::shared_ptr<DragDropBehaviour> held = item;
+    held->clean();
     list.erase(it);
-    model_->dragDropBehavioPool().returnItem(item);
+    model_->dragDropBehavioPool().returnItem(held);
 }
 
 const std::vector<std::shared_ptr<DragDropBehaviour>>& GameViewAssetsController::dragDropBehaviouList() const {
@@ -60,9 +62,11 @@ void GameViewAssetsController::returnCard(const std::shared_ptr<Card>& item) {
     auto& list = model_->cardList();
     const auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return;
-    item->clean();
+    // The caller's reference may be the list's own element, which the erase shifts: hold the item first.
+    const std::shared_ptr<Card> held = item;
+    held->clean();
     list.erase(it);
-    model_->cardPoll().returnItem(item);
+    model_->cardPoll().returnItem(held);
 }
 
 std::vector<std::shared_ptr<Card>>& GameViewAssetsController::cardList() {

@@ -72,6 +72,21 @@ TEST_F(GameViewAssetsControllerTest, ACardGivenBackTwiceIsLentOnce) {
     EXPECT_NE(pools->getDragDropBehaviour(), behaviour);
 }
 
+TEST_F(GameViewAssetsControllerTest, GivenBackByTheLentListsOwnElementTheRightOneGoesBack) {
+    auto first = pools->getCard();
+    auto second = pools->getCard();
+    auto b1 = pools->getDragDropBehaviour();
+    auto b2 = pools->getDragDropBehaviour();
+    // A caller walking the lent list hands in a reference to the element that the erase shifts.
+    pools->returnCard(pools->cardList().front());
+    pools->returnDragDropBehaviour(pools->dragDropBehaviouList().front());
+    ASSERT_EQ(pools->cardList().size(), 1u);
+    EXPECT_EQ(pools->cardList().front(), second);
+    EXPECT_EQ(pools->getCard(), first) << "the card given back is the one lent next";
+    EXPECT_EQ(pools->getDragDropBehaviour(), b1);
+    EXPECT_NE(b2, nullptr);
+}
+
 TEST_F(GameViewAssetsControllerTest, APooledCardComesBackClean) {
     auto card = pools->getCard();
     card->setData(cardVO("ace_heart"));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/vo/CardVO.hpp"
+
+namespace vesk::game {
+
+// What one seat can know of the other two seats' hands in a contract, and whether a move they claim is possible.
+// It learns only from cards that leave hands (played or buried) and from the table cards; it sends nothing and
+// raises nothing, so it is tested without messages.
+class MoveAudit {
+public:
+    // A move another seat claims: `seat` plays `card` onto a trick led by `led` (null: it leads); `other` is the
+    // third seat; `ownHand` is the auditing seat's hand; `deck` all 26 cards.
+    struct Move {
+        const std::string& seat;
+        const std::string& other;
+        const CardPtr& card;
+        const CardVO* led;
+        const CardVector& ownHand;
+        const CardVector& deck;
+    };
+
+    // Forgets everything: a new contract. With `declarerHoldsTable` (the standard contract) the table cards are
+    // with `declarer` until it buries or plays them (unknown to the declarer itself, which holds them); otherwise
+    // they are out of every hand.
+    void startContract(bool declarerHoldsTable, const std::string& declarer, const std::string& ownSeat,
+                       const CardVector& tableCards);
+    // Forgets everything.
+    void clear();
+
+    // `card` left the hand of `seat` onto the table; `led` is the card that led the trick (null when it leads).
+    void notePlayed(const std::string& seat, const CardPtr& card, const CardVO* led);
+    // `card` left the hand of `seat` without being played (buried).
+    void noteOut(const std::string& seat, const CardPtr& card);
+
+    // Whether the card is out of every hand.
+    bool isOut(const CardVO& card) const { return out_.count(card.id()) != 0; }
+    // Cards played in the contract so far.
+    std::size_t cardsPlayed() const { return played_; }
+
+    // Why the move cannot be what it claims; empty when it may be.
+    std::string fault(const Move& move) const;
+
+private:
+    // Whether `seat` is known to hold the card.
+    bool knownToHold(const std::string& seat, const std::string& cardID) const;
+    // Why the unfollowed move breaks the follow rule; empty when no breach can be proven.
+    std::string followFault(const Move& move) const;
+
+    std::set<std::string> out_;                              // card ids out of every hand
+    std::map<std::string, std::set<std::string>> voids_;     // seat to the classes it showed it cannot follow
+    std::map<std::string, std::set<std::string>> knownHeld_;  // seat to the card ids it is known to hold
+    std::size_t played_ = 0;                                 // cards played in the contract
+};
+
+}  // namespace vesk::game

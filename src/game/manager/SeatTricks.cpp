@@ -1,0 +1,288 @@
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+#include "foundation/baseutils/StringHelper.hpp"
+#include "game/domain/GameCommand.hpp"
+#include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/GamePlayerPositionManager.hpp"
+#include "game/domain/GameRoundEvent.hpp"
+#include "game/domain/GameState.hpp"
+#include "game/domain/GameTurnEvent.hpp"
+#include "game/manager/AbstractGameManager.hpp"
+#include "game/manager/PlayedCardVO.hpp"
+#include "game/service/GameAssetsController.hpp"
+#include "game/utils/TrickUtils.hpp"
+
+// The seat's tricks, round end, chat and the checks of what arrives.
+namespace vesk::game {
+
+using foundation::StringHelper;
+
+// ---- tricks -------------------------------------------------------------------------------------------------------
+
+void AbstractGameManager::commandMove(const std::string& seat) {
+    if (!isActive()) return;
+    commandSeat(seat, GameCommand::MAKE_MOVE, &AbstractGameManager::makeMove);
+}
+
+void AbstractGameManager::makeMove() { takeTurn(GameState::MOVE, GameManagerEvent::MAKE_MOVE); }
+
+void AbstractGameManager::commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)()) {
+    if (seat != position) {
+        sendMessageTo(positionManager->getPlayersIDByPosition(seat), messageCreator->createCommandMessage(command));
+    } else {
+        (this->*ownStep)();
+    }
+}
+
+void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
+    if (!isActive()) return;
+    prompted_ = currentTurn();
+    positionManager->setCurrentPayer(position);
+    gameData->setCurrentState(state);
+    raise(event);
+}
+
+void AbstractGameManager::playCard(const CardPtr& chosen) {
+    const Step inStep(*this);
+    // A copy: the caller's reference may point into the hand that the card leaves.
+    const CardPtr card = chosen;
+    if (!isActive()) return;
+    if (!card || !gameAssetsController || gameAssetsController->getCardByID(card->id()) != card) {
+        refuse("a card that is not a card of the deck", nullptr);
+        return;
+    }
+    if (phase_ != RoundPhase::Playing || expectedMover() != position) {
+        refuse("the card " + card->id() + " out of turn", nullptr);
+        return;
+    }
+    CardVector& hand = gameData->playingCards();
+    const auto held = std::find(hand.begin(), hand.end(), card);
+    if (held == hand.end()) {
+        refuse("the card " + card->id() + ", which this seat does not hold", nullptr);
+        return;
+    }
+    if (!isCardAllowed(card)) {
+        refuse("the card " + card->id() + ", which breaks the follow rule", nullptr);
+        return;
+    }
+    hand.erase(held);
+    audit_.notePlayed(position, card, ledCard());
+    gameData->playCard(position, card);
+    sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
+}
+
+void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    const std::string seat = senderSeat(*msg);
+    if (seat.empty() || !msg->id()) return;
+    const std::string cardID = StringHelper::trim(msg->dataValue("cardID"));
+    const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
+    if (!card) {
+        refuse("a move with the card id '" + cardID + "', which is not in the deck", msg.get());
+        return;
+    }
+    const std::string fault = moveFault(seat, card);
+    if (!fault.empty()) {
+        refuse("a move: " + fault, msg.get());
+        return;
+    }
+    audit_.notePlayed(seat, card, ledCard());
+    positionManager->setCurrentPayer(seat);
+    gameData->playCard(seat, card);
+    if (gameData->currentCardsInPlay().size() != 3) {
+        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->getNextPlayersPositionFrom(seat));
+    }
+    raise(GameManagerEvent::ADD_CARD_TO_TABLE, std::make_shared<PlayedCardVO>(PlayedCardVO{seat, card}));
+    sendResponseMessage(*msg->id(), msg->sender());
+}
+
+void AbstractGameManager::onOwnMoveConfirmed() {
+    if (gameData->currentCardsInPlay().size() != 3) {
+        const std::string next = positionManager->getNextPlayersPositionFrom(position);
+        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, next);
+        commandMove(next);
+        return;
+    }
+    endTurn();
+    const std::string winner = gameData->getWinnerOfPreviousTurn();
+    if (!gameData->playingCards().empty() && !gameData->shouldRoundBeHalted()) {
+        endTurnPlayer = player->userID();
+        messageManager->registerRequestConfirmation(GameTurnEvent::END, 3);
+        startNextTurn(winner);
+        sendMessageToOtherPlayers(messageCreator->creatTurnEndInfoMessage(winner));
+        if (!isActive()) return;
+        raise(GameTurnEvent::END, winner);
+    } else {
+        onRoundEnded();
+    }
+}
+
+void AbstractGameManager::endTurn() {
+    if (gameData) gameData->endTurn();
+}
+
+void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
+    if (!isActive()) return;
+    positionManager->setStartPayer(lastWinner);
+    gameData->startTurn();
+    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
+}
+
+void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    const std::string seat = senderSeat(*msg);
+    if (seat.empty()) return;
+    const PairList& inPlay = gameData->currentCardsInPlay();
+    if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
+        refuse("a trick end from a seat that did not close the trick", msg.get());
+        return;
+    }
+    endTurnPlayer = msg->sender();
+    endTurn();
+    if (!isActive() || gameData->playingCards().empty()) return;
+    const std::string winner = gameData->getWinnerOfPreviousTurn();
+    raise(GameTurnEvent::END, winner);
+    startNextTurn(winner);
+}
+
+void AbstractGameManager::onTurnEndConfirmed() {
+    commandMove(positionManager->startPlayer());
+}
+
+void AbstractGameManager::sendEndTurnMessage() {
+    const Step inStep(*this);
+    if (!isActive()) return;
+    sendMessageTo(endTurnPlayer, messageCreator->createInfoResponseMessage(GameTurnEvent::END));
+}
+
+// ---- round end --------------------------------------------------------------------------------------------------
+
+void AbstractGameManager::onRoundEnded() {
+    if (!isActive()) return;
+    // Counted before the owners hear of the round end, so that an answer given at once is counted too.
+    endRoundPlayer = player->userID();
+    messageManager->registerRequestConfirmation(GameRoundEvent::ENDED, 3);
+    endRound();
+    sendMessageToOtherPlayers(messageCreator->creatRoundEndInfoMessage());
+}
+
+void AbstractGameManager::endRound() {
+    if (!isActive()) return;
+    gameData->endRound();
+    enter(RoundStep::RoundEnded);
+    positionManager->setDealer(positionManager->getNextPlayersPositionFrom(positionManager->dealer()));
+    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->dealer());
+    raise(GameRoundEvent::ENDED);
+}
+
+void AbstractGameManager::onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    const std::string seat = senderSeat(*msg);
+    if (seat.empty()) return;
+    const PairList& inPlay = gameData->currentCardsInPlay();
+    if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
+        refuse("a round end from a seat that did not close the last trick", msg.get());
+        return;
+    }
+    endRoundPlayer = msg->sender();
+    onGameRoundEnd();
+}
+
+void AbstractGameManager::onGameRoundEnd() {
+    endTurn();
+    endRound();
+}
+
+void AbstractGameManager::onRoundEndConfirmed() { commandDeal(); }
+
+void AbstractGameManager::commandDeal() {
+    const std::string dealer = positionManager->dealer();
+    if (dealer == position) {
+        dealCards();
+        return;
+    }
+    // The dealing seat writes its own line; here it is written for the seat that is told to deal.
+    writeLog("deal_cards", positionManager->getPlayerNickByPosition(dealer));
+    if (!isActive()) return;
+    sendMessageTo(positionManager->getPlayersIDByPosition(dealer), messageCreator->createCommandMessage(GameCommand::DEAL));
+}
+
+void AbstractGameManager::sendEndRoundMessage() {
+    const Step inStep(*this);
+    if (!isActive()) return;
+    sendMessageTo(endRoundPlayer, messageCreator->createInfoResponseMessage(GameRoundEvent::ENDED));
+}
+
+// ---- chat ---------------------------------------------------------------------------------------------------------
+
+void AbstractGameManager::sendSMS(const std::string& text) {
+    const Step inStep(*this);
+    if (!isActive()) return;
+    sendMessageToOtherPlayers(messageCreator->createSMSMessage(text));
+}
+
+// ---- checks -------------------------------------------------------------------------------------------------------
+
+void AbstractGameManager::refuse(const std::string& why, const CommunicationMessage* msg) const {
+    refusals_.note([&] { return msg != nullptr ? why + " — " + msg->toString() : why; });
+}
+
+AbstractGameManager::Turn AbstractGameManager::currentTurn() const {
+    return Turn{deals_, phase_ == RoundPhase::Bidding ? 0 : audit_.cardsPlayed() + 1};
+}
+
+bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, std::string& why) const {
+    out.clear();
+    if (ids.empty()) return true;
+    std::string_view rest = ids;
+    while (true) {
+        const auto comma = rest.find(',');
+        const std::string id = StringHelper::trim(std::string(rest.substr(0, comma)));
+        const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(id) : nullptr;
+        if (!card) {
+            why = "the card id '" + id + "' is not in the deck";
+            return false;
+        }
+        if (std::find(out.begin(), out.end(), card) != out.end()) {
+            why = "the card " + id + " is named twice";
+            return false;
+        }
+        out.push_back(card);
+        // A trailing comma ends the list, as a line end would.
+        if (comma == std::string_view::npos || comma + 1 == rest.size()) return true;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+std::string AbstractGameManager::expectedMover() const {
+    if (!positionManager || !gameData) return {};
+    const PairList& inPlay = gameData->currentCardsInPlay();
+    if (inPlay.empty()) return positionManager->startPlayer();
+    if (inPlay.size() >= 3 || !inPlay.back()) return {};
+    return positionManager->getNextPlayersPositionFrom(inPlay.back()->id());
+}
+
+std::string AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
+    const std::string seat = positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : std::string();
+    if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
+    return seat;
+}
+
+std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card) const {
+    if (phase_ != RoundPhase::Playing) return "no trick is being played";
+    if (seat == position) return "it claims to come from this seat";
+    if (seat != expectedMover()) return "it is not the turn of " + seat;
+    const std::string other = positionManager->getNextPlayersPositionFrom(seat) == position
+                                  ? positionManager->getPreviousPlayersPositionFrom(seat)
+                                  : positionManager->getNextPlayersPositionFrom(seat);
+    const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
+    static const CardVector noDeck;
+    return audit_.fault({seat, other, card, ledCard(), gameData->playingCards(), deck ? *deck : noDeck});
+}
+
+const CardVO* AbstractGameManager::ledCard() const {
+    const PairList& inPlay = gameData->currentCardsInPlay();
+    if (inPlay.empty() || inPlay.size() >= 3) return nullptr;
+    return TrickUtils::cardOf(inPlay.front().get()).get();
+}
+
+}  // namespace vesk::game

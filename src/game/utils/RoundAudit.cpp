@@ -1,0 +1,80 @@
+#include "game/utils/RoundAudit.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "game/domain/GameType.hpp"
+#include "game/parser/CardConfigParser.hpp"
+#include "game/utils/RoundUtils.hpp"
+#include "game/utils/TrickUtils.hpp"
+
+namespace vesk::game {
+
+std::string RoundAudit::fault(const Input& in) {
+    std::string why;
+    if (!CardConfigParser::checkDeck(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
+
+    std::map<const CardVO*, int> places;
+    for (const auto& card : in.deck) places[card.get()] = 0;
+    std::string stray;
+    const auto count = [&places, &stray](const CardPtr& card) {
+        const auto it = card ? places.find(card.get()) : places.end();
+        if (it == places.end()) {
+            stray = card ? card->id() : std::string("a missing card");
+            return;
+        }
+        ++it->second;
+    };
+    int gamePoints = 0;
+    for (const auto& seat : in.seats) {
+        if (const auto* tricks = RoundUtils::getTricksByPlayerID(seat, &in.round)) {
+            for (const auto& trick : *tricks) {
+                if (!trick) continue;
+                for (const auto& pair : trick->cardList()) count(pair ? TrickUtils::cardOf(pair.get()) : nullptr);
+            }
+        }
+        gamePoints += RoundUtils::getRoundGamePointsByPlayerID(seat, &in.round);
+    }
+    for (const auto& hand : in.hands) {
+        for (const auto& card : hand) count(card);
+    }
+    for (const auto& card : in.aside) count(card);
+
+    if (!stray.empty()) return stray + " is not a card of the deck";
+    for (const auto& [card, seen] : places) {
+        if (seen != 1) return card->id() + " is in " + std::to_string(seen) + " places";
+    }
+    // The table game with two losers gives -2, -2 and +2: it alone is not zero-sum.
+    if (gamePoints != 0 && in.round.type() != GameType::GALDS) return "the game points sum to " + std::to_string(gamePoints);
+    return {};
+}
+
+std::string RoundAudit::seatFault(const CardVector& deck, const CardVector& hand, const PairList& inPlay,
+                                  const RoundVO* round, const std::vector<std::string>& seats) {
+    std::vector<const CardVO*> seen;
+    seen.reserve(deck.size());
+    std::string why;
+    const auto place = [&deck, &seen, &why](const CardVO* card) {
+        if (!why.empty() || card == nullptr) return;
+        if (std::find_if(deck.begin(), deck.end(), [card](const CardPtr& c) { return c.get() == card; }) == deck.end()) {
+            why = card->id() + " is not a card of the deck";
+        } else if (std::find(seen.begin(), seen.end(), card) != seen.end()) {
+            why = card->id() + " is in two places";
+        } else {
+            seen.push_back(card);
+        }
+    };
+    for (const auto& card : hand) place(card.get());
+    for (const auto& pair : inPlay) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+    for (const auto& seat : seats) {
+        const auto* tricks = round != nullptr ? RoundUtils::getTricksByPlayerID(seat, round) : nullptr;
+        if (tricks == nullptr) continue;
+        for (const auto& trick : *tricks) {
+            if (!trick) continue;
+            for (const auto& pair : trick->cardList()) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+        }
+    }
+    return why;
+}
+
+}  // namespace vesk::game
