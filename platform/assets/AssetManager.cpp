@@ -83,7 +83,11 @@ void AssetManager::enqueue(const std::string& path) {
     queue_.push_back({found, fs::path(found).stem().string(), true, weightOf(found)});
 }
 
-double AssetManager::weightOf(const std::string& path) {
+void AssetManager::setPicturesOnDemand(bool on) { picturesOnDemand_ = on; }
+
+double AssetManager::weightOf(const std::string& path) const {
+    // A picture left for later costs the loading next to nothing.
+    if (picturesOnDemand_ && ImageDecoder::formatOf(path) != ImageDecoder::Format::Unknown) return 1.0;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     return ec ? 1.0 : static_cast<double>(size) + 1.0;
@@ -192,11 +196,21 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     Bytes data;
-    if (!readFile(item.path, data)) {
+    const bool later = picturesOnDemand_ && ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown;
+    if (!later && !readFile(item.path, data)) {
         std::fprintf(stderr, "assets: cannot read %s\n", item.path.c_str());
         return;
     }
     const std::string ext = lower(fs::path(item.path).extension().string());
+    if (picturesOnDemand_ && ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown) {
+        if (textures_.contains(item.name) || onDemand_.contains(item.name)) {
+            std::fprintf(stderr, "assets: the texture name \"%s\" was in use; replaced\n", item.name.c_str());
+            textures_.erase(item.name);
+        }
+        const double scale = scaleFactor_;
+        onDemand_[item.name] = [path = item.path, scale] { return loadPicture(path, scale); };
+        return;
+    }
     if (ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown) {
         if (auto texture = decodePicture(data, item.path, scaleFactor_)) addTexture(item.name, texture);
         return;
