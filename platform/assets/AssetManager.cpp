@@ -116,7 +116,28 @@ std::shared_ptr<Texture> AssetManager::loadPicture(const std::string& path, doub
         std::fprintf(stderr, "assets: cannot read %s\n", path.c_str());
         return nullptr;
     }
-    return decodePicture(data, path, scale);
+    const auto format = ImageDecoder::formatOf(path);
+    if (format != ImageDecoder::Format::Png) return decodePicture(data, path, scale);
+    // A whole PNG's size is in its header: the texture exists at once, its pixels are decoded when it is first
+    // drawn (a deck's faces are looked up long before a game shows them).
+    std::string why;
+    if (!ImageDecoder::checkPng(data, why)) {
+        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", path.c_str(), why.c_str());
+        return nullptr;
+    }
+    auto bigEndian = [&data](std::size_t at) {
+        return static_cast<int>((std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
+                                (std::uint32_t{data[at + 2]} << 8) | std::uint32_t{data[at + 3]});
+    };
+    const int width = bigEndian(16);
+    const int height = bigEndian(20);
+    auto source = TextureSource::deferred(width, height, scale, [path, scale]() -> std::vector<std::uint32_t> {
+        Bytes again;
+        if (!readFile(path, again)) return {};
+        auto decoded = ImageDecoder::decode(again, ImageDecoder::Format::Png, scale, path);
+        return decoded ? decoded->source()->pixels() : std::vector<std::uint32_t>{};
+    });
+    return std::make_shared<Texture>(source);
 }
 
 std::shared_ptr<Texture> AssetManager::decodePicture(const Bytes& data, const std::string& path, double scale) {

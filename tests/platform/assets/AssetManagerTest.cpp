@@ -185,6 +185,10 @@ TEST_F(AssetManagerTest, PicturesOnDemandAreDecodedWhenFirstAskedFor) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->width(), 20);
     EXPECT_EQ(assets.getTexture("card_a"), card);
+    // Its size is known from the file's header; its pixels are decoded when first needed (drawn).
+    EXPECT_FALSE(card->source()->holdsPixels());
+    EXPECT_EQ(card->source()->pixels().at(0), 0xffff0000u);
+    EXPECT_TRUE(card->source()->opaqueIn(0, 0, 40, 60));
     EXPECT_FALSE(assets.getTexture("missing"));
 }
 
