@@ -246,8 +246,9 @@ void VeskThemeBase::initializeStyleProviders() {
         b.setDownSkin(down);
         b.setHoverSkin(down);
         b.setDefaultLabelFormat(c->format("menuButton"));
-        b.setPaddingLeft(20);
-        b.setPaddingRight(20);
+        // Room past the diamonds near the skin's ends, which reach 15.2 points in.
+        b.setPaddingLeft(28);
+        b.setPaddingRight(28);
         b.setMaxWidth(AppConstants::stageWidth());
     }));
     button->setFunctionForStyleName(RULES_BACK_BUTTON, typed<platform::Button>([c](platform::Button& b) {

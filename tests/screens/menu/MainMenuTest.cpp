@@ -10,6 +10,7 @@
 #include "app/domain/VeskInfo.hpp"
 #include "app/domain/ViewList.hpp"
 #include "app/view/AbstractPopup.hpp"
+#include "platform/ui/BaseTextRenderer.hpp"
 #include "platform/ui/Alert.hpp"
 #include "platform/ui/ButtonGroup.hpp"
 #include "platform/ui/PopUpManager.hpp"
@@ -325,6 +326,56 @@ TEST_P(MenuOnPhoneTest, TheButtonsStayClearOfTheLogo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuOnPhoneTest, ::testing::Values("lv", "en", "de", "ru"));
+
+}  // namespace
+}  // namespace vesk::screens::menu
+
+namespace vesk::screens::menu {
+namespace {
+
+struct LabelRoomCase {
+    const char* language;
+    double width, height;
+    bool phone;
+};
+
+// Every label, drawn with the app's fonts, keeps clear of the diamonds near the ends of the button skin, on the
+// desktop stage and on the phone's, and the column stays clear of the logo.
+class MenuLabelRoomTest : public testing::AppScreensFixture, public ::testing::WithParamInterface<LabelRoomCase> {};
+
+TEST_P(MenuLabelRoomTest, EveryLabelKeepsClearOfTheSkinOrnaments) {
+    // The outer tip of each diamond is 15.2 points in from the skin's end (art/img/menu_button.svg).
+    constexpr double ornament = 15.2;
+    constexpr double clearance = 8.0;
+    useStage(GetParam().width, GetParam().height, GetParam().phone);
+    platform::BaseTextRenderer::globalFactory = nullptr;
+    startApp(GetParam().language);
+    ASSERT_EQ(presenter()->allButtons().size(), MainMenuPM::ALL_BUTTONS().size());
+    for (const auto& b : presenter()->allButtons()) {
+        ASSERT_NE(b->labelTextRenderer(), nullptr) << b->name();
+        const platform::Rectangle button = b->getBounds(b.get());
+        const platform::Rectangle text = b->labelTextRenderer()->getBounds(b.get());
+        ASSERT_GT(text.width, 0.0) << b->name();
+        EXPECT_GE(text.x - button.x, ornament + clearance) << b->label() << ": left";
+        EXPECT_GE(button.x + button.width - (text.x + text.width), ornament + clearance) << b->label() << ": right";
+    }
+    // The wider column still clears the logo with real text.
+    ASSERT_NE(root->logo(), nullptr);
+    const platform::Rectangle logo = root->logo()->getBounds(nullptr);
+    for (const auto& b : presenter()->activeButtons()) {
+        const platform::Rectangle r = b->getBounds(nullptr);
+        EXPECT_TRUE(r.x + r.width <= logo.x || r.y >= logo.y + logo.height) << b->label() << " reaches the logo";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, MenuLabelRoomTest,
+                         ::testing::Values(LabelRoomCase{"lv", 640, 360, false}, LabelRoomCase{"ru", 640, 360, false},
+                                           LabelRoomCase{"de", 640, 360, false}, LabelRoomCase{"en", 640, 360, false},
+                                           LabelRoomCase{"lv", 533, 320, true}, LabelRoomCase{"ru", 533, 320, true},
+                                           LabelRoomCase{"de", 533, 320, true}, LabelRoomCase{"en", 533, 320, true}),
+                         [](const ::testing::TestParamInfo<LabelRoomCase>& c) {
+                             return std::string(c.param.language) + (c.param.phone ? "_phone" : "_desktop");
+                         });
 
 }  // namespace
 }  // namespace vesk::screens::menu

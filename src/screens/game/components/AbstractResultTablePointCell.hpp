@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/controller/AppConfigController.hpp"
 #include "app/controller/LanguageController.hpp"
 #include "app/text/AutoLabel.hpp"
 #include "screens/game/components/AbstractResultTableCell.hpp"
@@ -14,7 +15,8 @@ class AbstractResultTablePointCell : public AbstractResultTableCell {
 public:
     static inline const std::string COLLECTION = "result_table";
 
-    // A plain-text label of that width: the number, a blank and the word resultType ("points", "tricks").
+    // A plain-text label of that width: the number, a blank and the word resultType ("points", "tricks") in the
+    // form that the current language gives it after that number.
     std::shared_ptr<app::AutoLabel> createResult(double width, const std::string& result,
                                                  const std::string& resultType) const;
 
@@ -26,6 +28,7 @@ protected:
     double lineWidth() const;
 
     std::shared_ptr<app::LanguageController> language_;
+    std::shared_ptr<app::AppConfigController> config_;
 };
 
 }  // namespace vesk::screens::game

@@ -1,7 +1,10 @@
 #include "screens/game/components/MovementIndicator.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 #include "app/controller/LanguageController.hpp"
@@ -38,15 +41,10 @@ void MovementIndicator::onAddedToStage(platform::Event&) {
     arrow_->setY(-(shield_->height() / 2.0 - 4.0));
 
     text_ = std::make_shared<app::AutoLabel>();
-    text_->setW(shield_->width());
-    text_->setH(shield_->height());
-    // As wide as the shield, so that a short line is centred on it rather than on its own width.
-    text_->label()->setWidth(shield_->width());
     text_->setStyle(TEXT_STYLE);
     text_->setTextCollection(TEXT_COLLECTION);
     text_->setTextBlocked(true);
     text_->setVerticalAligment(app::VerticalAligment::MIDDLE);
-    text_->setText(textFor("user_deals", ""));
     text_->setAlpha(0.0);
     addChild(text_);
 
@@ -57,7 +55,7 @@ void MovementIndicator::onAddedToStage(platform::Event&) {
 
     setW(shield_->width());
     holder_->setPosition(half(w()), half(shield_->height()));
-    text_->setPosition(shield_->x(), shield_->y());
+    setFittedText(textFor("user_deals", ""));
     glow_->setPosition(shield_->x() + half(shield_->width()) - half(glow_->width()),
                        shield_->y() + half(shield_->height()) - half(glow_->height()));
     setH(shield_->height());
@@ -71,6 +69,41 @@ std::string MovementIndicator::textFor(const std::string& textId, const std::str
         foundation::Injector::getInstance().injectById<app::LanguageController>(app::LanguageController::ID);
     const std::string text = language ? language->getTextById(textId, TEXT_COLLECTION) : std::string();
     return foundation::StringHelper::replaceTag(text, USER_TAG, nick);
+}
+
+void MovementIndicator::setFittedText(const std::string& text) {
+    if (!text_ || !shield_) return;
+    text_->setText(text);
+    const auto& label = text_->label();
+    if (!label) return;
+    // The renderer takes the text and the format when the label validates.
+    label->validate();
+    double scale = 1.0;
+    auto* renderer = label->textRenderer();
+    if (renderer != nullptr) {
+        // A word never breaks: the widest one sets the first scale; lines too many or too wide (measures round up)
+        // shrink it more.
+        double widestWord = 0.0;
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            widestWord = std::max(widestWord, renderer->measureTextOf(word, std::numeric_limits<double>::infinity()).x);
+        }
+        if (widestWord > TEXT_ROOM_WIDTH) scale = TEXT_ROOM_WIDTH / widestWord;
+        for (int pass = 0; pass < 4; ++pass) {
+            const platform::Point size = renderer->measureText(TEXT_ROOM_WIDTH / scale);
+            const double fit = std::min(TEXT_ROOM_WIDTH / (size.x * scale), TEXT_ROOM_HEIGHT / (size.y * scale));
+            if (!(fit < 1.0)) break;
+            scale *= fit;
+        }
+    }
+    // As wide as the room, so that a short line is centred on the shield rather than on its own width.
+    const double width = TEXT_ROOM_WIDTH / scale;
+    text_->setScale(scale);
+    text_->setW(width);
+    text_->setH(shield_->height() / scale);
+    label->setWidth(width);
+    label->validate();
+    text_->setPosition(shield_->x() + (shield_->width() - TEXT_ROOM_WIDTH) / 2.0, shield_->y());
 }
 
 void MovementIndicator::stopCurrent() {
@@ -131,7 +164,7 @@ void MovementIndicator::fadeText(double alpha, std::function<void()> done) {
 
 void MovementIndicator::showText(const std::string& textId, const std::string& nick) {
     fadeText(0.0, [this, textId, nick] {
-        text_->setText(textFor(textId, nick));
+        setFittedText(textFor(textId, nick));
         fadeText(1.0, [this] { raiseReady(); });
     });
 }

@@ -21,6 +21,9 @@ public:
     static inline const std::string TEXT_STYLE = "shield_text";
     // The tag in the texts that the nick replaces.
     static inline const std::string USER_TAG = "USER_ID";
+    // The room for the text inside the shield's inner rim; a longer word or more lines make the text smaller.
+    static constexpr double TEXT_ROOM_WIDTH = 44.0;
+    static constexpr double TEXT_ROOM_HEIGHT = 44.0;
     static constexpr double TURN_TIME = 0.5;
     static constexpr double FADE_TIME = 0.2;
 
@@ -49,6 +52,8 @@ private:
     void stopCurrent();
     void raiseReady();
     std::string textFor(const std::string& textId, const std::string& nick) const;
+    // Shows the text wrapped at whole words, scaled down until it fits the room, centred on the shield.
+    void setFittedText(const std::string& text);
 
     std::shared_ptr<platform::Sprite> holder_;
     std::shared_ptr<platform::Image> arrow_;

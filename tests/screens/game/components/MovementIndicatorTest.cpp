@@ -1,7 +1,9 @@
 #include "screens/game/components/MovementIndicator.hpp"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <sstream>
 
 #include "app/model/TextItem.hpp"
 #include "screens/game/components/MovementIndicatorEvent.hpp"
@@ -152,6 +154,56 @@ TEST_F(MovementIndicatorTest, ADisposedArrowReportsNothingMore) {
     arrow->dispose();
     frame(2000);
     EXPECT_TRUE(readyAt.empty());
+}
+
+}  // namespace
+}  // namespace vesk::screens::game
+
+namespace vesk::screens::game {
+namespace {
+
+// Every text of the arrow, with a long nick and drawn with the app's fonts, stays inside the shield's inner rim
+// in each language.
+class ShieldTextTest : public testing::GameScreenFixture {};
+
+TEST_F(ShieldTextTest, EveryTextWithATenLetterNickStaysInsideTheShield) {
+    // The inner rim is 53.6 x 51.6 points and rounded at the corners: the text keeps some points off it.
+    constexpr double maxWidth = 46.0, maxHeight = 46.0;
+    platform::BaseTextRenderer::globalFactory = nullptr;
+    const struct {
+        const char* language;
+        const char* nick;
+    } cases[] = {{"lv", "Aleksandrs"}, {"en", "Maximilian"}, {"de", "Maximilian"}, {"ru", "Константин"}};
+    const char* ids[] = {"user_deals",      "user_pass",          "user_takes_cards",
+                         "user_plays_vesk", "user_plays_little_vesk", "lets_play_galds"};
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        auto arrow = std::make_shared<MovementIndicator>();
+        view->addChild(arrow);
+        for (const char* id : ids) {
+            arrow->showText(id, c.nick);
+            frame(500);
+            const auto& text = *arrow->text();
+            ASSERT_NE(text.label(), nullptr);
+            auto* renderer = text.label()->textRenderer();
+            ASSERT_NE(renderer, nullptr);
+            const platform::Rectangle box = text.getBounds(arrow.get());
+            const platform::Point size = renderer->measureText(text.label()->width());
+            const double scale = text.scaleX();
+            EXPECT_LE(size.x * scale, maxWidth) << c.language << " " << id << ": " << text.text();
+            EXPECT_LE(size.y * scale, maxHeight) << c.language << " " << id << ": " << text.text();
+            // No word is broken to fit.
+            std::istringstream words(text.text());
+            for (std::string word; words >> word;) {
+                const double wide = renderer->measureTextOf(word, std::numeric_limits<double>::infinity()).x;
+                EXPECT_LE(wide * scale, maxWidth) << c.language << " " << id << ": " << word;
+            }
+            // Centred on the shield.
+            EXPECT_NEAR(box.x + box.width / 2, arrow->w() / 2, 1.0) << c.language << " " << id;
+        }
+        arrow->removeFromParent();
+        arrow->dispose();
+    }
 }
 
 }  // namespace

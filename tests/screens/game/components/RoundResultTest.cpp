@@ -221,6 +221,43 @@ TEST_F(RoundResultTest, TheTableGameTableShowsTricksAbovePointsForEachPlayer) {
                      content->sentence()->y() + content->sentence()->height() + 5);
 }
 
+TEST_F(RoundResultTest, EachCountTakesTheWordFormItsLanguageGivesThatNumber) {
+    using Three = std::array<const char*, 3>;
+    const struct {
+        const char* language;
+        std::array<unsigned, 3> tricks;
+        std::array<int, 3> points;
+        Three trickTexts, pointTexts;
+    } cases[] = {
+        {"ru", {1, 2, 5}, {21, 22, 77}, {"1 взятка", "2 взятки", "5 взяток"}, {"21 очко", "22 очка", "77 очков"}},
+        {"ru", {0, 4, 4}, {11, 12, 97}, {"0 взяток", "4 взятки", "4 взятки"}, {"11 очков", "12 очков", "97 очков"}},
+        {"ru", {3, 3, 2}, {10, 30, 80}, {"3 взятки", "3 взятки", "2 взятки"}, {"10 очков", "30 очков", "80 очков"}},
+        {"lv", {1, 2, 5}, {21, 22, 77}, {"1 stiķis", "2 stiķi", "5 stiķi"}, {"21 punkts", "22 punkti", "77 punkti"}},
+        {"lv", {0, 4, 4}, {11, 12, 97}, {"0 stiķu", "4 stiķi", "4 stiķi"}, {"11 punktu", "12 punktu", "97 punkti"}},
+        {"lv", {3, 3, 2}, {10, 30, 80}, {"3 stiķi", "3 stiķi", "2 stiķi"}, {"10 punktu", "30 punktu", "80 punktu"}},
+        {"en", {1, 2, 5}, {1, 21, 98}, {"1 trick", "2 tricks", "5 tricks"}, {"1 point", "21 points", "98 points"}},
+        {"en", {0, 4, 4}, {0, 11, 109}, {"0 tricks", "4 tricks", "4 tricks"}, {"0 points", "11 points", "109 points"}},
+        {"de", {1, 2, 5}, {1, 21, 98}, {"1 Stich", "2 Stiche", "5 Stiche"}, {"1 Punkt", "21 Punkte", "98 Punkte"}},
+        {"de", {0, 4, 4}, {0, 11, 109}, {"0 Stiche", "4 Stiche", "4 Stiche"}, {"0 Punkte", "11 Punkte", "109 Punkte"}},
+    };
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        auto seat = ScoredSeat::make();
+        seat->score(GameType::GALDS, -1, c.tricks, c.points, {0});
+        auto content = contentFor(seat);
+        auto* table = dynamic_cast<GaldsResultTable*>(content->table().get());
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->resultCells().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(table->resultCells()[i]->tricksLabel()->text(), c.trickTexts[i]) << c.language;
+            EXPECT_EQ(table->resultCells()[i]->pointsLabel()->text(), c.pointTexts[i]) << c.language;
+        }
+        content->removeFromParent();
+        content->dispose();
+        seat->destroy();
+    }
+}
+
 TEST_F(RoundResultTest, ASeatWithoutARoundGivesAnEmptyTableAndNoSentence) {
     auto seat = ScoredSeat::make();
     ASSERT_EQ(seat->currentRound(), nullptr);

@@ -65,14 +65,15 @@ TEST_P(TableScreenshotTest, TheLaidOutTableInEveryLanguage) {
         view->addChild(arrow);
         arrow->setPosition(desk->x() + std::floor((desk->w() - arrow->w()) / 2),
                            desk->y() + std::floor((desk->h() - arrow->h()) / 2));
-        const char* nicks[3] = {"Anna", "Kristaps", "Ilze"};
+        // A ten-letter nick on the arrow's longest text.
+        const char* nicks[3] = {"Anna", "Aleksandrs", "Ilze"};
         for (unsigned i = 0; i < 3; ++i) desk->addPlayer(nicks[i], i);
         desk->setPlayerRole("lielais", 1);
         desk->addCard(assets->getTexture("queen_club"), 0);
         desk->addCard(assets->getTexture("ace_heart"), 1);
         desk->setCurrentPlayer(2);
         arrow->rotateTo(180);
-        arrow->showText("user_plays_vesk", nicks[1]);
+        arrow->showText("user_takes_cards", nicks[1]);
 
         // The hand: ten cards, the rightmost one's right edge 5 points from the stage's edge.
         view->addChild(hand);
