@@ -1,7 +1,7 @@
 // Measures what the app's window costs against a bare SDL window, in one run, under a private Xvfb server:
 // - exec to first picture: from just before the program is started to its first presented frame;
 // - CPU at rest on each screen that exists (first-start language choice, root screen), with the frames drawn;
-// - CPU of one moving frame: a card-sized picture tweened across the running app's table;
+// - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
 // Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
 //
@@ -332,7 +332,7 @@ int main(int argc, char** argv) {
     std::printf("under Xvfb %s at 1280x720, %d runs each, %.1f s at rest\n", x.display().c_str(), runs, rest);
 
     std::vector<double> bareFirst, bareCpu, bareMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
-        rootFrames, vMem, moving;
+        rootFrames, vMem, moving, movingFrames;
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
         // The bare window goes first in one run and last in the next, so that neither side always starts on
@@ -362,8 +362,15 @@ int main(int argc, char** argv) {
         Child mover({(here / "bench_window").string(), "--moving-frame"}, environment(x.display(), storedHome));
         while (auto l = mover.line(30000)) {
             double ms = 0;
+            double n = 0;
             if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
                 moving.push_back(ms);
+            } else if (std::sscanf(l->c_str(), "moving frames %lf", &n) == 1) {
+                movingFrames.push_back(n);
+                break;
+            }
+            if (l->rfind("moving frame:", 0) == 0) {
+                std::fprintf(stderr, "bench_window: %s (run %d)\n", l->c_str(), r + 1);
                 break;
             }
         }
@@ -383,8 +390,8 @@ int main(int argc, char** argv) {
                 median(chooseFrames), median(rootFrames));
     std::printf("peak memory above the bare window: %.1f MB\n", median(vMem) - median(bareMem));
     if (!moving.empty()) {
-        std::printf("one moving frame (a card-sized picture tweened across the table): %.2f ms of CPU a frame\n",
-                    median(moving));
+        std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
+                    median(moving), median(movingFrames));
     } else {
         std::printf("one moving frame: not measured (the mover showed nothing)\n");
     }
