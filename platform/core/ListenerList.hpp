@@ -14,18 +14,39 @@ namespace vesk::platform {
 // - a listener is identified by its owner and key; adding it again replaces its function but keeps one entry;
 // - a dispatch reaches the listeners registered when it began, in registration order, and skips those removed
 //   since or whose owner has gone;
-// - listeners may add, remove and clear listeners, or destroy the sender, while a dispatch runs.
+// - listeners may add, remove and clear listeners, or destroy the sender, while a dispatch runs;
+// - a dispatch allocates nothing.
 template <class... Args>
 class ListenerList {
 public:
     using Function = std::function<void(Args...)>;
 
+    ListenerList() = default;
+    ListenerList(const ListenerList&) = delete;
+    ListenerList& operator=(const ListenerList&) = delete;
+    ~ListenerList() {
+        for (Frame* frame = frames_; frame != nullptr; frame = frame->outer) frame->listGone = true;
+    }
+
     // Adds a listener; `owner` may be null (the listener then lives until removed).
     // An owner held by a shared_ptr is watched: once it is gone its listeners are skipped and dropped.
     void add(const Object* owner, const ListenerKey& key, Function fn) {
         for (auto& entry : entries_) {
-            if (entry->owner == owner && entry->key == key) {
-                entry->fn = std::move(fn);
+            if (entry->owner == owner && entry->key == key && alive(*entry)) {
+                if (frames_ == nullptr) {
+                    entry->fn = std::move(fn);
+                } else {
+                    // The old function may be running: give the slot a new entry and let the running
+                    // dispatch keep the old one until its call returns.
+                    auto fresh = std::make_shared<Entry>();
+                    fresh->owner = owner;
+                    fresh->weakOwner = entry->weakOwner;
+                    fresh->watched = entry->watched;
+                    fresh->key = key;
+                    fresh->fn = std::move(fn);
+                    entry->removed = true;
+                    entry = std::move(fresh);
+                }
                 return;
             }
         }
@@ -42,27 +63,26 @@ public:
 
     // Removes the listener of that owner and key; nothing when there is none.
     void remove(const Object* owner, const ListenerKey& key) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if ((*it)->owner == owner && (*it)->key == key) {
-                (*it)->removed = true;
-                entries_.erase(it);
-                return;
+        for (auto& entry : entries_) {
+            if (entry->owner == owner && entry->key == key && alive(*entry)) {
+                entry->removed = true;
+                break;
             }
         }
+        compactUnlessDispatching();
     }
 
     // Removes every listener of one owner.
     void removeOwner(const Object* owner) {
-        std::erase_if(entries_, [owner](const auto& entry) {
-            if (entry->owner != owner) return false;
-            entry->removed = true;
-            return true;
-        });
+        for (auto& entry : entries_) {
+            if (entry->owner == owner) entry->removed = true;
+        }
+        compactUnlessDispatching();
     }
 
     void removeAll() {
         for (auto& entry : entries_) entry->removed = true;
-        entries_.clear();
+        compactUnlessDispatching();
     }
 
     bool has(const Object* owner, const ListenerKey& key) const {
@@ -81,21 +101,24 @@ public:
 
     bool empty() const { return size() == 0; }
 
-    // Calls every listener registered now. Touches nothing of this list after the first call,
-    // so a listener may destroy the list's holder.
+    // Calls every listener registered now. Entries stay in place while any dispatch runs (removal only marks
+    // them), so the listeners registered when it began are the first `count` slots; listeners added meanwhile
+    // go behind them. A listener may destroy the list's holder: the frame then learns it and touches nothing more.
     void dispatch(Args... args) const {
-        std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
-        if (entries_.empty()) return;
-        auto snapshot = entries_;
-        for (const auto& entry : snapshot) {
+        compactUnlessDispatching();
+        const std::size_t count = entries_.size();
+        if (count == 0) return;
+        FrameGuard guard(*this);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::shared_ptr<Entry> entry = entries_[i];  // the listener may replace or remove itself while it runs
             if (entry->removed) continue;
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
                 keepOwner = entry->weakOwner.lock();
                 if (!keepOwner) continue;
             }
-            auto fn = entry->fn;  // the listener may replace or remove itself while it runs
-            fn(args...);
+            entry->fn(args...);
+            if (guard.frame.listGone) return;
         }
     }
 
@@ -109,6 +132,40 @@ private:
         Function fn;
     };
 
+    // One running dispatch; the frames of nested dispatches form a chain from the innermost.
+    struct Frame {
+        Frame* outer = nullptr;
+        bool listGone = false;
+    };
+
+    struct FrameGuard {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"  // the destructor unlinks the frame again
+#endif
+        explicit FrameGuard(const ListenerList& owner) : list(owner) {
+            frame.outer = list.frames_;
+            list.frames_ = &frame;
+        }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+        ~FrameGuard() {
+            if (frame.listGone) return;
+            list.frames_ = frame.outer;
+            list.compactUnlessDispatching();
+        }
+        FrameGuard(const FrameGuard&) = delete;
+        FrameGuard& operator=(const FrameGuard&) = delete;
+        const ListenerList& list;
+        Frame frame;
+    };
+
+    void compactUnlessDispatching() const {
+        if (frames_ != nullptr) return;
+        std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
+    }
+
     static bool isEmpty(const std::weak_ptr<const Object>& w) {
         std::weak_ptr<const Object> empty;
         return !w.owner_before(empty) && !empty.owner_before(w);
@@ -117,6 +174,7 @@ private:
     static bool alive(const Entry& entry) { return !entry.removed && !(entry.watched && entry.weakOwner.expired()); }
 
     mutable std::vector<std::shared_ptr<Entry>> entries_;
+    mutable Frame* frames_ = nullptr;
 };
 
 }  // namespace vesk::platform

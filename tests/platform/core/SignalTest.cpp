@@ -66,6 +66,16 @@ TEST(SignalTest, SnapshotDispatchWithChangesDuringIt) {
         {"remove itself", [](Signal& s, std::vector<std::string>&) { s.remove("first"); },
          {"first:1", "second:1", "third:1", "second:2", "third:2"}},
         {"remove all", [](Signal& s, std::vector<std::string>&) { s.removeAll(); }, {"first:1"}},
+        {"replace itself", [](Signal& s, std::vector<std::string>& log) { s.add("first", logTo(log, "new first")); },
+         {"first:1", "second:1", "third:1", "new first:2", "second:2", "third:2"}},
+        {"replace later one", [](Signal& s, std::vector<std::string>& log) { s.add("third", logTo(log, "new third")); },
+         {"first:1", "second:1", "new third:1", "first:2", "second:2", "new third:2"}},
+        {"remove and add back later one",
+         [](Signal& s, std::vector<std::string>& log) {
+             s.remove("second");
+             s.add("second", logTo(log, "second again"));
+         },
+         {"first:1", "third:1", "first:2", "third:2", "second again:2"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> log;
@@ -99,6 +109,23 @@ TEST(SignalTest, SenderDestroyedDuringItsOwnDispatch) {
     weak.lock()->dispatch("1");
     EXPECT_EQ(log, std::vector<std::string>{"killer:1"});
     EXPECT_TRUE(weak.expired());
+}
+
+TEST(SignalTest, PlainMemberSignalDestroyedDuringItsOwnDispatch) {
+    // A signal that no shared_ptr keeps: its holder goes while the dispatch runs.
+    struct Holder {
+        Signal signal;
+    };
+    std::vector<std::string> log;
+    auto holder = std::make_unique<Holder>();
+    holder->signal.add("killer", [&](const std::string& id, Object*, const Data&) {
+        log.push_back("killer:" + id);
+        holder.reset();
+        log.push_back("still running");
+    });
+    holder->signal.add("after", logTo(log, "after"));
+    holder->signal.dispatch("1");
+    EXPECT_EQ(log, (std::vector<std::string>{"killer:1", "still running"}));
 }
 
 TEST(SignalTest, ListenersOfAGoneOwnerAreSkipped) {
