@@ -1,26 +1,36 @@
 #include "MovingFrame.hpp"
 
+#include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/MainApp.hpp"
-#include "app/domain/AppConstants.hpp"
 #include "app/view/RootView.hpp"
+#include "bot/VeskBot.hpp"
 #include "foundation/injection/Injector.hpp"
-#include "platform/display/Image.hpp"
-#include "platform/display/Juggler.hpp"
-#include "platform/display/Tween.hpp"
+#include "game/connection/LocalConnection.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/native/Application.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/DeviceCapabilities.hpp"
+#include "platform/ui/InputBridge.hpp"
 #include "platform/ui/PopUpManager.hpp"
+#include "platform/ui/TextInput.hpp"
 #include "screens/Install.hpp"
+#include "screens/game/GameView.hpp"
+#include "screens/menu/SingleGameContent.hpp"
 
 namespace vesk::bench {
 
 namespace {
+
+using platform::DisplayObject;
 
 double cpuMs() {
     rusage u{};
@@ -29,57 +39,152 @@ double cpuMs() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
-// Turns the loop for a while of real time.
-void turnFor(platform::FrameLoop& loop, double ms) {
+// Turns the loop for a while of real time, or until `done` holds.
+void turnFor(platform::FrameLoop& loop, double ms, const std::function<bool()>& done = {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
     while (std::chrono::steady_clock::now() < end && loop.runOnce(5)) {
+        if (done && done()) return;
     }
+}
+
+// The first visible object below `root` (itself included) that `match` takes, depth first.
+DisplayObject* find(DisplayObject* root, const std::function<bool(DisplayObject*)>& match) {
+    if (root == nullptr || !root->visible()) return nullptr;
+    if (match(root)) return root;
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(root)) {
+        for (const auto& child : container->children()) {
+            if (auto* hit = find(child.get(), match)) return hit;
+        }
+    }
+    return nullptr;
+}
+
+DisplayObject* named(platform::Stage& stage, const std::string& name) {
+    return find(&stage, [&name](DisplayObject* o) { return o->name() == name; });
+}
+
+// A left click at the middle of an object, as the window system would deliver it.
+void click(platform::Application& app, DisplayObject* target) {
+    auto& loop = app.frameLoop();
+    auto& stage = app.stage();
+    const platform::Rectangle r = target->getBounds(&stage);
+    const platform::Rectangle& view = loop.viewport();
+    const double sx = view.width > 0 ? view.width / stage.stageWidth() : 1.0;
+    const double sy = view.height > 0 ? view.height / stage.stageHeight() : 1.0;
+    const int x = static_cast<int>(view.x + (r.x + r.width / 2) * sx);
+    const int y = static_cast<int>(view.y + (r.y + r.height / 2) * sy);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    turnFor(loop, 60);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    turnFor(loop, 60);
 }
 
 }  // namespace
 
 int runMovingFrame(int, char**) {
+    // Composed as apps/vesk composes the app.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     platform::Application::Options options;
     options.width = 1280;
     options.height = 720;
     auto app = platform::Application::create(options);
     if (!app) return 1;
     auto& loop = app->frameLoop();
+    platform::InputBridge::install(loop);
+    platform::DeviceCapabilities::screenPixelWidth = app->window().pixelWidth();
+    platform::DeviceCapabilities::screenPixelHeight = app->window().pixelHeight();
+    game::LocalConnection::setBotFactory(&bot::VeskBot::create);
     screens::install();
     app::MainApp::Host host;
     host.stage = app->stagePtr();
     host.overlay = std::static_pointer_cast<platform::Sprite>(loop.overlay().sharedSelf());
     host.setViewport = [&loop](const platform::Rectangle& pixels) { loop.setViewport(pixels); };
+    host.setRendering = [&loop](bool on) { loop.setRendering(on); };
     host.screenWidth = app->window().pixelWidth();
     host.screenHeight = app->window().pixelHeight();
+    host.desktop = platform::Application::isDesktop();
     host.contentRoots = {VESK_BUILD_DIR, VESK_SOURCE_DIR};
+    host.afterNextFrame = [&loop](std::function<void()> fn) { loop.callAfterNextFrame(std::move(fn)); };
     auto entry = std::make_shared<app::MainApp>(host);
     entry->onAddedToStage();
     for (int i = 0; i < 2000 && !entry->started(); ++i) loop.runOnce(5);
-    turnFor(loop, 1500);  // the splash goes, the root screen settles
+    turnFor(loop, 1500);  // the splash goes, the main menu settles
 
-    // A card of 60 x 90 points flies from the left of the table to the right.
-    const double scale = app::AppConstants::scale;
-    auto card = std::make_shared<platform::Image>(platform::Texture::fromColor(60, 90, 0xfff4f0e6, scale));
-    card->setPosition(20, app::AppConstants::stageHeight() / 2.0 - 45);
-    app->stage().addChild(card);
-    auto tween = std::make_shared<platform::Tween>(card, 2.0);
-    tween->moveTo(app::AppConstants::stageWidth() - 80, card->y());
-    platform::Juggler::main().add(tween);
+    // To the game table as a user goes: Start game, Single player, a nick, OK.
+    auto& stage = app->stage();
+    const auto fail = [](const char* what) {
+        std::printf("moving frame: %s\n", what);
+        std::fflush(stdout);
+        return 1;
+    };
+    const auto step = [&](const std::string& name) {
+        DisplayObject* button = nullptr;
+        turnFor(loop, 3000, [&] { return (button = named(stage, name)) != nullptr && button->alpha() >= 1.0; });
+        if (button == nullptr) return false;
+        turnFor(loop, 600);  // the menu takes touches once every button has faded in
+        click(*app, button);
+        return true;
+    };
+    if (!step("start_game_btn")) return fail("no Start game button");
+    if (!step("single_player_btn")) return fail("no Single player button");
+    const auto inForm = [](DisplayObject* o) {
+        for (auto* p = o->parent(); p != nullptr; p = p->parent()) {
+            if (dynamic_cast<screens::menu::SingleGameContent*>(p) != nullptr) return true;
+        }
+        return false;
+    };
+    DisplayObject* nick = nullptr;
+    turnFor(loop, 3000, [&] {
+        nick = find(&stage, [&](DisplayObject* o) {
+            auto* input = dynamic_cast<platform::TextInput*>(o);
+            return input != nullptr && input->text().empty() && inForm(o);
+        });
+        return nick != nullptr;
+    });
+    if (nick == nullptr) return fail("no nick field");
+    turnFor(loop, 800);  // the dialog slides in
+    click(*app, nick);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "Anna");
+    SDL_PushEvent(&text);
+    turnFor(loop, 200);
+    auto* ok = find(&stage, [&](DisplayObject* o) {
+        auto* button = dynamic_cast<platform::Button*>(o);
+        return button != nullptr && button->isEnabled() && !button->label().empty() && inForm(o);
+    });
+    if (ok == nullptr) return fail("no enabled OK button");
+    click(*app, ok);
+    DisplayObject* table = nullptr;
+    turnFor(loop, 10000, [&] {
+        table = find(&stage, [](DisplayObject* o) { return dynamic_cast<screens::game::GameView*>(o) != nullptr; });
+        return table != nullptr && table->alpha() >= 1.0;
+    });
+    if (table == nullptr || table->alpha() < 1.0) return fail("the game table did not open");
+
+    // The table's first seconds: the deal, the turn arrow, the computer players' bids.
     const auto frames0 = loop.framesDrawn();
     const double cpu0 = cpuMs();
-    turnFor(loop, 2000);
+    turnFor(loop, 3000);
     const double cpu = cpuMs() - cpu0;
     const auto frames = loop.framesDrawn() - frames0;
     std::printf("moving frame cpu %.3f\nmoving frames %llu\n", frames > 0 ? cpu / static_cast<double>(frames) : 0.0,
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);
 
-    card->removeFromParent();
     platform::PopUpManager::instance().removeAllPopUps(true);
     if (entry->root()) entry->root()->dispose();
     entry.reset();
     foundation::Injector::getInstance().reset();
+    platform::InputBridge::uninstall(loop);
     app.reset();
     return 0;
 }

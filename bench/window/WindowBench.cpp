@@ -1,7 +1,7 @@
 // Measures what the app's window costs against a bare SDL window, in one run, under a private Xvfb server:
 // - exec to first picture: from just before the program is started to its first presented frame;
 // - CPU at rest on each screen that exists (first-start language choice, root screen), with the frames drawn;
-// - CPU of one moving frame: a card-sized picture tweened across the running app's table;
+// - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
 // Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
 //
@@ -66,34 +66,49 @@ long long cpuNs(pid_t pid) {
     return total;
 }
 
-// A private X server of the app's screen size, found by -displayfd; stopped by the destructor.
+// A private X server of the app's screen size on a display that no other server uses; stopped by the
+// destructor. The display is chosen here rather than by -displayfd: on a shared machine lock files go missing,
+// and a second server on a display in use would leave the programs talking to someone else's.
 class XServer {
 public:
     explicit XServer(const std::string& size) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            setsid();
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen = size + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
+        for (int n = 150; n < 250 && display_.empty(); ++n) {
+            char name[64];
+            std::snprintf(name, sizeof name, ":%d", n);
+            const std::string display = name;
+            std::snprintf(name, sizeof name, "/tmp/.X11-unix/X%d", n);
+            const std::string socket = name;
+            std::snprintf(name, sizeof name, "/tmp/.X%d-lock", n);
+            const std::string lock = name;
+            if (fs::exists(socket) || fs::exists(lock)) continue;
+            const pid_t pid = fork();
+            if (pid == 0) {
+                setsid();
+                const int null = open("/dev/null", O_RDWR);
+                dup2(null, 0);
+                dup2(null, 1);
+                dup2(null, 2);
+                const std::string screen = size + "x24";
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                       "-noreset", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            if (pid < 0) return;
+            // Ready once its socket is there; a server that ends lost the display to another.
+            bool up = false;
+            for (int i = 0; i < 100 && !up; ++i) {
+                usleep(50000);
+                if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+                up = fs::exists(socket);
+            }
+            if (up) {
+                pid_ = pid;
+                display_ = display;
+            } else if (waitpid(pid, nullptr, WNOHANG) == 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
         }
-        close(fds[1]);
-        char buf[32] = {};
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 10000) > 0) {
-            const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-            if (n > 0) display_ = ":" + std::string(buf, static_cast<std::size_t>(n)).substr(0, std::strcspn(buf, "\n"));
-        }
-        close(fds[0]);
     }
     ~XServer() {
         if (pid_ > 0) {
@@ -317,13 +332,17 @@ int main(int argc, char** argv) {
     std::printf("under Xvfb %s at 1280x720, %d runs each, %.1f s at rest\n", x.display().c_str(), runs, rest);
 
     std::vector<double> bareFirst, bareCpu, bareMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
-        rootFrames, vMem, moving;
+        rootFrames, vMem, moving, movingFrames;
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
-        const Run b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
-        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
+        // The bare window goes first in one run and last in the next, so that neither side always starts on
+        // a machine that has just been busy.
         const std::string storedHome = makeHome("en");
+        Run b;
+        if (r % 2 == 0) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
+        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
         const Run m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest);
+        if (r % 2 == 1) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
         if (b.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;
@@ -343,8 +362,15 @@ int main(int argc, char** argv) {
         Child mover({(here / "bench_window").string(), "--moving-frame"}, environment(x.display(), storedHome));
         while (auto l = mover.line(30000)) {
             double ms = 0;
+            double n = 0;
             if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
                 moving.push_back(ms);
+            } else if (std::sscanf(l->c_str(), "moving frames %lf", &n) == 1) {
+                movingFrames.push_back(n);
+                break;
+            }
+            if (l->rfind("moving frame:", 0) == 0) {
+                std::fprintf(stderr, "bench_window: %s (run %d)\n", l->c_str(), r + 1);
                 break;
             }
         }
@@ -364,8 +390,8 @@ int main(int argc, char** argv) {
                 median(chooseFrames), median(rootFrames));
     std::printf("peak memory above the bare window: %.1f MB\n", median(vMem) - median(bareMem));
     if (!moving.empty()) {
-        std::printf("one moving frame (a card-sized picture tweened across the table): %.2f ms of CPU a frame\n",
-                    median(moving));
+        std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
+                    median(moving), median(movingFrames));
     } else {
         std::printf("one moving frame: not measured (the mover showed nothing)\n");
     }

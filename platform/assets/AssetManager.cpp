@@ -83,7 +83,11 @@ void AssetManager::enqueue(const std::string& path) {
     queue_.push_back({found, fs::path(found).stem().string(), true, weightOf(found)});
 }
 
-double AssetManager::weightOf(const std::string& path) {
+void AssetManager::setPicturesOnDemand(bool on) { picturesOnDemand_ = on; }
+
+double AssetManager::weightOf(const std::string& path) const {
+    // A picture left for later costs the loading next to nothing.
+    if (picturesOnDemand_ && ImageDecoder::formatOf(path) != ImageDecoder::Format::Unknown) return 1.0;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     return ec ? 1.0 : static_cast<double>(size) + 1.0;
@@ -112,7 +116,28 @@ std::shared_ptr<Texture> AssetManager::loadPicture(const std::string& path, doub
         std::fprintf(stderr, "assets: cannot read %s\n", path.c_str());
         return nullptr;
     }
-    return decodePicture(data, path, scale);
+    const auto format = ImageDecoder::formatOf(path);
+    if (format != ImageDecoder::Format::Png) return decodePicture(data, path, scale);
+    // A whole PNG's size is in its header: the texture exists at once, its pixels are decoded when it is first
+    // drawn (a deck's faces are looked up long before a game shows them).
+    std::string why;
+    if (!ImageDecoder::checkPng(data, why)) {
+        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", path.c_str(), why.c_str());
+        return nullptr;
+    }
+    auto bigEndian = [&data](std::size_t at) {
+        return static_cast<int>((std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
+                                (std::uint32_t{data[at + 2]} << 8) | std::uint32_t{data[at + 3]});
+    };
+    const int width = bigEndian(16);
+    const int height = bigEndian(20);
+    auto source = TextureSource::deferred(width, height, scale, [path, scale]() -> std::vector<std::uint32_t> {
+        Bytes again;
+        if (!readFile(path, again)) return {};
+        auto decoded = ImageDecoder::decode(again, ImageDecoder::Format::Png, scale, path);
+        return decoded ? decoded->source()->pixels() : std::vector<std::uint32_t>{};
+    });
+    return std::make_shared<Texture>(source);
 }
 
 std::shared_ptr<Texture> AssetManager::decodePicture(const Bytes& data, const std::string& path, double scale) {
@@ -192,11 +217,21 @@ void AssetManager::loadItem(const Item& item) {
         return;
     }
     Bytes data;
-    if (!readFile(item.path, data)) {
+    const bool later = picturesOnDemand_ && ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown;
+    if (!later && !readFile(item.path, data)) {
         std::fprintf(stderr, "assets: cannot read %s\n", item.path.c_str());
         return;
     }
     const std::string ext = lower(fs::path(item.path).extension().string());
+    if (picturesOnDemand_ && ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown) {
+        if (textures_.contains(item.name) || onDemand_.contains(item.name)) {
+            std::fprintf(stderr, "assets: the texture name \"%s\" was in use; replaced\n", item.name.c_str());
+            textures_.erase(item.name);
+        }
+        const double scale = scaleFactor_;
+        onDemand_[item.name] = [path = item.path, scale] { return loadPicture(path, scale); };
+        return;
+    }
     if (ImageDecoder::formatOf(item.path) != ImageDecoder::Format::Unknown) {
         if (auto texture = decodePicture(data, item.path, scaleFactor_)) addTexture(item.name, texture);
         return;

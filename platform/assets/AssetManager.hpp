@@ -45,6 +45,9 @@ public:
     void enqueue(const std::string& path);
     // The files waiting for the next load.
     std::size_t numQueuedAssets() const { return queue_.size(); }
+    // With this on, the queue's pictures are decoded when each is first asked for, not while the queue loads:
+    // only what is shown is ever decoded, and the loading is over sooner.
+    void setPicturesOnDemand(bool on);
     // Registers a picture that is decoded only when its texture is first asked for (nothing shows it at start),
     // or a texture under a name that `make` draws when it is first asked for.
     void addOnDemand(const std::string& path);
@@ -96,7 +99,7 @@ private:
         double weight = 1.0;  // its share of the progress: the file's size
     };
 
-    static double weightOf(const std::string& path);
+    double weightOf(const std::string& path) const;
 
     std::string resolve(const std::string& path) const;
     void step();
@@ -108,6 +111,7 @@ private:
     std::vector<std::string> roots_;
     Clock& clock_;
     bool verbose_ = false;
+    bool picturesOnDemand_ = false;
     std::vector<Item> queue_;
     std::vector<Item> loadingItems_;
     std::size_t loadedCount_ = 0;

@@ -20,6 +20,16 @@ std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, 
     return source;
 }
 
+std::shared_ptr<TextureSource> TextureSource::deferred(int width, int height, double scale,
+                                                       std::function<std::vector<std::uint32_t>()> reload) {
+    // Made as a render target so that no pixels are allocated, then turned into a picture without any.
+    auto source = std::make_shared<TextureSource>(width, height, scale, true);
+    source->renderTarget_ = false;
+    source->reload_ = std::move(reload);
+    source->released_ = true;
+    return source;
+}
+
 std::shared_ptr<TextureSource> TextureSource::renderTarget(int width, int height, double scale) {
     return std::make_shared<TextureSource>(width, height, scale, true);
 }
@@ -42,6 +52,7 @@ const std::vector<std::uint32_t>& TextureSource::pixels() const {
                          height_);
             pixels_.assign(size, 0u);
         }
+        if (opaqueRuns_.empty()) measureOpacity();
     }
     return pixels_;
 }
@@ -66,7 +77,7 @@ bool TextureSource::setPixels(std::vector<std::uint32_t> pixels) {
     return true;
 }
 
-void TextureSource::measureOpacity() {
+void TextureSource::measureOpacity() const {
     opaqueRuns_.assign(static_cast<std::size_t>(height_), {0, 0});
     bool all = !pixels_.empty();
     const std::uint32_t* row = pixels_.data();

@@ -17,6 +17,9 @@ class TextureSource {
 public:
     // A source with pixels in memory; `pixels` holds width * height premultiplied 0xAARRGGBB values.
     static std::shared_ptr<TextureSource> fromPixels(int width, int height, double scale, std::vector<std::uint32_t> pixels);
+    // A source of that size whose pixels are made by `reload` when first needed (a picture decoded when first
+    // drawn); until then it holds none.
+    static std::shared_ptr<TextureSource> deferred(int width, int height, double scale, std::function<std::vector<std::uint32_t>()> reload);
     // A source drawn into by the renderer (render-to-texture); cleared to transparent.
     static std::shared_ptr<TextureSource> renderTarget(int width, int height, double scale);
 
@@ -71,18 +74,18 @@ public:
 
 private:
     // Finds each row's longest opaque run, and whether every pixel is opaque.
-    void measureOpacity();
+    void measureOpacity() const;
 
     int width_;
     int height_;
     double scale_;
     bool renderTarget_;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     mutable std::vector<std::uint32_t> pixels_;
     mutable bool released_ = false;
     Reload reload_;
     // Per row, the longest run of opaque pixels as [first, end).
-    std::vector<std::pair<std::int32_t, std::int32_t>> opaqueRuns_;
+    mutable std::vector<std::pair<std::int32_t, std::int32_t>> opaqueRuns_;
     std::uint64_t version_ = 1;
     std::vector<RenderOp> pendingOps_;
 };

@@ -25,7 +25,7 @@ void BatchPainter::finish() {
         renderer_.setClip(clip_);
         clipDirty_ = false;
     }
-    if (!indices_.empty()) renderer_.drawTriangles(texture_, blend_, vertices_, indices_);
+    if (!indices_.empty()) renderer_.drawTriangles(texture_, blend_, vertices_, indices_, nearest_);
     vertices_.clear();
     indices_.clear();
 }
@@ -46,12 +46,12 @@ void BatchPainter::play(const FrameList& frame) {
     for (const auto& item : frame.items()) {
         if (item.clip != clip_) clipChanged(item.clip);
         add(item.texture, item.blend, frame.vertices().data() + item.firstVertex, item.vertexCount,
-            frame.indices().data() + item.firstIndex, item.indexCount);
+            frame.indices().data() + item.firstIndex, item.indexCount, item.exact);
     }
 }
 
 void BatchPainter::add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const PaintVertex* vertices,
-                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
+                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount, bool nearest) {
     if (source && source->isRenderTarget() && !source->pendingOps().empty()) {
         finish();  // drawing the texture switches targets for a moment
         clipDirty_ = true;
@@ -59,10 +59,11 @@ void BatchPainter::add(const std::shared_ptr<TextureSource>& source, BlendMode b
     SDL_Texture* tex = source ? renderer_.prepare(source) : nullptr;
     if (source && tex == nullptr) return;
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
-    if (tex != texture_ || blend != blend_ || clipDirty_) {
+    if (tex != texture_ || blend != blend_ || nearest != nearest_ || clipDirty_) {
         finish();
         texture_ = tex;
         blend_ = blend;
+        nearest_ = nearest;
     }
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < vertexCount; ++i) {

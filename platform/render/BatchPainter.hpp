@@ -35,11 +35,12 @@ protected:
 
 private:
     void add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const PaintVertex* vertices,
-             std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount);
+             std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount, bool nearest = false);
 
     Renderer& renderer_;
     SDL_Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Normal;
+    bool nearest_ = false;
     std::optional<Rectangle> clip_;
     bool clipDirty_ = true;
     std::vector<SDL_Vertex> vertices_;

@@ -137,6 +137,33 @@ FrameList::Box FrameList::cover(const Item& item, bool& whole) const {
     return best;
 }
 
+bool FrameList::pixelExact(const Item& item) const {
+    if (!item.texture || item.indexCount == 0 || item.indexCount % 6 != 0) return false;
+    const float w = static_cast<float>(item.texture->pixelWidth());
+    const float h = static_cast<float>(item.texture->pixelHeight());
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    for (std::uint32_t q = 0; q < item.indexCount; q += 6) {
+        const std::uint16_t* ix = &indices_[item.firstIndex + q];
+        if (ix[3] != ix[1] || ix[5] != ix[2]) return false;
+        if (ix[0] >= item.vertexCount || ix[1] >= item.vertexCount || ix[2] >= item.vertexCount ||
+            ix[4] >= item.vertexCount) {
+            return false;
+        }
+        const PaintVertex& a = vertices_[item.firstVertex + ix[0]];
+        const PaintVertex& b = vertices_[item.firstVertex + ix[1]];
+        const PaintVertex& c = vertices_[item.firstVertex + ix[2]];
+        const PaintVertex& d = vertices_[item.firstVertex + ix[4]];
+        if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return false;
+        if (a.v != b.v || c.v != d.v || a.u != c.u || b.u != d.u) return false;
+        if (!whole(a.x) || !whole(a.y) || !whole(d.x) || !whole(d.y) || !whole(a.u * w) || !whole(a.v * h)) return false;
+        if (std::abs(std::abs(b.x - a.x) - std::abs(b.u - a.u) * w) > 1e-3f ||
+            std::abs(std::abs(c.y - a.y) - std::abs(c.v - a.v) * h) > 1e-3f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void FrameList::addOccluder(Box box) {
     if (box.empty()) return;
     // Joined with one that it continues along a whole side (the two halves of a background).
@@ -175,6 +202,7 @@ bool FrameList::cull() {
         const Box c = cover(*it, whole);
         // Opaque wherever it paints: blending would give the same pixels, at a cost.
         if (whole) it->blend = BlendMode::None;
+        it->exact = pixelExact(*it);
         addOccluder(c);
         kept_.push_back(std::move(*it));
     }
@@ -193,6 +221,7 @@ bool FrameList::sameAs(const FrameList& other) const {
         const Item& a = items_[i];
         const Item& b = other.items_[i];
         if (a.texture != b.texture || a.version != b.version || a.blend != b.blend || a.clip != b.clip ||
+            a.exact != b.exact ||
             a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
             return false;
         }

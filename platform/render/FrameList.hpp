@@ -28,6 +28,9 @@ public:
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        // Every texel lands on one whole pixel: sampling the nearest texel gives the same pixels as filtering,
+        // at a lower cost.
+        bool exact = false;
         bool operator==(const Item& o) const = default;
     };
 
@@ -68,6 +71,8 @@ private:
     // whether every pixel it paints is opaque.
     Box cover(const Item& item, bool& whole) const;
     void addOccluder(Box box);
+    // Whether every quad of a textured item maps its texels one to one onto whole pixels.
+    bool pixelExact(const Item& item) const;
 
     int targetWidth_ = 0;
     int targetHeight_ = 0;

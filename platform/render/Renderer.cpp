@@ -202,10 +202,16 @@ void Renderer::playOps(TextureSource& target, SDL_Texture* texture) {
 }
 
 void Renderer::drawTriangles(SDL_Texture* texture, BlendMode blend, const std::vector<SDL_Vertex>& vertices,
-                             const std::vector<int>& indices) {
+                             const std::vector<int>& indices, bool nearest) {
     if (indices.empty()) return;
     SDL_Texture* tex = texture != nullptr ? texture : white_;
     if (tex == nullptr) return;
+    const SDL_ScaleMode mode = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (SDL_ScaleMode now{}; tex != white_ && SDL_GetTextureScaleMode(tex, &now) == 0 && now != mode) {
+        // SDL applies the mode at once, to the draws it has queued too.
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(tex, mode);
+    }
     if (SDL_SetTextureBlendMode(tex, sdlBlend(blend)) != 0 && !reportedBlend_) {
         reportedBlend_ = true;
         std::fprintf(stderr, "renderer: blend mode not supported by this renderer: %s\n", SDL_GetError());

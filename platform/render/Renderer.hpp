@@ -66,9 +66,10 @@ public:
 
     // The GPU texture of a source, uploading or drawing it first when needed; null when it cannot be made.
     SDL_Texture* prepare(const std::shared_ptr<TextureSource>& source);
-    // Draws triangles already in target pixels (solid colour when `texture` is null).
+    // Draws triangles already in target pixels (solid colour when `texture` is null), sampling the nearest
+    // texel or filtering.
     void drawTriangles(SDL_Texture* texture, BlendMode blend, const std::vector<SDL_Vertex>& vertices,
-                       const std::vector<int>& indices);
+                       const std::vector<int>& indices, bool nearest = false);
     // Sets the clip of the current target, in its pixels.
     void setClip(const std::optional<Rectangle>& clip);
 

@@ -158,6 +158,7 @@ void MainApp::initElements() {
     if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale) {
         halves = p.halves.get();
     } else {
+        p.halves = {};  // decoded for another screen size: let them go
         halves = {decodeHalf(leftFound, leftPath, scale), decodeHalf(rightFound, rightPath, scale)};
     }
 
@@ -208,6 +209,8 @@ void MainApp::queueContent(platform::AssetManager& assets, double scale, bool li
 void MainApp::loadAssets(double scale) {
     if (assets_) return;
     assets_ = std::make_shared<platform::AssetManager>(scale, roots());
+    // Most pictures belong to screens that may never be opened: each is decoded when first shown.
+    assets_->setPicturesOnDemand(true);
     // The splash's halves are the background's: not decoded a second time.
     const bool haveHalves = splash_ && splash_->bgLeft() && splash_->bgRight();
     if (haveHalves) {

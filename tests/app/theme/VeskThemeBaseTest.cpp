@@ -94,8 +94,9 @@ TEST_F(VeskThemeBaseTest, AMainMenuButtonGetsOnlyTheMainMenuLook) {
     EXPECT_EQ(b->disabledSkin(), nullptr) << "none of the default button's settings";
     ASSERT_TRUE(b->defaultLabelFormat());
     EXPECT_EQ(b->defaultLabelFormat()->size, 10) << "the format of \"menuButton\"";
-    EXPECT_EQ(b->paddingLeft(), 20);
-    EXPECT_EQ(b->paddingRight(), 20);
+    // Room past the skin's diamonds near its ends.
+    EXPECT_EQ(b->paddingLeft(), 28);
+    EXPECT_EQ(b->paddingRight(), 28);
     EXPECT_EQ(b->maxWidth(), 640);
 }
 

@@ -185,6 +185,10 @@ TEST_F(AssetManagerTest, PicturesOnDemandAreDecodedWhenFirstAskedFor) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->width(), 20);
     EXPECT_EQ(assets.getTexture("card_a"), card);
+    // Its size is known from the file's header; its pixels are decoded when first needed (drawn).
+    EXPECT_FALSE(card->source()->holdsPixels());
+    EXPECT_EQ(card->source()->pixels().at(0), 0xffff0000u);
+    EXPECT_TRUE(card->source()->opaqueIn(0, 0, 40, 60));
     EXPECT_FALSE(assets.getTexture("missing"));
 }
 
@@ -199,4 +203,27 @@ TEST_F(AssetManagerTest, ALoadedPictureCanMakeItsPixelsAgainFromItsFile) {
     EXPECT_FALSE(source->holdsPixels());
     EXPECT_EQ(source->pixels(), pixels) << "made again from the file";
     EXPECT_TRUE(source->opaqueIn(0, 0, 40, 60));
+}
+
+TEST_F(AssetManagerTest, WithPicturesOnDemandTheQueueLeavesThePicturesForTheirFirstUse) {
+    AssetManager assets(2.0, {root.string()}, clock);
+    assets.setPicturesOnDemand(true);
+    assets.enqueue("content/img/2x");
+    assets.enqueue("content/config/card_config.xml");
+    ::testing::internal::CaptureStderr();
+    const auto heard = load(assets);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard.back(), 1.0);
+    EXPECT_TRUE(assets.getXml("card_config"));
+    EXPECT_TRUE(assets.getXml("sheet"));
+    // Named from the start, decoded on request; the atlas entries came from their picture at the end.
+    const auto names = assets.getTextureNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "card_a"), names.end());
+    ASSERT_TRUE(assets.getTexture("card_a"));
+    EXPECT_EQ(assets.getTexture("card_a")->width(), 20);
+    ASSERT_TRUE(assets.getTexture("left"));
+    EXPECT_EQ(assets.getTexture("left")->source(), assets.getTexture("sheet")->source());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(assets.getTexture("broken")) << "a broken picture is reported when it is asked for";
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
 }

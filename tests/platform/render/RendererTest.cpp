@@ -308,3 +308,18 @@ TEST_F(RendererTest, PixelsThatCanBeMadeAgainAreLetGoOnceUploadedAndComeBackForA
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(texture->source()->holdsPixels());
 }
+
+TEST_F(RendererTest, APictureOnWholePixelsIsDrawnAsItIsAndOneBetweenPixelsIsStillFiltered) {
+    // One texture drawn twice in a frame: texel for pixel at (0, 0), and half a pixel to the right at (10.5, 0).
+    auto texture = Texture::fromPixels(2, 1, 1.0, {0xffff0000u, 0xff0000ffu});
+    auto exact = std::make_shared<Image>(texture);
+    auto between = std::make_shared<Image>(texture);
+    between->setX(10.5);
+    stage->addChild(exact);
+    stage->addChild(between);
+    expectColor(pixel(0, 0), {255, 0, 0}, "the first texel");
+    expectColor(pixel(1, 0), {0, 0, 255}, "the second texel");
+    const Rgb mixed = pixel(11, 0);
+    EXPECT_GT(mixed.r, 60) << "filtered between the two texels";
+    EXPECT_GT(mixed.b, 60) << "filtered between the two texels";
+}
