@@ -21,7 +21,7 @@ const std::vector<std::string> kStyleIds = {
     "alert_message", "alert_title", "bootstrapHeadline", "bootstrapText", "copyright", "gameMenuButton",
     "hintBoxPlayerName", "hintBoxPlayerNameSelected", "inboxListMessage", "inboxListNick", "infoPanelLabel",
     "infoPanelLabelValue", "labelRight", "menuButton", "pointBoxFieldCenter", "pointBoxRowBlack", "pointBoxRowWhite",
-    "popupTitle", "resultTable", "rulesBackButton", "rulesBackButtonOver", "rulesCardValueTableLabel",
+    "popupTitle", "resultSentence", "resultTable", "rulesBackButton", "rulesBackButtonOver", "rulesCardValueTableLabel",
     "rulesCardValueTableLabelCenter", "rulesHeadline", "rulesMenuButtonLabel", "rulesTableHeadline",
     "rulesTableHeadlineCenter", "rulesText", "rulesTextSmall", "shield_text", "startGameInputText", "text",
     "tutorialButton"};

@@ -129,7 +129,7 @@ void ResultPopupContent::build() {
     const TextLookup text = [&language](const std::string& id) {
         return language ? language->getTextById(id, COLLECTION) : std::string();
     };
-    sentence_ = FixedLabel::make(TEXT_STYLE, std::max(1.0, width - 10.0),
+    sentence_ = FixedLabel::make(SENTENCE_STYLE, std::max(1.0, width - 10.0),
                                  gameManager_ ? resultSentence(*gameManager_, text) : std::string());
     addChild(sentence_);
     topSeparator_ = GamePictures::image("seperator_top");

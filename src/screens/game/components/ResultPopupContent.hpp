@@ -19,6 +19,8 @@ class ResultPopupContent : public foundation::ExtendedSprite {
 public:
     static inline const std::string COLLECTION = "result";
     static inline const std::string TEXT_STYLE = "resultTable";
+    // The sentence's style: the table's text, each wrapped line centred.
+    static inline const std::string SENTENCE_STYLE = "resultSentence";
     // Vertical gap between the parts.
     static constexpr double marginText = 5.0;
 

@@ -109,6 +109,9 @@ TEST_F(RoundResultTest, TheSentenceNamesTheOutcomeOfEveryContract) {
         seat->score(c.type, c.declarer, c.tricks, c.points, c.winners);
         auto content = contentFor(seat);
         EXPECT_EQ(content->sentence()->text(), c.sentence) << c.name;
+        ASSERT_NE(content->sentence()->styleFormat(), nullptr);
+        EXPECT_EQ(content->sentence()->styleFormat()->align, platform::TextAlign::Center)
+            << c.name << ": a wrapped sentence keeps its lines centred";
         const bool galds = c.type == GameType::GALDS;
         EXPECT_EQ(dynamic_cast<GaldsResultTable*>(content->table().get()) != nullptr, galds) << c.name;
         EXPECT_EQ(dynamic_cast<StandardResultTable*>(content->table().get()) != nullptr, !galds) << c.name;
