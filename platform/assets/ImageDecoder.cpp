@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -198,6 +199,53 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
     }
     // The source finds for itself which parts are opaque.
     return std::make_shared<Texture>(TextureSource::fromPixels(w, h, scale, std::move(pixels)));
+}
+
+std::vector<std::uint32_t> ImageDecoder::resize(const std::vector<std::uint32_t>& pixels, int width, int height,
+                                                int newWidth, int newHeight) {
+    if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return {};
+    }
+    if (newWidth == width && newHeight == height) return pixels;
+    // Each target pixel's centre mapped into the source, weighted between its four nearest texels (in 256ths);
+    // the edges are clamped.
+    struct Tap {
+        int a;
+        int b;
+        std::uint32_t weight;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> out(static_cast<std::size_t>(to));
+        for (int i = 0; i < to; ++i) {
+            const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, static_cast<double>(from - 1));
+            const int a = static_cast<int>(at);
+            out[static_cast<std::size_t>(i)] = {a, std::min(a + 1, from - 1),
+                                                static_cast<std::uint32_t>(std::lround((at - a) * 256.0))};
+        }
+        return out;
+    };
+    const auto xs = taps(width, newWidth);
+    const auto ys = taps(height, newHeight);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight));
+    for (int y = 0; y < newHeight; ++y) {
+        const Tap& ty = ys[static_cast<std::size_t>(y)];
+        const std::uint32_t* r0 = pixels.data() + static_cast<std::size_t>(ty.a) * width;
+        const std::uint32_t* r1 = pixels.data() + static_cast<std::size_t>(ty.b) * width;
+        for (int x = 0; x < newWidth; ++x) {
+            const Tap& tx = xs[static_cast<std::size_t>(x)];
+            const std::uint32_t p00 = r0[tx.a], p01 = r0[tx.b], p10 = r1[tx.a], p11 = r1[tx.b];
+            std::uint32_t v = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto c = [shift](std::uint32_t p) { return (p >> shift) & 0xffu; };
+                const std::uint32_t top = c(p00) * (256 - tx.weight) + c(p01) * tx.weight;
+                const std::uint32_t bottom = c(p10) * (256 - tx.weight) + c(p11) * tx.weight;
+                v |= std::min<std::uint32_t>(255, (top * (256 - ty.weight) + bottom * ty.weight + 32768) >> 16) << shift;
+            }
+            out[static_cast<std::size_t>(y) * newWidth + x] = v;
+        }
+    }
+    return out;
 }
 
 }  // namespace vesk::platform

@@ -33,6 +33,11 @@ public:
     // Decodes the bytes as the format into a premultiplied texture at a scale; null (with one diagnostic naming
     // `what`) when they are not a whole picture of that format.
     static std::shared_ptr<Texture> decode(const Bytes& data, Format format, double scale, const std::string& what);
+    // Premultiplied pixels of width x height resampled to newWidth x newHeight by bilinear filtering (as the GPU
+    // samples them), so that a picture always shown at one size can be drawn texel for pixel; empty when a size
+    // is not positive or the pixels do not match it.
+    static std::vector<std::uint32_t> resize(const std::vector<std::uint32_t>& pixels, int width, int height,
+                                             int newWidth, int newHeight);
 };
 
 }  // namespace vesk::platform

@@ -1,7 +1,9 @@
 #include "app/MainApp.hpp"
 
 #include <filesystem>
+#include <cmath>
 #include <future>
+#include <optional>
 #include <utility>
 #include <iostream>
 
@@ -19,6 +21,7 @@
 #include "foundation/extensions/ImmersiveMode.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/assets/ImageDecoder.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/text/FontRegistry.hpp"
 
@@ -49,6 +52,7 @@ struct Prefetched {
     std::string left;
     std::string right;
     double scale = 0.0;
+    int shownHeight = 0;
     std::future<Halves> halves;
 };
 
@@ -57,31 +61,67 @@ Prefetched& prefetched() {
     return p;
 }
 
-// One half, read and decoded at the scale, or null with a diagnostic.
-std::shared_ptr<platform::Texture> decodeHalf(const std::string& found, const std::string& path, double scale) {
+// A decoded half resampled to the height in pixels at which it is shown (the stage's full height), so that it
+// is drawn texel for pixel, without filtering, and the GPU holds no more of it than that; its size in points
+// stays the file's. Gives the pixels and their scale, or nothing when the picture is already that high.
+std::optional<std::pair<std::vector<std::uint32_t>, double>> fitToHeight(const platform::TextureSource& source,
+                                                                        int shownHeight) {
+    const int w = source.pixelWidth();
+    const int h = source.pixelHeight();
+    if (shownHeight <= 0 || h <= 0 || shownHeight == h) return std::nullopt;
+    const int newWidth = static_cast<int>(std::lround(static_cast<double>(w) * shownHeight / h));
+    auto pixels = platform::ImageDecoder::resize(source.pixels(), w, h, newWidth, shownHeight);
+    if (pixels.empty()) return std::nullopt;
+    return std::make_pair(std::move(pixels), source.scale() * shownHeight / h);
+}
+
+// One half, read and decoded at the scale and fitted to the height it is shown at, or null with a diagnostic.
+std::shared_ptr<platform::Texture> decodeHalf(const std::string& found, const std::string& path, double scale,
+                                              int shownHeight) {
     platform::AssetManager::Bytes bytes;
     if (found.empty() || !platform::AssetManager::readFile(found, bytes)) {
         std::cerr << "vesk: the splash picture " << path << " cannot be read\n";
         return nullptr;
     }
-    return platform::AssetManager::decodePicture(bytes, found, scale);
+    auto decoded = platform::AssetManager::decodePicture(bytes, found, scale);
+    if (!decoded) return nullptr;
+    auto fitted = fitToHeight(*decoded->source(), shownHeight);
+    if (!fitted) return decoded;
+    const int newWidth = static_cast<int>(fitted->first.size() / static_cast<std::size_t>(shownHeight));
+    auto source = platform::TextureSource::fromPixels(newWidth, shownHeight, fitted->second, std::move(fitted->first));
+    // A lost GPU context makes them again from the file, fitted the same way.
+    source->setReload([found, scale, shownHeight]() -> std::vector<std::uint32_t> {
+        platform::AssetManager::Bytes again;
+        if (!platform::AssetManager::readFile(found, again)) return {};
+        auto picture = platform::AssetManager::decodePicture(again, found, scale);
+        if (!picture) return {};
+        auto refitted = fitToHeight(*picture->source(), shownHeight);
+        return refitted ? std::move(refitted->first) : std::vector<std::uint32_t>{};
+    });
+    return std::make_shared<platform::Texture>(source);
 }
+
+// The height in pixels at which the stage, and so each background half, is shown.
+int shownHeightOf(const platform::Rectangle& viewPort) { return static_cast<int>(std::lround(viewPort.height)); }
 
 }  // namespace
 
 void MainApp::prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots) {
-    const double scale = ScreenMetrics::fromScreen(screenWidth, screenHeight).scale;
+    const ScreenMetrics metrics = ScreenMetrics::fromScreen(screenWidth, screenHeight);
+    const double scale = metrics.scale;
+    const int shownHeight = shownHeightOf(metrics.viewPort);
     Prefetched& p = prefetched();
     if (p.halves.valid()) p.halves.wait();
     p.left = findIn(roots, halfPath(scale, true));
     p.right = findIn(roots, halfPath(scale, false));
     p.scale = scale;
+    p.shownHeight = shownHeight;
     if (p.left.empty() || p.right.empty()) {
         p.halves = {};
         return;
     }
-    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale] {
-        return Halves{decodeHalf(left, left, scale), decodeHalf(right, right, scale)};
+    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale, shownHeight] {
+        return Halves{decodeHalf(left, left, scale, shownHeight), decodeHalf(right, right, scale, shownHeight)};
     });
 }
 
@@ -153,13 +193,16 @@ void MainApp::initElements() {
     const std::string rightPath = halfPath(scale, false);
     const std::string leftFound = findIn(all, leftPath);
     const std::string rightFound = findIn(all, rightPath);
+    const int shownHeight = AppConstants::viewPort ? shownHeightOf(*AppConstants::viewPort) : 0;
     Halves halves;
     Prefetched& p = prefetched();
-    if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale) {
+    if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale &&
+        p.shownHeight == shownHeight) {
         halves = p.halves.get();
     } else {
         p.halves = {};  // decoded for another screen size: let them go
-        halves = {decodeHalf(leftFound, leftPath, scale), decodeHalf(rightFound, rightPath, scale)};
+        halves = {decodeHalf(leftFound, leftPath, scale, shownHeight),
+                  decodeHalf(rightFound, rightPath, scale, shownHeight)};
     }
 
     splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(), scale);

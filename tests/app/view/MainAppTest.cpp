@@ -97,10 +97,20 @@ TEST_F(MainAppTest, TheScreenSizeGivesTheScaleFactorStageAndViewport) {
         EXPECT_EQ(host.stage->stageWidth(), c.stageW);
         EXPECT_EQ(host.stage->stageHeight(), c.stageH);
         EXPECT_FALSE(AppConstants::isPhone);
-        // The splash shows the background halves of the rounded-up scale, scaled to the stage height.
+        // The splash shows the background halves of the rounded-up scale, scaled to the stage height; their
+        // pixels are as high as the picture is shown, so that they are drawn texel for pixel.
         ASSERT_TRUE(entry->splash());
         ASSERT_TRUE(entry->splash()->bgLeft()) << c.w << "x" << c.h;
-        EXPECT_EQ(entry->splash()->bgLeft()->texture()->nativeHeight(), 400 * c.half) << c.w << "x" << c.h;
+        const auto& half = *entry->splash()->bgLeft()->texture();
+        EXPECT_NEAR(half.height(), 400.0 * c.half / c.scale, 1e-9) << c.w << "x" << c.h << ": the file's size in points";
+        EXPECT_NEAR(half.nativeHeight(), std::round(c.viewport.height), 1e-6) << c.w << "x" << c.h;
+        // Let go after upload, they are made again from the file at that same size (a lost GPU context).
+        const auto source = half.source();
+        const std::size_t size = source->pixels().size();
+        ASSERT_TRUE(source->canReload());
+        source->releasePixels();
+        EXPECT_EQ(source->pixels().size(), size) << c.w << "x" << c.h;
+        EXPECT_EQ(size, static_cast<std::size_t>(source->pixelWidth()) * static_cast<std::size_t>(source->pixelHeight()));
         EXPECT_DOUBLE_EQ(entry->splash()->bgLeft()->height(), c.stageH);
         EXPECT_DOUBLE_EQ(entry->splash()->bgLeft()->x() + entry->splash()->bgLeft()->width(), std::floor(c.stageW / 2));
         EXPECT_DOUBLE_EQ(entry->splash()->bgRight()->x(), std::floor(c.stageW / 2));

@@ -215,3 +215,28 @@ TEST(ImageDecoder, StartUpLoadingLeavesABrokenPictureOutReportsItOnceAndGoesOn) 
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("a_broken.png"), std::string::npos) << err;
 }
+
+// Resampling as the GPU's bilinear filter would sample the picture at its shown size.
+TEST(ImageDecoderResize, SamplesBilinearlyAtPixelCentres) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint32_t> pixels;
+        int w, h, newW, newH;
+        std::vector<std::uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"same size: unchanged", {0xff102030, 0xff405060}, 2, 1, 2, 1, {0xff102030, 0xff405060}},
+        {"halved: the two texels averaged", {0xff000000, 0xff00ff00}, 2, 1, 1, 1, {0xff008000}},
+        {"one colour stays that colour", std::vector<std::uint32_t>(10 * 8, 0xff2a7b3c), 10, 8, 9, 7,
+         std::vector<std::uint32_t>(9 * 7, 0xff2a7b3c)},
+        // Premultiplied: a transparent texel weighs nothing in the colour.
+        {"transparency blends premultiplied", {0x00000000, 0x80800000}, 2, 1, 1, 1, {0x40400000}},
+        {"doubled: edges clamp, the middle blends", {0xff000000, 0xff0000ff}, 2, 1, 4, 1,
+         {0xff000000, 0xff000040, 0xff0000bf, 0xff0000ff}},
+        {"pixels that do not match the size", {0xff000000}, 2, 1, 1, 1, {}},
+        {"an empty target", {0xff000000}, 1, 1, 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImageDecoder::resize(c.pixels, c.w, c.h, c.newW, c.newH), c.expected) << c.what;
+    }
+}
