@@ -1,6 +1,7 @@
 #include "app/MainApp.hpp"
 
 #include <filesystem>
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -47,12 +48,19 @@ std::string halfPath(double scale, bool left) {
 
 using Halves = std::pair<std::shared_ptr<platform::Texture>, std::shared_ptr<platform::Texture>>;
 
+// The size in pixels at which each background half is shown.
+struct Shown {
+    int height = 0;
+    int halfWidth = 0;
+    bool operator==(const Shown&) const = default;
+};
+
 // The halves decoded ahead, for the files and scale they were decoded for.
 struct Prefetched {
     std::string left;
     std::string right;
     double scale = 0.0;
-    int shownHeight = 0;
+    Shown shown;
     std::future<Halves> halves;
 };
 
@@ -61,23 +69,41 @@ Prefetched& prefetched() {
     return p;
 }
 
-// A decoded half resampled to the height in pixels at which it is shown (the stage's full height), so that it
-// is drawn texel for pixel, without filtering, and the GPU holds no more of it than that; its size in points
-// stays the file's. Gives the pixels and their scale, or nothing when the picture is already that high.
-std::optional<std::pair<std::vector<std::uint32_t>, double>> fitToHeight(const platform::TextureSource& source,
-                                                                        int shownHeight) {
+// A half's pixels as it is shown: resampled to the height in pixels of the stage, so that it is drawn texel for
+// pixel, without filtering, and cut to the part that lies on the stage (the left half's right part, the right
+// half's left part), so that the GPU holds no more than is seen. Its height in points stays the file's.
+struct Fitted {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    double scale = 0.0;
+};
+
+std::optional<Fitted> fitToShown(const platform::TextureSource& source, const Shown& shown, bool left) {
     const int w = source.pixelWidth();
     const int h = source.pixelHeight();
-    if (shownHeight <= 0 || h <= 0 || shownHeight == h) return std::nullopt;
-    const int newWidth = static_cast<int>(std::lround(static_cast<double>(w) * shownHeight / h));
-    auto pixels = platform::ImageDecoder::resize(source.pixels(), w, h, newWidth, shownHeight);
+    if (shown.height <= 0 || h <= 0) return std::nullopt;
+    const int fullWidth = static_cast<int>(std::lround(static_cast<double>(w) * shown.height / h));
+    const int keep = shown.halfWidth > 0 ? std::min(fullWidth, shown.halfWidth) : fullWidth;
+    if (shown.height == h && keep == w) return std::nullopt;
+    auto pixels = platform::ImageDecoder::resize(source.pixels(), w, h, fullWidth, shown.height);
     if (pixels.empty()) return std::nullopt;
-    return std::make_pair(std::move(pixels), source.scale() * shownHeight / h);
+    Fitted out{{}, keep, source.scale() * shown.height / h};
+    if (keep == fullWidth) {
+        out.pixels = std::move(pixels);
+        return out;
+    }
+    out.pixels.reserve(static_cast<std::size_t>(keep) * static_cast<std::size_t>(shown.height));
+    const int from = left ? fullWidth - keep : 0;
+    for (int y = 0; y < shown.height; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * fullWidth + from;
+        out.pixels.insert(out.pixels.end(), row, row + keep);
+    }
+    return out;
 }
 
-// One half, read and decoded at the scale and fitted to the height it is shown at, or null with a diagnostic.
+// One half, read and decoded at the scale and fitted to how it is shown, or null with a diagnostic.
 std::shared_ptr<platform::Texture> decodeHalf(const std::string& found, const std::string& path, double scale,
-                                              int shownHeight) {
+                                              const Shown& shown, bool left) {
     platform::AssetManager::Bytes bytes;
     if (found.empty() || !platform::AssetManager::readFile(found, bytes)) {
         std::cerr << "vesk: the splash picture " << path << " cannot be read\n";
@@ -85,43 +111,46 @@ std::shared_ptr<platform::Texture> decodeHalf(const std::string& found, const st
     }
     auto decoded = platform::AssetManager::decodePicture(bytes, found, scale);
     if (!decoded) return nullptr;
-    auto fitted = fitToHeight(*decoded->source(), shownHeight);
+    auto fitted = fitToShown(*decoded->source(), shown, left);
     if (!fitted) return decoded;
-    const int newWidth = static_cast<int>(fitted->first.size() / static_cast<std::size_t>(shownHeight));
-    auto source = platform::TextureSource::fromPixels(newWidth, shownHeight, fitted->second, std::move(fitted->first));
+    auto source = platform::TextureSource::fromPixels(fitted->width, shown.height, fitted->scale,
+                                                      std::move(fitted->pixels));
     // A lost GPU context makes them again from the file, fitted the same way.
-    source->setReload([found, scale, shownHeight]() -> std::vector<std::uint32_t> {
+    source->setReload([found, scale, shown, left]() -> std::vector<std::uint32_t> {
         platform::AssetManager::Bytes again;
         if (!platform::AssetManager::readFile(found, again)) return {};
         auto picture = platform::AssetManager::decodePicture(again, found, scale);
         if (!picture) return {};
-        auto refitted = fitToHeight(*picture->source(), shownHeight);
-        return refitted ? std::move(refitted->first) : std::vector<std::uint32_t>{};
+        auto refitted = fitToShown(*picture->source(), shown, left);
+        return refitted ? std::move(refitted->pixels) : std::vector<std::uint32_t>{};
     });
     return std::make_shared<platform::Texture>(source);
 }
 
-// The height in pixels at which the stage, and so each background half, is shown.
-int shownHeightOf(const platform::Rectangle& viewPort) { return static_cast<int>(std::lround(viewPort.height)); }
+// How the stage, and so each background half, is shown in pixels: its height, and the width of each half
+// (the halves meet at the middle).
+Shown shownOf(const platform::Rectangle& viewPort) {
+    return {static_cast<int>(std::lround(viewPort.height)), static_cast<int>(std::ceil(viewPort.width / 2.0))};
+}
 
 }  // namespace
 
 void MainApp::prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots) {
     const ScreenMetrics metrics = ScreenMetrics::fromScreen(screenWidth, screenHeight);
     const double scale = metrics.scale;
-    const int shownHeight = shownHeightOf(metrics.viewPort);
+    const Shown shown = shownOf(metrics.viewPort);
     Prefetched& p = prefetched();
     if (p.halves.valid()) p.halves.wait();
     p.left = findIn(roots, halfPath(scale, true));
     p.right = findIn(roots, halfPath(scale, false));
     p.scale = scale;
-    p.shownHeight = shownHeight;
+    p.shown = shown;
     if (p.left.empty() || p.right.empty()) {
         p.halves = {};
         return;
     }
-    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale, shownHeight] {
-        return Halves{decodeHalf(left, left, scale, shownHeight), decodeHalf(right, right, scale, shownHeight)};
+    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale, shown] {
+        return Halves{decodeHalf(left, left, scale, shown, true), decodeHalf(right, right, scale, shown, false)};
     });
 }
 
@@ -193,16 +222,16 @@ void MainApp::initElements() {
     const std::string rightPath = halfPath(scale, false);
     const std::string leftFound = findIn(all, leftPath);
     const std::string rightFound = findIn(all, rightPath);
-    const int shownHeight = AppConstants::viewPort ? shownHeightOf(*AppConstants::viewPort) : 0;
+    const Shown shown = AppConstants::viewPort ? shownOf(*AppConstants::viewPort) : Shown{};
     Halves halves;
     Prefetched& p = prefetched();
     if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale &&
-        p.shownHeight == shownHeight) {
+        p.shown == shown) {
         halves = p.halves.get();
     } else {
         p.halves = {};  // decoded for another screen size: let them go
-        halves = {decodeHalf(leftFound, leftPath, scale, shownHeight),
-                  decodeHalf(rightFound, rightPath, scale, shownHeight)};
+        halves = {decodeHalf(leftFound, leftPath, scale, shown, true),
+                  decodeHalf(rightFound, rightPath, scale, shown, false)};
     }
 
     splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(), scale);

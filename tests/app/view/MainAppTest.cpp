@@ -98,12 +98,15 @@ TEST_F(MainAppTest, TheScreenSizeGivesTheScaleFactorStageAndViewport) {
         EXPECT_EQ(host.stage->stageHeight(), c.stageH);
         EXPECT_FALSE(AppConstants::isPhone);
         // The splash shows the background halves of the rounded-up scale, scaled to the stage height; their
-        // pixels are as high as the picture is shown, so that they are drawn texel for pixel.
+        // pixels are as high as the picture is shown, so that they are drawn texel for pixel, and each holds
+        // only the half of the stage it covers.
         ASSERT_TRUE(entry->splash());
         ASSERT_TRUE(entry->splash()->bgLeft()) << c.w << "x" << c.h;
         const auto& half = *entry->splash()->bgLeft()->texture();
         EXPECT_NEAR(half.height(), 400.0 * c.half / c.scale, 1e-9) << c.w << "x" << c.h << ": the file's size in points";
         EXPECT_NEAR(half.nativeHeight(), std::round(c.viewport.height), 1e-6) << c.w << "x" << c.h;
+        EXPECT_EQ(half.source()->pixelWidth(), static_cast<int>(std::ceil(c.viewport.width / 2))) << c.w << "x" << c.h;
+        EXPECT_EQ(entry->splash()->bgRight()->texture()->source()->pixelWidth(), half.source()->pixelWidth());
         // Let go after upload, they are made again from the file at that same size (a lost GPU context).
         const auto source = half.source();
         const std::size_t size = source->pixels().size();
