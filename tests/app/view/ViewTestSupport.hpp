@@ -164,7 +164,10 @@ protected:
     }
 
     // Lets ten seconds pass on the clock: loads, boots and slides end (the busy overlay's blinking never does).
-    static void settle() { platform::Clock::main().advance(10000.0); }
+    static void settle() {
+        // Frame by frame: the asset queue takes one step a frame, as long as a real-time budget allows.
+        for (int i = 0; i < 625; ++i) platform::Clock::main().advance(16.0);
+    }
 
     // Lets the next frame come: validation passes and tweens move on by `ms`.
     static void frame(double ms = 0.0) { platform::Clock::main().advance(ms); }
