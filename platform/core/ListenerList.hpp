@@ -66,6 +66,7 @@ public:
         for (auto& entry : entries_) {
             if (entry->owner == owner && entry->key == key && alive(*entry)) {
                 entry->removed = true;
+                dirty_ = true;
                 break;
             }
         }
@@ -75,13 +76,14 @@ public:
     // Removes every listener of one owner.
     void removeOwner(const Object* owner) {
         for (auto& entry : entries_) {
-            if (entry->owner == owner) entry->removed = true;
+            if (entry->owner == owner) entry->removed = dirty_ = true;
         }
         compactUnlessDispatching();
     }
 
     void removeAll() {
         for (auto& entry : entries_) entry->removed = true;
+        dirty_ = true;
         compactUnlessDispatching();
     }
 
@@ -115,7 +117,10 @@ public:
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
                 keepOwner = entry->weakOwner.lock();
-                if (!keepOwner) continue;
+                if (!keepOwner) {
+                    dirty_ = true;
+                    continue;
+                }
             }
             entry->fn(args...);
             if (guard.frame.listGone) return;
@@ -162,8 +167,9 @@ private:
     };
 
     void compactUnlessDispatching() const {
-        if (frames_ != nullptr) return;
+        if (frames_ != nullptr || !dirty_) return;
         std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
+        dirty_ = false;
     }
 
     static bool isEmpty(const std::weak_ptr<const Object>& w) {
@@ -175,6 +181,7 @@ private:
 
     mutable std::vector<std::shared_ptr<Entry>> entries_;
     mutable Frame* frames_ = nullptr;
+    mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
 };
 
 }  // namespace vesk::platform

@@ -150,6 +150,83 @@ RoundRecorder::View RoundRecorder::viewOf(IGameManager& seat) const {
     return view;
 }
 
+namespace {
+
+// The line is written field by field straight to the stream, in the layout of a compact JSON dump:
+// building one object per round cost more than the round's play.
+void writeString(std::ostream& out, const std::string& text) { out << RoundRecorder::Json(text); }
+
+template <class List, class Write>
+void writeArray(std::ostream& out, const List& list, Write write) {
+    out << '[';
+    bool first = true;
+    for (const auto& item : list) {
+        if (!first) out << ',';
+        first = false;
+        write(item);
+    }
+    out << ']';
+}
+
+}  // namespace
+
+void RoundRecorder::writeLine(const Round& done, const View& own, const std::vector<std::string>& bids) {
+    auto& out = out_;
+    const auto json = [&out](const Json& value) { out << value; };
+    const auto text = [&out](const std::string& value) { writeString(out, value); };
+    const auto number = [&out](int value) { out << value; };
+    out << "{\"round\":" << index_ << ",\"dealer\":" << indexOf(done.dealer) << ",\"deck\":" << done.deck;
+    out << ",\"hands\":";
+    writeArray(out, done.hands, json);
+    out << ",\"table\":" << done.table << ",\"bids\":";
+    writeArray(out, bids, text);
+    out << ",\"bidders\":";
+    writeArray(out, done.bidders, number);
+    out << ",\"bid_hands\":";
+    writeArray(out, done.bidHands, text);
+    out << ",\"contract\":";
+    writeString(out, done.contract);
+    out << ",\"declarer\":";
+    if (done.declarer.empty()) {
+        out << "null";
+    } else {
+        out << indexOf(done.declarer);
+    }
+    out << ",\"roles\":" << done.roles << ",\"buried\":" << done.buried << ",\"tricks\":[";
+    for (std::size_t i = 0; i < done.plays.size(); i += 3) {
+        if (i > 0) out << ',';
+        out << "{\"leader\":" << done.plays[i].first << ",\"cards\":[";
+        for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) {
+            if (j > i) out << ',';
+            writeString(out, done.plays[j].second);
+        }
+        out << "],\"winner\":";
+        const auto winner = own.trickWinners.find(done.plays[i].second);
+        if (winner == own.trickWinners.end()) {
+            out << "null";
+        } else {
+            out << *winner;
+        }
+        out << '}';
+    }
+    out << "],\"plays\":";
+    writeArray(out, done.plays, [&out](const auto& play) { writeString(out, play.second); });
+    const View empty;
+    const auto viewAt = [&](int v) -> const View& {
+        const auto it = done.views.find(v);
+        return it == done.views.end() ? empty : it->second;
+    };
+    const std::pair<const char*, Json View::*> fields[] = {{"card_points", &View::cardPoints},
+                                                           {"trick_counts", &View::trickCounts},
+                                                           {"points", &View::points},
+                                                           {"totals", &View::totals},
+                                                           {"winners", &View::winners}};
+    for (const auto& [key, field] : fields) {
+        out << ",\"" << key << "\":[" << viewAt(0).*field << ',' << viewAt(1).*field << ',' << viewAt(2).*field << ']';
+    }
+    out << "}\n";
+}
+
 void RoundRecorder::finish() {
     Round done = std::move(round_);
     round_ = Round{};
@@ -193,7 +270,7 @@ void RoundRecorder::finish() {
         }
     }
 
-    Json bids = Json::array(), bidders = Json::array(), bidHands = Json::array();
+    std::vector<std::string> bids;
     for (std::size_t i = 0; i < done.bidders.size(); ++i) {
         // A bid other than a pass decides the contract, so only the last bid can be one.
         std::string bid = game::TurnDecisionEvent::PASS;
@@ -202,54 +279,13 @@ void RoundRecorder::finish() {
             if (done.contract == game::GameType::VESK) bid = game::TurnDecisionEvent::TAKE_VESK;
             if (littleContract) bid = game::TurnDecisionEvent::TAKE_LITTLE_VESK;
         }
-        bids.push_back(bid);
-        bidders.push_back(done.bidders[i]);
-        bidHands.push_back(done.bidHands[i]);
+        bids.push_back(std::move(bid));
     }
     if (!done.declarer.empty() && (done.bidders.empty() || done.bidders.back() != indexOf(done.declarer))) {
         complete = false;
         why += " the declarer did not bid last;";
     }
-
-    Json tricks = Json::array(), plays = Json::array();
-    for (std::size_t i = 0; i < done.plays.size(); i += 3) {
-        Json cards = Json::array();
-        for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) cards.push_back(done.plays[j].second);
-        const auto winner = own.trickWinners.find(done.plays[i].second);
-        tricks.push_back(Json{{"leader", done.plays[i].first},
-                              {"cards", std::move(cards)},
-                              {"winner", winner == own.trickWinners.end() ? Json() : *winner}});
-    }
-    for (const auto& play : done.plays) plays.push_back(play.second);
-
-    Json line;
-    line["round"] = index_;
-    line["dealer"] = indexOf(done.dealer);
-    // Moved in: the round is done with them, and a copy of each list costs more than writing it.
-    line["deck"] = std::move(done.deck);
-    line["hands"] = std::move(done.hands);
-    line["table"] = std::move(done.table);
-    line["bids"] = std::move(bids);
-    line["bidders"] = std::move(bidders);
-    line["bid_hands"] = std::move(bidHands);
-    line["contract"] = done.contract;
-    line["declarer"] = done.declarer.empty() ? Json() : Json(indexOf(done.declarer));
-    line["roles"] = std::move(done.roles);
-    line["buried"] = std::move(done.buried);
-    line["tricks"] = std::move(tricks);
-    line["plays"] = std::move(plays);
-    for (const auto* key : {"card_points", "trick_counts", "points", "totals", "winners"}) line[key] = Json::array();
-    for (int v = 0; v < 3; ++v) {
-        const auto it = done.views.find(v);
-        const View empty;
-        const View& view = it == done.views.end() ? empty : it->second;
-        line["card_points"].push_back(view.cardPoints);
-        line["trick_counts"].push_back(view.trickCounts);
-        line["points"].push_back(view.points);
-        line["totals"].push_back(view.totals);
-        line["winners"].push_back(view.winners);
-    }
-    out_ << line.dump() << '\n';
+    writeLine(done, own, bids);
     if (!complete) {
         ++faults_;
         std::cerr << "vesk-selfplay: round " << index_ << " is faulty:" << why << "\n";

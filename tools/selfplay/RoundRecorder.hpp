@@ -63,6 +63,7 @@ private:
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
     View viewOf(game::IGameManager& seat) const;  // the seat's record of the round just scored
     void finish();  // checks the round is whole and its views agree, then writes it
+    void writeLine(const Round& done, const View& own, const std::vector<std::string>& bids);  // one transcript line
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
     int indexOfSeat(game::IGameManager& seat);    // the same for a watched seat, looked up once
     static Json idsOf(const game::CardVector& cards);  // the card ids
