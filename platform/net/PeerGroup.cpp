@@ -14,9 +14,9 @@ constexpr int FULL_DIAGNOSTICS = 20;
 bool isMulticast(const Endpoint& endpoint) { return (endpoint.address >> 28) == 0xe; }
 }  // namespace
 
-PeerGroup::PeerGroup(PeerGroupSpecifier spec, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link,
+PeerGroup::PeerGroup(PeerGroupOptions options, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link,
                      Clock& clock, Timing timing)
-    : spec_(std::move(spec)),
+    : options_(std::move(options)),
       peerId_(peerId),
       link_(std::move(link)),
       clock_(clock),
@@ -32,12 +32,12 @@ PeerGroup::~PeerGroup() {
 
 bool PeerGroup::open(std::string& error) {
     if (open_) return true;
-    const auto group = Endpoint::parse(spec_.ipMulticastAddress);
-    if (!spec_.multicastEnabled || !spec_.ipMulticastMemberUpdatesEnabled || !group || !isMulticast(*group)) {
-        error = "the group \"" + spec_.name + "\" has no IP multicast address to meet on";
+    const auto group = Endpoint::parse(options_.ipMulticastAddress);
+    if (!options_.multicastEnabled || !options_.ipMulticastMemberUpdatesEnabled || !group || !isMulticast(*group)) {
+        error = "the group \"" + options_.name + "\" has no IP multicast address to meet on";
         return false;
     }
-    if (spec_.name.empty() || spec_.name.size() > PeerEnvelope::MAX_GROUP_NAME) {
+    if (options_.name.empty() || options_.name.size() > PeerEnvelope::MAX_GROUP_NAME) {
         error = "a group name must have 1 to " + std::to_string(PeerEnvelope::MAX_GROUP_NAME) + " bytes";
         return false;
     }
@@ -68,7 +68,7 @@ std::vector<std::string> PeerGroup::neighbors() const {
 PeerEnvelope PeerGroup::frame(PeerEnvelope::Kind kind, std::uint64_t to) const {
     PeerEnvelope e;
     e.kind = kind;
-    e.group = spec_.name;
+    e.group = options_.name;
     e.sender = peerId_;
     e.receiver = to;
     return e;
@@ -109,7 +109,7 @@ bool PeerGroup::sendData(std::uint64_t to, Member& member, const std::string& pa
 }
 
 bool PeerGroup::post(const std::string& payload) {
-    if (!open_ || !spec_.postingEnabled || payload.empty() || payload.size() > PeerEnvelope::MAX_PAYLOAD) {
+    if (!open_ || !options_.postingEnabled || payload.empty() || payload.size() > PeerEnvelope::MAX_PAYLOAD) {
         return false;
     }
     bool all = true;
@@ -118,7 +118,7 @@ bool PeerGroup::post(const std::string& payload) {
 }
 
 bool PeerGroup::sendToNearest(const std::string& address, const std::string& payload) {
-    if (!open_ || !spec_.routingEnabled) return false;
+    if (!open_ || !options_.routingEnabled) return false;
     // Every member is a direct neighbour on a LAN, so the nearest member to an address is the member itself.
     const auto id = PeerEnvelope::peerIdOf(address);
     if (id == peerId_) {
@@ -176,7 +176,7 @@ void PeerGroup::handle(const Datagram& datagram, std::vector<Arrival>& out) {
     auto decoded = PeerEnvelope::decode(datagram.bytes, reason);
     if (!decoded) return drop(reason, datagram.from);
     PeerEnvelope& e = *decoded;
-    if (e.group != spec_.name) return drop("a datagram of another group", datagram.from);
+    if (e.group != options_.name) return drop("a datagram of another group", datagram.from);
     if (e.sender == peerId_) return;  // the own announcements, looped back
     if (e.receiver != 0 && e.receiver != peerId_) return drop("a datagram addressed to another member", datagram.from);
     if (departed_.count(e.sender) != 0) return drop("a datagram from a member that has left", datagram.from);

@@ -14,7 +14,7 @@
 #include "platform/core/Timer.hpp"
 #include "platform/net/IDatagramLink.hpp"
 #include "platform/net/PeerEnvelope.hpp"
-#include "platform/net/PeerGroupSpecifier.hpp"
+#include "platform/net/PeerGroupOptions.hpp"
 
 namespace vesk::platform {
 
@@ -39,7 +39,7 @@ public:
     static constexpr int MAX_DATAGRAMS_PER_PUMP = 512;
     static constexpr std::size_t MAX_DEPARTED = 1024;  // members remembered as gone; the oldest are forgotten
 
-    PeerGroup(PeerGroupSpecifier spec, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link, Clock& clock,
+    PeerGroup(PeerGroupOptions options, std::uint64_t peerId, std::unique_ptr<IDatagramLink> link, Clock& clock,
               Timing timing);
     ~PeerGroup() override;
 
@@ -60,7 +60,7 @@ public:
 
     // The group's signal (PeerNetStatus ids with the group as target).
     const std::shared_ptr<Signal>& signal() const { return signal_; }
-    const PeerGroupSpecifier& spec() const { return spec_; }
+    const PeerGroupOptions& options() const { return options_; }
     // The own group address, and those of the members known now.
     std::string address() const { return PeerEnvelope::groupAddressOf(peerId_); }
     std::vector<std::string> neighbors() const;
@@ -96,7 +96,7 @@ private:
     void drop(const std::string& reason, const Endpoint& from);
     PeerEnvelope frame(PeerEnvelope::Kind kind, std::uint64_t to) const;
 
-    PeerGroupSpecifier spec_;
+    PeerGroupOptions options_;
     std::uint64_t peerId_;
     std::unique_ptr<IDatagramLink> link_;
     Clock& clock_;

@@ -51,14 +51,14 @@ void PeerNetConnection::connect(const std::string& url) {
     raise(PeerNetStatus::CONNECT_SUCCESS);
 }
 
-std::shared_ptr<PeerGroup> PeerNetConnection::joinGroup(const PeerGroupSpecifier& spec) {
+std::shared_ptr<PeerGroup> PeerNetConnection::joinGroup(const PeerGroupOptions& options) {
     if (!connected_) return nullptr;
     if (group_) group_->close();
-    group_ = std::make_shared<PeerGroup>(spec, peerId_, links_(), clock_, timing_);
+    group_ = std::make_shared<PeerGroup>(options, peerId_, links_(), clock_, timing_);
     auto group = group_;
     std::string error;
     if (!group->open(error)) {
-        std::cerr << "vesk: joining the LAN peer group \"" << spec.name << "\" failed: " << error << "\n";
+        std::cerr << "vesk: joining the LAN peer group \"" << options.name << "\" failed: " << error << "\n";
         group_.reset();
         raise(PeerNetStatus::GROUP_JOIN_FAILED, error);
         return nullptr;

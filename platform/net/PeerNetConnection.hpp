@@ -11,7 +11,7 @@
 #include "platform/core/Signal.hpp"
 #include "platform/net/IDatagramLink.hpp"
 #include "platform/net/PeerGroup.hpp"
-#include "platform/net/PeerGroupSpecifier.hpp"
+#include "platform/net/PeerGroupOptions.hpp"
 
 namespace vesk::platform {
 
@@ -35,10 +35,10 @@ public:
     // Connects to `url`: "PeerNet.Connect.Success" for the serverless address, "PeerNet.Connect.Failed" for any
     // other, raised before it returns.
     void connect(const std::string& url);
-    // Joins the group of `spec` over this connection and raises "PeerNet.Group.JoinSuccess" or
+    // Joins the group of `options` over this connection and raises "PeerNet.Group.JoinSuccess" or
     // "PeerNet.Group.JoinFailed" before it returns; gives the group, or nothing when not connected or the join
     // failed.
-    std::shared_ptr<PeerGroup> joinGroup(const PeerGroupSpecifier& spec);
+    std::shared_ptr<PeerGroup> joinGroup(const PeerGroupOptions& options);
     // Closes the joined group and the connection; "PeerNet.Connect.Closed" follows on the clock's next turn.
     // Nothing when not connected.
     void close();

@@ -76,14 +76,14 @@ void PeerLanConnection::leaveGroup() {
 }
 
 void PeerLanConnection::createGroup() {
-    platform::PeerGroupSpecifier spec(groupName_);
-    spec.postingEnabled = true;
-    spec.routingEnabled = true;
-    spec.multicastEnabled = true;
-    spec.ipMulticastMemberUpdatesEnabled = true;
-    spec.ipMulticastAddress = MULTICAST_ADDRESS;
+    platform::PeerGroupOptions options(groupName_);
+    options.postingEnabled = true;
+    options.routingEnabled = true;
+    options.multicastEnabled = true;
+    options.ipMulticastMemberUpdatesEnabled = true;
+    options.ipMulticastAddress = MULTICAST_ADDRESS;
     // The join's outcome arrives as a status notice of the connection, before joinGroup returns.
-    net_->joinGroup(spec);
+    net_->joinGroup(options);
 }
 
 void PeerLanConnection::onNetStatus(const std::string& id, platform::Object*, const platform::Data& data) {

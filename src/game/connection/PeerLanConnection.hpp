@@ -55,7 +55,7 @@ private:
     // The connection's status notices, and the group's.
     void onNetStatus(const std::string& id, platform::Object* target, const platform::Data& data);
     void onGroupStatus(const std::string& id, platform::Object* target, const platform::Data& data);
-    // Builds the group's specification and joins it.
+    // Builds the group's options and joins it.
     void createGroup();
     // Reads an arrived payload and delivers or sends it on.
     void onMessage(const platform::PeerMessageNotice& notice);

@@ -160,7 +160,7 @@ TEST(PeerGroupTest, DropsForgedMalformedAndStrayDatagramsWithoutHandingAnythingO
     ASSERT_TRUE(mesh.meet());
     auto stranger = m.hub->makeLink();
     std::string error;
-    ASSERT_TRUE(stranger->open(*Endpoint::parse(PeerMesh::spec().ipMulticastAddress), error));
+    ASSERT_TRUE(stranger->open(*Endpoint::parse(PeerMesh::options().ipMulticastAddress), error));
     const Endpoint member0{LOOPBACK, FIRST_PORT};
     const std::uint64_t id0 = mesh.nets[0]->peerID(), id1 = mesh.nets[1]->peerID();
     using Kind = PeerEnvelope::Kind;
@@ -191,7 +191,7 @@ TEST(PeerGroupTest, KeepsItsMembersAndWaitingMessagesBounded) {
     auto& mesh = m.mesh;
     auto flood = m.hub->makeLink();
     std::string error;
-    ASSERT_TRUE(flood->open(*Endpoint::parse(PeerMesh::spec().ipMulticastAddress), error));
+    ASSERT_TRUE(flood->open(*Endpoint::parse(PeerMesh::options().ipMulticastAddress), error));
     for (std::uint64_t id = 1; id <= PeerGroup::MAX_MEMBERS + 4; ++id) {
         flood->sendToGroup(PeerMesh::frame(PeerEnvelope::Kind::Hello, 0x9000 + id, 0, 0).encode());
     }

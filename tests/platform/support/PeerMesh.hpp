@@ -30,7 +30,7 @@ public:
             auto net = std::make_shared<PeerNetConnection>([links, i] { return links(i); }, clock,
                                                            0x1000 + i, timing);
             net->connect(PeerNetConnection::SERVERLESS);
-            auto group = net->joinGroup(spec());
+            auto group = net->joinGroup(options());
             nets.push_back(net);
             groups.push_back(group);
             heard.emplace_back();
@@ -47,9 +47,9 @@ public:
         }
     }
 
-    // The group's specification every member uses.
-    static PeerGroupSpecifier spec() {
-        PeerGroupSpecifier s("lv.vesk.Vesk");
+    // The group's options every member uses.
+    static PeerGroupOptions options() {
+        PeerGroupOptions s("lv.vesk.Vesk");
         s.postingEnabled = s.routingEnabled = s.multicastEnabled = s.ipMulticastMemberUpdatesEnabled = true;
         s.ipMulticastAddress = "225.225.0.1:3000";
         return s;
@@ -60,7 +60,7 @@ public:
                               std::uint32_t sequence, std::string payload = {}) {
         PeerEnvelope e;
         e.kind = kind;
-        e.group = spec().name;
+        e.group = options().name;
         e.sender = sender;
         e.receiver = receiver;
         e.sequence = sequence;

@@ -5,7 +5,7 @@
 namespace vesk::platform {
 
 // What a peer group is: its name and how its members reach each other.
-struct PeerGroupSpecifier {
+struct PeerGroupOptions {
     std::string name;                       // every member of the group uses the same
     bool postingEnabled = false;            // posting to all members
     bool routingEnabled = false;            // messages directed to one member
@@ -13,7 +13,7 @@ struct PeerGroupSpecifier {
     bool ipMulticastMemberUpdatesEnabled = false;  // members announce themselves over IP multicast
     std::string ipMulticastAddress;         // "a.b.c.d:port" of the multicast group
 
-    explicit PeerGroupSpecifier(std::string groupName = {}) : name(std::move(groupName)) {}
+    explicit PeerGroupOptions(std::string groupName = {}) : name(std::move(groupName)) {}
 };
 
 }  // namespace vesk::platform
