@@ -230,28 +230,11 @@ std::shared_ptr<Card> GamePMBase::ownerOf(platform::Object* target) const {
     return nullptr;
 }
 
-void GamePMBase::updateCardList() {
-    auto& cards = cardList();
-    std::sort(cards.begin(), cards.end(), [](const std::shared_ptr<Card>& a, const std::shared_ptr<Card>& b) {
-        return vesk::game::CardSort::before(a, b);
-    });
-    double x = std::trunc(app::AppConstants::stageWidth() - HAND_MARGIN);
-    for (std::size_t i = cards.size(); i-- > 0;) {
-        auto& display = *cards[i];
-        const bool last = i + 1 == cards.size();
-        const platform::Rectangle own = ownBounds(display);
-        // A change of anchor keeps the card where it is drawn; the slide then takes it to its place.
-        if (last && !anchoredRight(display)) display.setX(display.x() + display.width());
-        if (!last && anchoredRight(display)) display.setX(display.x() - display.width());
-        display.alignPivot(last ? own.right() : 0.0, own.bottom());
-        tween(shared(display), SLIDE_SECONDS, {{"x", x}}, platform::Transitions::EASE_IN_OUT);
-        const double step = display.width() * cardWidthOffset_ + (last ? display.width() : 0.0);
-        x = std::trunc(x - step);
-    }
-    restack(cards);
-}
+void GamePMBase::updateCardList() { layOutHand(true); }
 
-void GamePMBase::layoutHandAtOnce() {
+void GamePMBase::layoutHandAtOnce() { layOutHand(false); }
+
+void GamePMBase::layOutHand(bool slide) {
     auto& cards = cardList();
     std::sort(cards.begin(), cards.end(), [](const std::shared_ptr<Card>& a, const std::shared_ptr<Card>& b) {
         return vesk::game::CardSort::before(a, b);
@@ -261,8 +244,17 @@ void GamePMBase::layoutHandAtOnce() {
         auto& display = *cards[i];
         const bool last = i + 1 == cards.size();
         const platform::Rectangle own = ownBounds(display);
+        if (slide) {
+            // A change of anchor keeps the card where it is drawn; the slide then takes it to its place.
+            if (last && !anchoredRight(display)) display.setX(display.x() + display.width());
+            if (!last && anchoredRight(display)) display.setX(display.x() - display.width());
+        }
         display.alignPivot(last ? own.right() : 0.0, own.bottom());
-        display.setX(x);
+        if (slide) {
+            tween(shared(display), SLIDE_SECONDS, {{"x", x}}, platform::Transitions::EASE_IN_OUT);
+        } else {
+            display.setX(x);
+        }
         const double step = display.width() * cardWidthOffset_ + (last ? display.width() : 0.0);
         x = std::trunc(x - step);
     }

@@ -187,6 +187,8 @@ private:
     // Every lent behaviour aimed at `target` with `listener`.
     void aimBehaviours(const std::shared_ptr<IDragDropTarget>& target,
                        void (GamePMBase::*listener)(const std::string&, platform::Object*, const platform::Data&));
+    // Sorts the hand and lays it out right to left, sliding each card to its place or putting it there at once.
+    void layOutHand(bool slide);
     // Stacks the cards in the hand container in list order, the first at the bottom.
     void restack(const std::vector<std::shared_ptr<Card>>& cards);
     // Puts a card back at its home place and depth in the hand.
