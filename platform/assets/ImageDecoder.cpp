@@ -202,47 +202,70 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
 }
 
 std::vector<std::uint32_t> ImageDecoder::resize(const std::vector<std::uint32_t>& pixels, int width, int height,
-                                                int newWidth, int newHeight) {
-    if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0 ||
+                                                int newWidth, int newHeight, int fromX, int keepWidth) {
+    if (keepWidth == 0) keepWidth = newWidth - fromX;
+    if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0 || fromX < 0 || keepWidth <= 0 ||
+        keepWidth > newWidth - fromX ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return {};
     }
-    if (newWidth == width && newHeight == height) return pixels;
+    const auto keptSize = static_cast<std::size_t>(keepWidth) * static_cast<std::size_t>(newHeight);
+    std::vector<std::uint32_t> out(keptSize);
+    if (newWidth == width && newHeight == height) {
+        for (int y = 0; y < height; ++y) {
+            const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + fromX;
+            std::copy(row, row + keepWidth, out.begin() + static_cast<std::ptrdiff_t>(y) * keepWidth);
+        }
+        return out;
+    }
     // Each target pixel's centre mapped into the source, weighted between its four nearest texels (in 256ths);
     // the edges are clamped.
     struct Tap {
         int a;
         int b;
-        std::uint32_t weight;
+        std::uint64_t weight;
     };
-    const auto taps = [](int from, int to) {
-        std::vector<Tap> out(static_cast<std::size_t>(to));
-        for (int i = 0; i < to; ++i) {
-            const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, static_cast<double>(from - 1));
+    const auto taps = [](int from, int to, int first, int count) {
+        std::vector<Tap> list(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const double at = std::clamp((first + i + 0.5) * from / to - 0.5, 0.0, static_cast<double>(from - 1));
             const int a = static_cast<int>(at);
-            out[static_cast<std::size_t>(i)] = {a, std::min(a + 1, from - 1),
-                                                static_cast<std::uint32_t>(std::lround((at - a) * 256.0))};
+            list[static_cast<std::size_t>(i)] = {a, std::min(a + 1, from - 1),
+                                                 static_cast<std::uint64_t>(std::lround((at - a) * 256.0))};
         }
-        return out;
+        return list;
     };
-    const auto xs = taps(width, newWidth);
-    const auto ys = taps(height, newHeight);
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight));
+    const auto xs = taps(width, newWidth, fromX, keepWidth);
+    const auto ys = taps(height, newHeight, 0, newHeight);
+    // A pixel's four channels in two 64-bit words, a channel to each 32-bit lane (alpha and green, red and blue),
+    // so that each step weighs two channels at once without one lane spilling into the other.
+    const auto spread = [](std::uint32_t p, int shift) {
+        const std::uint64_t c = (p >> shift) & 0x00ff00ffu;
+        return ((c & 0x00ff0000u) << 16) | (c & 0xffu);
+    };
+    // The source columns that the kept part reads, blended between the two rows of each target row first.
+    const int firstColumn = xs.front().a;
+    const int columns = xs.back().b - firstColumn + 1;
+    std::vector<std::uint64_t> high(static_cast<std::size_t>(columns));
+    std::vector<std::uint64_t> low(static_cast<std::size_t>(columns));
     for (int y = 0; y < newHeight; ++y) {
         const Tap& ty = ys[static_cast<std::size_t>(y)];
-        const std::uint32_t* r0 = pixels.data() + static_cast<std::size_t>(ty.a) * width;
-        const std::uint32_t* r1 = pixels.data() + static_cast<std::size_t>(ty.b) * width;
-        for (int x = 0; x < newWidth; ++x) {
+        const std::uint32_t* r0 = pixels.data() + static_cast<std::size_t>(ty.a) * width + firstColumn;
+        const std::uint32_t* r1 = pixels.data() + static_cast<std::size_t>(ty.b) * width + firstColumn;
+        for (int x = 0; x < columns; ++x) {
+            high[static_cast<std::size_t>(x)] = spread(r0[x], 8) * (256 - ty.weight) + spread(r1[x], 8) * ty.weight;
+            low[static_cast<std::size_t>(x)] = spread(r0[x], 0) * (256 - ty.weight) + spread(r1[x], 0) * ty.weight;
+        }
+        std::uint32_t* row = out.data() + static_cast<std::size_t>(y) * keepWidth;
+        for (int x = 0; x < keepWidth; ++x) {
             const Tap& tx = xs[static_cast<std::size_t>(x)];
-            const std::uint32_t p00 = r0[tx.a], p01 = r0[tx.b], p10 = r1[tx.a], p11 = r1[tx.b];
-            std::uint32_t v = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const auto c = [shift](std::uint32_t p) { return (p >> shift) & 0xffu; };
-                const std::uint32_t top = c(p00) * (256 - tx.weight) + c(p01) * tx.weight;
-                const std::uint32_t bottom = c(p10) * (256 - tx.weight) + c(p11) * tx.weight;
-                v |= std::min<std::uint32_t>(255, (top * (256 - ty.weight) + bottom * ty.weight + 32768) >> 16) << shift;
-            }
-            out[static_cast<std::size_t>(y) * newWidth + x] = v;
+            const auto a = static_cast<std::size_t>(tx.a - firstColumn);
+            const auto b = static_cast<std::size_t>(tx.b - firstColumn);
+            // Each lane holds at most 255 * 256 * 256 + 32768, which rounds down to at most 255.
+            const std::uint64_t h = (high[a] * (256 - tx.weight) + high[b] * tx.weight + 0x0000800000008000u) >> 16;
+            const std::uint64_t l = (low[a] * (256 - tx.weight) + low[b] * tx.weight + 0x0000800000008000u) >> 16;
+            row[x] = static_cast<std::uint32_t>((((h >> 32) & 0xffu) << 24) | (((l >> 32) & 0xffu) << 16) |
+                                                ((h & 0xffu) << 8) | (l & 0xffu));
         }
     }
     return out;

@@ -35,9 +35,11 @@ public:
     static std::shared_ptr<Texture> decode(const Bytes& data, Format format, double scale, const std::string& what);
     // Premultiplied pixels of width x height resampled to newWidth x newHeight by bilinear filtering (as the GPU
     // samples them), so that a picture always shown at one size can be drawn texel for pixel; empty when a size
-    // is not positive or the pixels do not match it.
+    // is not positive or the pixels do not match it. With `fromX` and `keepWidth`, only those columns of the
+    // resampled picture are made (a picture partly off the screen); `keepWidth` 0 keeps them to the right edge,
+    // and columns beyond the picture give the empty result.
     static std::vector<std::uint32_t> resize(const std::vector<std::uint32_t>& pixels, int width, int height,
-                                             int newWidth, int newHeight);
+                                             int newWidth, int newHeight, int fromX = 0, int keepWidth = 0);
 };
 
 }  // namespace vesk::platform

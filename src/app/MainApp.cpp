@@ -85,20 +85,11 @@ std::optional<Fitted> fitToShown(const platform::TextureSource& source, const Sh
     const int fullWidth = static_cast<int>(std::lround(static_cast<double>(w) * shown.height / h));
     const int keep = shown.halfWidth > 0 ? std::min(fullWidth, shown.halfWidth) : fullWidth;
     if (shown.height == h && keep == w) return std::nullopt;
-    auto pixels = platform::ImageDecoder::resize(source.pixels(), w, h, fullWidth, shown.height);
+    // Only the columns kept are resampled.
+    auto pixels = platform::ImageDecoder::resize(source.pixels(), w, h, fullWidth, shown.height,
+                                                 left ? fullWidth - keep : 0, keep);
     if (pixels.empty()) return std::nullopt;
-    Fitted out{{}, keep, source.scale() * shown.height / h};
-    if (keep == fullWidth) {
-        out.pixels = std::move(pixels);
-        return out;
-    }
-    out.pixels.reserve(static_cast<std::size_t>(keep) * static_cast<std::size_t>(shown.height));
-    const int from = left ? fullWidth - keep : 0;
-    for (int y = 0; y < shown.height; ++y) {
-        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * fullWidth + from;
-        out.pixels.insert(out.pixels.end(), row, row + keep);
-    }
-    return out;
+    return Fitted{std::move(pixels), keep, source.scale() * shown.height / h};
 }
 
 // One half, read and decoded at the scale and fitted to how it is shown, or null with a diagnostic.
@@ -177,7 +168,6 @@ void MainApp::onAddedToStage() {
     AppConstants::compactHeight = AppConstants::isPhone;
     if (host_.stage) host_.stage->setColor(0x000000);
 
-    const std::vector<std::string> failedFonts = registerAppFonts(roots());
     foundation::Injector::getInstance().init(std::make_shared<VeskConfig>());
 
     auto& injector = foundation::Injector::getInstance();
@@ -196,7 +186,6 @@ void MainApp::onAddedToStage() {
     }
     initStage(width, height);
     initElements();
-    showFontNotice(failedFonts);
     addStatusListeners();
 }
 
@@ -238,10 +227,13 @@ void MainApp::initElements() {
     splash_->init(halves.first, halves.second);
     if (host_.overlay) host_.overlay->addChild(splash_);
 
-    // The content loads once the splash is on screen, a step a frame, so that its bar is seen moving.
+    // The content loads once the splash is on screen, a step a frame, so that its bar is seen moving. The
+    // splash shows no text: the fonts are registered then too.
     std::weak_ptr<bool> alive = alive_;
     auto load = [this, alive] {
-        if (auto a = alive.lock(); a && *a) loadAssets(AppConstants::scale);
+        if (auto a = alive.lock(); !a || !*a) return;
+        showFontNotice(registerAppFonts(roots()));
+        loadAssets(AppConstants::scale);
     };
     if (host_.afterNextFrame) {
         host_.afterNextFrame(load);

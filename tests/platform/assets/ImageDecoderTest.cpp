@@ -240,3 +240,32 @@ TEST(ImageDecoderResize, SamplesBilinearlyAtPixelCentres) {
         EXPECT_EQ(ImageDecoder::resize(c.pixels, c.w, c.h, c.newW, c.newH), c.expected) << c.what;
     }
 }
+
+// A part of the resampled picture is exactly those columns of the whole one, at every size and offset.
+TEST(ImageDecoderResize, APartIsThoseColumnsOfTheWhole) {
+    const int w = 7;
+    const int h = 5;
+    std::vector<std::uint32_t> pixels;
+    for (int i = 0; i < w * h; ++i) {
+        // Varied premultiplied texels: every channel at most the alpha.
+        const std::uint32_t a = 0x40u + static_cast<std::uint32_t>(i * 37 % 192);
+        pixels.push_back(a << 24 | (a * static_cast<std::uint32_t>(i % 5) / 4) << 16 |
+                         (a * static_cast<std::uint32_t>(i % 3) / 2) << 8 | (a * static_cast<std::uint32_t>(i % 7) / 6));
+    }
+    for (const auto& [newW, newH] : std::vector<std::pair<int, int>>{{7, 5}, {11, 4}, {5, 3}, {2, 9}}) {
+        const auto whole = ImageDecoder::resize(pixels, w, h, newW, newH);
+        ASSERT_EQ(whole.size(), static_cast<std::size_t>(newW * newH));
+        for (int from = 0; from < newW; ++from) {
+            for (int keep = 1; from + keep <= newW; ++keep) {
+                std::vector<std::uint32_t> expected;
+                for (int y = 0; y < newH; ++y) {
+                    for (int x = from; x < from + keep; ++x) expected.push_back(whole[static_cast<std::size_t>(y * newW + x)]);
+                }
+                EXPECT_EQ(ImageDecoder::resize(pixels, w, h, newW, newH, from, keep), expected)
+                    << newW << "x" << newH << " from " << from << " keeping " << keep;
+            }
+        }
+        EXPECT_TRUE(ImageDecoder::resize(pixels, w, h, newW, newH, newW - 1, 2).empty()) << "past the right edge";
+        EXPECT_TRUE(ImageDecoder::resize(pixels, w, h, newW, newH, -1, 1).empty()) << "left of the picture";
+    }
+}
