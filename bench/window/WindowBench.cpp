@@ -4,6 +4,7 @@
 // - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
 // Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
+// The bare window is also measured drawing what the splash's first frame draws (--pictures), as a second floor.
 //
 // usage: bench_window [--vesk PATH] [--bare PATH] [--runs N] [--rest SECONDS]
 // (paths default to the build tree's apps/vesk and bench/window/bench_bare_window)
@@ -331,7 +332,7 @@ int main(int argc, char** argv) {
     }
     std::printf("under Xvfb %s at 1280x720, %d runs each, %.1f s at rest\n", x.display().c_str(), runs, rest);
 
-    std::vector<double> bareFirst, bareCpu, bareMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
+    std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
         rootFrames, vMem, moving, movingFrames;
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
@@ -339,17 +340,24 @@ int main(int argc, char** argv) {
         // a machine that has just been busy.
         const std::string storedHome = makeHome("en");
         Run b;
-        if (r % 2 == 0) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
+        Run p;
+        const auto bares = [&] {
+            b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
+            p = measure({bare, "--report-frames", "--pictures"}, environment(x.display(), emptyHome), rest);
+        };
+        if (r % 2 == 0) bares();
         const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
         const Run m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest);
-        if (r % 2 == 1) b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
-        if (b.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
+        if (r % 2 == 1) bares();
+        if (b.firstPictureMs < 0 || p.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;
         }
         bareFirst.push_back(b.firstPictureMs);
         bareCpu.push_back(b.restCpuPercent);
         bareMem.push_back(b.peakMb);
+        picFirst.push_back(p.firstPictureMs);
+        picMem.push_back(p.peakMb);
         chooseFirst.push_back(c.firstPictureMs);
         chooseCpu.push_back(c.restCpuPercent);
         chooseFrames.push_back(c.restFrames);
@@ -389,6 +397,14 @@ int main(int argc, char** argv) {
     std::printf("\nframes drawn at rest (median over %.1f s): language choice %.0f, root screen %.0f\n", rest,
                 median(chooseFrames), median(rootFrames));
     std::printf("peak memory above the bare window: %.1f MB\n", median(vMem) - median(bareMem));
+    // What showing the splash's pictures costs any program, against which the app's own part is seen.
+    std::printf("\nthe bare window drawing the splash's pictures (--pictures): first picture %.1f ms (%.2fx the bare "
+                "window), peak %.1f MB (+%.1f MB)\n",
+                median(picFirst), median(picFirst) / median(bareFirst), median(picMem),
+                median(picMem) - median(bareMem));
+    std::printf("Vesk against it: first picture %.2fx (first start), %.2fx (language stored); peak +%.1f MB\n",
+                median(chooseFirst) / median(picFirst), median(rootFirst) / median(picFirst),
+                median(vMem) - median(picMem));
     if (!moving.empty()) {
         std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
                     median(moving), median(movingFrames));
