@@ -248,7 +248,7 @@ void AbstractGameManager::onGame(const std::string&, platform::Object*, const pl
 void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!isActive() || !msg) return;
     // Only the game's seats are heard, whatever they ask.
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
     if (msg->type() == MessageType::COMMAND) {
         onCommandArrived(seat, *msg);

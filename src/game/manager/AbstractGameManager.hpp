@@ -47,7 +47,7 @@ public:
     void onInitReady() override;
 
     // ---- IGameManager: reading the seat --------------------------------------------------------------------------
-    std::string getPlayerPositionByID(const std::string& userID) const override;
+    const std::string& getPlayerPositionByID(const std::string& userID) const override;
     std::string getPlayerRoleByID(const std::string& seat) const override;
     bool isCardAllowed(const CardPtr& card) const override;
     unsigned getTablePositionByUserID(const std::string& seat) const override;
@@ -64,9 +64,9 @@ public:
     std::string currentState() const override;
     unsigned roundCount() const override;
     const PairList& currentCardsInPlay() const override;
-    std::string playerPosition() const override { return position; }
-    std::string nextPlayerPosition() const override;
-    std::string previousPlayerPosition() const override;
+    const std::string& playerPosition() const override { return position; }
+    const std::string& nextPlayerPosition() const override;
+    const std::string& previousPlayerPosition() const override;
     std::string dealerPosition() const override;
     std::string startPlayerPosition() const override;
     std::string currentPlayerPosition() const override;
@@ -234,13 +234,13 @@ private:
     // The deck's records of a comma-separated id list; false when an id names no card or a card repeats.
     bool readCardList(const std::string& ids, CardVector& out, std::string& why) const;
     // The seat whose card the trick on the table awaits.
-    std::string expectedMover() const;
+    const std::string& expectedMover() const;
     // Why the card may not come from `seat` now; empty when it may.
     std::string moveFault(const std::string& seat, const CardPtr& card) const;
     // The card that led the trick on the table while it awaits a card; null when the next card leads.
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
-    std::string senderSeat(const CommunicationMessage& msg) const;
+    const std::string& senderSeat(const CommunicationMessage& msg) const;
 
     std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
     CardVector emptyCards_;  // what hand and table read as without round data

@@ -42,7 +42,7 @@ public:
     // Sends the game-ready answer to the two other seats and to itself.
     virtual void startGame() = 0;
     // The seat of the user with that user id; "" when none.
-    virtual std::string getPlayerPositionByID(const std::string& userID) const = 0;
+    virtual const std::string& getPlayerPositionByID(const std::string& userID) const = 0;
     // The seat's role in the current round ("lielais" or "mazais"); "" before roles are set.
     virtual std::string getPlayerRoleByID(const std::string& seat) const = 0;
     // The follow rule for a card of the own hand.
@@ -80,11 +80,11 @@ public:
     // The current trick as (seat, CardPtr) pairs in play order.
     virtual const PairList& currentCardsInPlay() const = 0;
     // The own seat.
-    virtual std::string playerPosition() const = 0;
+    virtual const std::string& playerPosition() const = 0;
     // The seat after the own seat.
-    virtual std::string nextPlayerPosition() const = 0;
+    virtual const std::string& nextPlayerPosition() const = 0;
     // The seat before the own seat.
-    virtual std::string previousPlayerPosition() const = 0;
+    virtual const std::string& previousPlayerPosition() const = 0;
     // The dealer's seat.
     virtual std::string dealerPosition() const = 0;
     // The first bidder from the deal on, then the leader of each trick.

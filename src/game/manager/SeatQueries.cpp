@@ -1,14 +1,15 @@
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CurrentHand.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/manager/AbstractGameManager.hpp"
 #include "game/utils/TrickUtils.hpp"
 
 // What the seat answers about itself and its round.
 namespace vesk::game {
 
-std::string AbstractGameManager::getPlayerPositionByID(const std::string& userID) const {
-    return positionManager ? positionManager->getPlayersPositonByID(userID) : std::string();
+const std::string& AbstractGameManager::getPlayerPositionByID(const std::string& userID) const {
+    return positionManager ? positionManager->getPlayersPositonByID(userID) : PlayerPositions::canonical({});
 }
 
 std::string AbstractGameManager::getPlayerRoleByID(const std::string& seat) const {
@@ -73,12 +74,12 @@ const PairList& AbstractGameManager::currentCardsInPlay() const {
     return gameData ? gameData->currentCardsInPlay() : emptyPairs_;
 }
 
-std::string AbstractGameManager::nextPlayerPosition() const {
-    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : std::string();
+const std::string& AbstractGameManager::nextPlayerPosition() const {
+    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::previousPlayerPosition() const {
-    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : std::string();
+const std::string& AbstractGameManager::previousPlayerPosition() const {
+    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::canonical({});
 }
 
 std::string AbstractGameManager::dealerPosition() const { return positionManager ? positionManager->dealer() : std::string(); }
