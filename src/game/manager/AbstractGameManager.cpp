@@ -82,8 +82,8 @@ const std::string* interned(const std::string& id) {
 
 }  // namespace
 
-void AbstractGameManager::raise(const std::string& id, const platform::Data& data) {
-    queued_.push_back({interned(id), data});
+void AbstractGameManager::raise(const std::string& id, platform::Data data) {
+    queued_.push_back({interned(id), std::move(data)});
     if (stepDepth_ == 0) raiseQueued();
 }
 

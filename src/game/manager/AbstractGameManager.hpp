@@ -122,7 +122,7 @@ protected:
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
     // Raises an id on the seat signal with the seat as target, once the current step has returned.
-    void raise(const std::string& id, const platform::Data& data = {});
+    void raise(const std::string& id, platform::Data data = {});
     // Whether the own seat may bid this now; names the reason on stderr when not.
     bool acceptOwnBid(const std::string& decision) const;
     // Whether the seat is set up for a game (init done, not destroyed).
