@@ -69,6 +69,8 @@ private:
     std::shared_ptr<BotGameManager> gameManager_;             // the owned seat
     game::GamePtr game;                                       // the game, borrowed
     std::shared_ptr<game::GameAssetsController> gameAssetsController;  // the deck service
+    std::string ownSeat_;         // the own seat, read when the round's move maker is set up
+    game::CardVector tableCards_;  // the trick's cards of the move being chosen, reused from move to move
 };
 
 }  // namespace vesk::bot

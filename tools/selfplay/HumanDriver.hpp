@@ -46,6 +46,8 @@ private:
     bot::DecissionMaker decider_;  // the bidding and burying choice
     std::unique_ptr<bot::IVeskBotMoveMaker> moveMaker_;  // the card choice of the running round
     std::vector<platform::Clock::TaskId> tasks_;  // pending pauses, cancelled on detach
+    std::string ownSeat_;  // the driven seat's place, read when the round's move maker is set up
+    game::CardVector table_, allowed_;  // the trick and the allowed cards of a move, reused from move to move
 };
 
 }  // namespace vesk::tools

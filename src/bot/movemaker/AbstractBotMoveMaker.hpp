@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bot/movemaker/IVeskBotMoveMaker.hpp"
 #include "game/vo/CardVO.hpp"
@@ -182,6 +183,13 @@ protected:
     game::CardVector cardList;
     // The contract of the round.
     std::string gameType;
+
+private:
+    // Whether the deck card is neither in the own hand nor among the known cards.
+    bool opponentsMayHold(const game::CardVO* card) const;
+
+    // The distinct cards a count has met, kept between calls so that counting allocates nothing.
+    mutable std::vector<const game::CardVO*> seenScratch;
 };
 
 }  // namespace vesk::bot
