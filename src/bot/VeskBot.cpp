@@ -52,8 +52,8 @@ void VeskBot::destroy() {
     if (gameManager_) gameManager_->destroy();
     gameManager_.reset();
     gameAssetsController.reset();
-    if (moveMaker) moveMaker->destroy();
-    moveMaker.reset();
+    moveMaker = nullptr;
+    moveMakers.clear();
     game.reset();
 }
 
@@ -144,12 +144,12 @@ void VeskBot::makeMove() {
 
 void VeskBot::replaceMoveMaker() {
     if (moveMaker) moveMaker->destroy();
-    moveMaker.reset();
+    moveMaker = nullptr;
     if (!gameManager_) return;
     // The seat keeps its place for the whole game; a move needs it without asking the seat again.
     ownSeat_ = gameManager_->playerPosition();
     const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
-    moveMaker = MoveMakerFactory::createForSeat(*gameManager_, deck ? *deck : CardVector{});
+    moveMaker = &moveMakers.forSeat(*gameManager_, deck ? *deck : CardVector{});
 }
 
 CardPtr VeskBot::ledCard() const {

@@ -31,8 +31,8 @@ void HumanDriver::detach() {
     for (auto task : tasks_) platform::Clock::main().cancel(task);
     tasks_.clear();
     if (auto signal = seat_ ? seat_->dispatcher() : nullptr) signal->removeOwner(this);
-    if (moveMaker_) moveMaker_->destroy();
-    moveMaker_.reset();
+    moveMaker_ = nullptr;
+    moveMakers_.clear();
     seat_.reset();
 }
 
@@ -51,7 +51,7 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
         later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::START_ROUND) {
         if (moveMaker_) moveMaker_->destroy();
-        moveMaker_ = bot::MoveMakerFactory::createForSeat(*seat, deck_ ? *deck_ : CardVector{});
+        moveMaker_ = &moveMakers_.forSeat(*seat, deck_ ? *deck_ : CardVector{});
         ownSeat_ = seat->playerPosition();
         later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::MAKE_DECISION) {
