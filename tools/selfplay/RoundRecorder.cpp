@@ -25,14 +25,28 @@ namespace {
 // Two records stand for the same card when they carry its id (seats may resolve a card to their own record).
 bool sameCard(const game::CardVO* a, const game::CardVO* b) { return a == b || (a && b && a->id() == b->id()); }
 
-// A card's id, "" for a missing card.
-void appendCard(std::string& out, const game::CardVO* card) {
-    json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
-}
-
 void appendInt(std::string& out, int value) { json::appendNumber(out, value); }
 
 }  // namespace
+
+void RoundRecorder::rememberCards(const game::CardVector& deck) {
+    for (const auto& card : deck) {
+        if (!card || cardText_.count(card.get()) > 0) continue;
+        std::string text;
+        json::appendString(text, card->id());
+        cardText_.emplace(card.get(), std::make_pair(card, std::move(text)));
+    }
+}
+
+void RoundRecorder::appendCard(std::string& out, Card card) const {
+    // A line holds about a hundred cards: a deck card's JSON text is made once and then copied.
+    const auto known = cardText_.find(card);
+    if (known != cardText_.end()) {
+        out += known->second.second;
+    } else {
+        json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
+    }
+}
 
 bool RoundRecorder::View::operator==(const View& other) const {
     if (cardPoints != other.cardPoints || trickCounts != other.trickCounts || points != other.points ||
@@ -126,24 +140,35 @@ void RoundRecorder::detach() {
     watched_.clear();
 }
 
+RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
+    if (id == GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
+    if (id == GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
+    if (id == GameManagerEvent::MAKE_DECISION) return Heard::BID;
+    if (id == GameManagerEvent::START_ROUND) return Heard::CONTRACT;
+    if (id == GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
+    if (id == game::GameRoundEvent::ENDED) return Heard::ENDED;
+    return Heard::NOTHING;
+}
+
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
+    // Most events are of no interest: they are told apart before the seat is looked up.
+    const Heard heard = heardOf(id);
+    if (heard == Heard::NOTHING) return;
     Watched* watched = watchedOf(target);
     if (!watched || watched->index < 0) return;
     IGameManager& seat = *watched->seat;
     const int me = watched->index;
-    if (id == GameManagerEvent::MAKE_MOVE) {
-        onMove(seat, me);
-    } else if (id == GameManagerEvent::START_TO_PLAY) {
-        onDeal(seat, me);
-    } else if (id == GameManagerEvent::MAKE_DECISION) {
-        round_.bidders.push_back(me);
-        round_.bidHands.push_back(seat.getCurrentHand());
-    } else if (id == GameManagerEvent::START_ROUND) {
-        onContract(seat);
-    } else if (id == GameManagerEvent::DIGG_CARDS) {
-        onBurial(seat, me);
-    } else if (id == game::GameRoundEvent::ENDED) {
-        onEnded(seat, me);
+    switch (heard) {
+        case Heard::MOVE: onMove(seat, me); break;
+        case Heard::DEAL: onDeal(seat, me); break;
+        case Heard::BID:
+            round_.bidders.push_back(me);
+            round_.bidHands.push_back(seat.getCurrentHand());
+            break;
+        case Heard::CONTRACT: onContract(seat); break;
+        case Heard::BURIAL: onBurial(seat, me); break;
+        case Heard::ENDED: onEnded(seat, me); break;
+        case Heard::NOTHING: break;
     }
 }
 
@@ -152,7 +177,10 @@ void RoundRecorder::onDeal(IGameManager& seat, int me) {
         round_.clear();
         round_.open = true;
         round_.dealer = indexOf(seat.dealerPosition());
-        if (deck_) copyCards(*deck_, round_.deck);
+        if (deck_) {
+            copyCards(*deck_, round_.deck);
+            rememberCards(*deck_);
+        }
         copyCards(seat.tableCards(), round_.table);
         round_.tableCards = seat.tableCards();
     }
@@ -254,7 +282,9 @@ const std::string& RoundRecorder::bidAt(const Round& done, std::size_t i) const 
 void RoundRecorder::writeLine(const Round& done) {
     auto& out = line_;
     out.clear();
-    const auto cards = [](std::string& to, const std::vector<Card>& list) { json::appendArray(to, list, appendCard); };
+    const auto cards = [this](std::string& to, const std::vector<Card>& list) {
+        json::appendArray(to, list, [this](std::string& into, Card card) { appendCard(into, card); });
+    };
     const auto text = [](std::string& to, const std::string& value) { json::appendString(to, value); };
     out += "{\"round\":";
     json::appendNumber(out, index_);
@@ -319,7 +349,7 @@ void RoundRecorder::writeTricks(const Round& done, const View& own) {
         out += '}';
     }
     out += "],\"plays\":";
-    json::appendArray(out, done.plays, [](std::string& to, const auto& play) { appendCard(to, play.second); });
+    json::appendArray(out, done.plays, [this](std::string& to, const auto& play) { appendCard(to, play.second); });
 }
 
 void RoundRecorder::writeViews(const Round& done) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,10 @@ private:
         int index = -1;
     };
 
+    // The seat events the recorder reads.
+    enum class Heard { NOTHING, MOVE, DEAL, BID, CONTRACT, BURIAL, ENDED };
+    static Heard heardOf(const std::string& id);
+
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
     void onDeal(game::IGameManager& seat, int me);  // the first seat's deal opens the round
     void onContract(game::IGameManager& seat);      // the contract, declarer and roles, once a round
@@ -96,12 +101,16 @@ private:
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
     Watched* watchedOf(const platform::Object* target);  // the watched seat behind an event, placed once known
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
+    void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
+    void appendCard(std::string& out, Card card) const;  // the card's id as JSON, "" for a missing card
 
     std::ostream& out_;  // where the transcript goes
     std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
     std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
     std::string line_;  // the line being written, reused
+    // Each deck card's id as JSON text; the record is held so that its address stays its own.
+    std::unordered_map<Card, std::pair<game::CardPtr, std::string>> cardText_;
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written
     long faults_ = 0;  // rounds found broken
