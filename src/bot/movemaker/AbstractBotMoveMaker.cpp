@@ -289,18 +289,6 @@ bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_v
     });
 }
 
-bool AbstractBotMoveMaker::isCardStrongerAs(const CardPtr& card, std::string_view cardType,
-                                            std::string_view cardSuit) const {
-    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
-    return other && beats(card, other);
-}
-
-bool AbstractBotMoveMaker::isCardWeakerAs(const CardPtr& card, std::string_view cardType,
-                                          std::string_view cardSuit) const {
-    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
-    return other && !beats(card, other);
-}
-
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
     return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
 }
@@ -309,11 +297,6 @@ bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
     return isCardInHandsOfOpponents(CardList::KING, SuitList::DIAMOND) ||
            isCardInHandsOfOpponents(CardList::CARD_10, SuitList::DIAMOND) ||
            isCardInHandsOfOpponents(CardList::ACE, SuitList::DIAMOND);
-}
-
-CardVector AbstractBotMoveMaker::getThrumsStrongerAs(const CardPtr& card) const {
-    if (!trump(card)) return {};
-    return keep(cardList, [&](const CardPtr& other) { return trumpOver(other, card); });
 }
 
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
