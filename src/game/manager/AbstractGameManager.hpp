@@ -51,9 +51,9 @@ public:
     std::string getPlayerRoleByID(const std::string& seat) const override;
     bool isCardAllowed(const CardPtr& card) const override;
     unsigned getTablePositionByUserID(const std::string& seat) const override;
-    std::string getCurrentHand() const override;
+    const std::string& getCurrentHand() const override;
     std::string getPlayerNickByPosition(const std::string& seat) const override;
-    std::string getUserPositionByRole(const std::string& role) const override;
+    const std::string& getUserPositionByRole(const std::string& role) const override;
     const PairList& totalGamePoints() const override;
     RoundPtr currentRound() const override;
     const CardVector& playingCards() const override;
@@ -67,9 +67,9 @@ public:
     const std::string& playerPosition() const override { return position; }
     const std::string& nextPlayerPosition() const override;
     const std::string& previousPlayerPosition() const override;
-    std::string dealerPosition() const override;
-    std::string startPlayerPosition() const override;
-    std::string currentPlayerPosition() const override;
+    const std::string& dealerPosition() const override;
+    const std::string& startPlayerPosition() const override;
+    const std::string& currentPlayerPosition() const override;
     int playerTotalPoints() const override;
 
     // Whether a step is held back for the next resumeTrading.

@@ -30,7 +30,7 @@ unsigned AbstractGameManager::getTablePositionByUserID(const std::string& seat) 
     return 1;
 }
 
-std::string AbstractGameManager::getCurrentHand() const {
+const std::string& AbstractGameManager::getCurrentHand() const {
     if (!positionManager) return CurrentHand::SECOND;
     const std::string& current = positionManager->currentPlayer();
     if (current == positionManager->dealer()) return CurrentHand::THIRD;
@@ -42,8 +42,8 @@ std::string AbstractGameManager::getPlayerNickByPosition(const std::string& seat
     return positionManager ? positionManager->getPlayerNickByPosition(seat) : std::string();
 }
 
-std::string AbstractGameManager::getUserPositionByRole(const std::string& role) const {
-    return gameData ? gameData->getUserPositionByRole(role) : std::string();
+const std::string& AbstractGameManager::getUserPositionByRole(const std::string& role) const {
+    return gameData ? gameData->getUserPositionByRole(role) : PlayerPositions::canonical({});
 }
 
 const PairList& AbstractGameManager::totalGamePoints() const {
@@ -82,14 +82,16 @@ const std::string& AbstractGameManager::previousPlayerPosition() const {
     return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::dealerPosition() const { return positionManager ? positionManager->dealer() : std::string(); }
-
-std::string AbstractGameManager::startPlayerPosition() const {
-    return positionManager ? positionManager->startPlayer() : std::string();
+const std::string& AbstractGameManager::dealerPosition() const {
+    return positionManager ? positionManager->dealer() : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::currentPlayerPosition() const {
-    return positionManager ? positionManager->currentPlayer() : std::string();
+const std::string& AbstractGameManager::startPlayerPosition() const {
+    return positionManager ? positionManager->startPlayer() : PlayerPositions::canonical({});
+}
+
+const std::string& AbstractGameManager::currentPlayerPosition() const {
+    return positionManager ? positionManager->currentPlayer() : PlayerPositions::canonical({});
 }
 
 int AbstractGameManager::playerTotalPoints() const { return gameData ? gameData->getTotalPlayerPoints(position) : 0; }
