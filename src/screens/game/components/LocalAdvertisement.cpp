@@ -8,6 +8,7 @@
 #include "app/domain/ScreenMetrics.hpp"
 #include "app/theme/TextFormats.hpp"
 #include "app/theme/VeskThemeBase.hpp"
+#include "app/view/StageArea.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "screens/game/components/GamePictures.hpp"
 
@@ -33,8 +34,10 @@ void LocalAdvertisement::onAddedToStage(platform::Event&) {
     background_ = std::make_shared<app::Background>(GamePictures::texture(halfName(scale, true)),
                                                     GamePictures::texture(halfName(scale, false)));
     addChild(background_);
-    headline_ = addLine("play_online_txt", "advertisementHeadline", HEADLINE_SLOT);
-    subline_ = addLine("full_version_txt", "advertisementText", SUBLINE_SLOT);
+    // The lines follow the picture, which the background draws by this area.
+    const platform::Rectangle area = app::StageArea::of(*this);
+    headline_ = addLine("play_online_txt", "advertisementHeadline", HEADLINE_SLOT, area);
+    subline_ = addLine("full_version_txt", "advertisementText", SUBLINE_SLOT, area);
     closeButton_ = std::make_shared<platform::Button>();
     closeButton_->setStyleName(app::VeskThemeBase::ADVERTISEMENT_CLOSE_BUTTON);
     addChild(closeButton_);
@@ -44,13 +47,13 @@ void LocalAdvertisement::onAddedToStage(platform::Event&) {
 }
 
 std::shared_ptr<platform::Label> LocalAdvertisement::addLine(const std::string& textId, const std::string& styleId,
-                                                             const TextSlot& slot) {
+                                                             const TextSlot& slot,
+                                                             const platform::Rectangle& area) {
     auto& injector = foundation::Injector::getInstance();
     const auto language = injector.injectById<app::LanguageController>(app::LanguageController::ID);
     const auto styles = injector.injectById<app::StyleController>(app::StyleController::ID);
-    const double stageWidth = app::AppConstants::stageWidth();
-    // Points per unit of the picture, as the background draws it.
-    const double unit = app::AppConstants::stageHeight() / PICTURE_HEIGHT;
+    // Points per unit of the picture.
+    const double unit = area.height / PICTURE_HEIGHT;
     const double room = slot.width * unit;
 
     const auto styled = app::TextFormats::byStyleId(styles.get(), styleId);
@@ -67,8 +70,8 @@ std::shared_ptr<platform::Label> LocalAdvertisement::addLine(const std::string& 
         label->setTextFormat(std::make_shared<const platform::TextFormat>(format));
         label->validate();
     }
-    label->setPosition(std::round(stageWidth / 2.0 - label->actualWidth() / 2.0),
-                       std::round(slot.centreY * unit - label->actualHeight() / 2.0));
+    label->setPosition(std::round(area.x + area.width / 2.0 - label->actualWidth() / 2.0),
+                       std::round(area.y + slot.centreY * unit - label->actualHeight() / 2.0));
     return label;
 }
 

@@ -51,7 +51,7 @@ private:
     void onClose(platform::Event& event);
     // A line of the collection in a style's format, sized with the picture, fitted to and centred in its room.
     std::shared_ptr<platform::Label> addLine(const std::string& textId, const std::string& styleId,
-                                             const TextSlot& slot);
+                                             const TextSlot& slot, const platform::Rectangle& area);
 
     std::shared_ptr<app::Background> background_;
     std::shared_ptr<platform::Label> headline_;
