@@ -32,11 +32,12 @@ const std::vector<std::string> kLanguages = {"de", "en", "lv", "ru"};
 const std::vector<std::string> kCollections = {
     "mainMenu", "gameMenu", "disclaimer", "gameLogin", "multiplayer_game", "general", "gamePointBox",
     "turn_decision", "info_panel", "result_table", "result", "log", "movement_info", "card_labels", "rules",
-    "mini_rules", "about", "settings", "info_popup_msg", "tutorial"};
+    "mini_rules", "about", "settings", "info_popup_msg", "advertisement", "tutorial"};
 
 // The style ids that the app asks the style service for.
 const std::vector<std::string> kStyleIds = {
-    "alert_message", "alert_title", "bootstrapHeadline", "bootstrapText", "copyright", "gameMenuButton",
+    "advertisementHeadline", "advertisementText", "alert_message", "alert_title", "bootstrapHeadline", "bootstrapText",
+    "copyright", "gameMenuButton",
     "hintBoxPlayerName", "hintBoxPlayerNameSelected", "inboxListMessage", "inboxListNick", "infoPanelLabel",
     "infoPanelLabelValue", "labelRight", "menuButton", "pointBoxFieldCenter", "pointBoxRowBlack",
     "pointBoxRowWhite", "popupTitle", "resultTable", "rulesBackButton", "rulesBackButtonOver",
@@ -701,6 +702,23 @@ TEST(Pictures, TextsOfTheArtUseTheAppsFontsAndTheirLetters) {
         }
     }
     EXPECT_GT(texts, 0);
+}
+
+// A picture is the same in every language, so any words it drew would stay untranslated: the app writes those
+// over it from the language files. The art may draw only the game's name, the same in every language, and the
+// cards' corner indexes.
+TEST(Pictures, TheArtDrawsNoWordsButTheGamesName) {
+    static const std::regex allowed("Vesk|VESK|[0-9]{1,2}|[AKQJ]");
+    for (const auto& entry : fs::recursive_directory_iterator(kArt)) {
+        if (entry.path().extension() != ".svg") continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
+        for (const auto& found : doc.select_nodes("//*[local-name()='text']")) {
+            std::string content;
+            for (const auto& piece : found.node().select_nodes(".//text()")) content += piece.node().value();
+            EXPECT_TRUE(std::regex_match(content, allowed)) << entry.path() << ": \"" << content << "\"";
+        }
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void VeskBot::init(const game::GamePtr& gameRecord) {
     game = gameRecord;
     if (auto signal = gameManager_->dispatcher()) signal->add(this, &VeskBot::onSeatEvent);
     gameManager_->init(game, user_);
+    ownSeat_ = gameManager_->playerPosition();
     gameManager_->onInitReady();
 }
 
@@ -51,8 +52,8 @@ void VeskBot::destroy() {
     if (gameManager_) gameManager_->destroy();
     gameManager_.reset();
     gameAssetsController.reset();
-    if (moveMaker) moveMaker->destroy();
-    moveMaker.reset();
+    moveMaker = nullptr;
+    moveMakers.clear();
     game.reset();
 }
 
@@ -117,8 +118,7 @@ void VeskBot::diggCards() {
         return;
     }
     if (!moveMaker) replaceMoveMaker();
-    const std::string own = gameManager_->playerPosition();
-    for (const auto& card : buried) moveMaker->addKnownCard(own, card, nullptr);
+    for (const auto& card : buried) moveMaker->addKnownCard(ownSeat_, card, nullptr);
     gameManager_->addDiggedCards(buried);
     buried.clear();
 }
@@ -128,7 +128,8 @@ void VeskBot::makeMove() {
     if (!moveMaker) replaceMoveMaker();
     const std::string hand = gameManager_->getCurrentHand();
     moveMaker->setTurn(hand == game::CurrentHand::THIRD ? 3 : hand == game::CurrentHand::FIRST ? 1 : 2);
-    CardVector table;
+    CardVector& table = tableCards_;
+    table.clear();
     for (const auto& pair : gameManager_->currentCardsInPlay()) {
         if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
     }
@@ -137,16 +138,18 @@ void VeskBot::makeMove() {
         std::cerr << "vesk bot: asked to move with an empty hand\n";
         return;
     }
-    moveMaker->addKnownCard(gameManager_->playerPosition(), card, table.empty() ? nullptr : table.front());
+    moveMaker->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());
     gameManager_->playCard(card);
 }
 
 void VeskBot::replaceMoveMaker() {
     if (moveMaker) moveMaker->destroy();
-    moveMaker.reset();
+    moveMaker = nullptr;
     if (!gameManager_) return;
+    // The seat keeps its place for the whole game; a move needs it without asking the seat again.
+    ownSeat_ = gameManager_->playerPosition();
     const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
-    moveMaker = MoveMakerFactory::createForSeat(*gameManager_, deck ? *deck : CardVector{});
+    moveMaker = &moveMakers.forSeat(*gameManager_, deck ? *deck : CardVector{});
 }
 
 CardPtr VeskBot::ledCard() const {

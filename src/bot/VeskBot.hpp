@@ -5,6 +5,7 @@
 
 #include "bot/DecissionMaker.hpp"
 #include "bot/movemaker/IVeskBotMoveMaker.hpp"
+#include "bot/movemaker/MoveMakerFactory.hpp"
 #include "game/connection/IVeskBot.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "platform/core/Clock.hpp"
@@ -65,10 +66,13 @@ private:
     game::UserPtr user_;                                      // the player it plays for
     std::shared_ptr<platform::Signal> dispatcher_;            // its own signal, never raised
     DecissionMaker decissionMaker;                            // every bid and burial
-    std::unique_ptr<IVeskBotMoveMaker> moveMaker;             // the current round's policy
+    MoveMakers moveMakers;                                    // one policy of each kind, set up afresh each round
+    IVeskBotMoveMaker* moveMaker = nullptr;                   // the current round's policy, one of moveMakers
     std::shared_ptr<BotGameManager> gameManager_;             // the owned seat
     game::GamePtr game;                                       // the game, borrowed
     std::shared_ptr<game::GameAssetsController> gameAssetsController;  // the deck service
+    std::string ownSeat_;         // the own seat, read when the round's move maker is set up
+    game::CardVector tableCards_;  // the trick's cards of the move being chosen, reused from move to move
 };
 
 }  // namespace vesk::bot

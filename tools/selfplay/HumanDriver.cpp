@@ -31,8 +31,8 @@ void HumanDriver::detach() {
     for (auto task : tasks_) platform::Clock::main().cancel(task);
     tasks_.clear();
     if (auto signal = seat_ ? seat_->dispatcher() : nullptr) signal->removeOwner(this);
-    if (moveMaker_) moveMaker_->destroy();
-    moveMaker_.reset();
+    moveMaker_ = nullptr;
+    moveMakers_.clear();
     seat_.reset();
 }
 
@@ -51,7 +51,8 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
         later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::START_ROUND) {
         if (moveMaker_) moveMaker_->destroy();
-        moveMaker_ = bot::MoveMakerFactory::createForSeat(*seat, deck_ ? *deck_ : CardVector{});
+        moveMaker_ = &moveMakers_.forSeat(*seat, deck_ ? *deck_ : CardVector{});
+        ownSeat_ = seat->playerPosition();
         later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::MAKE_DECISION) {
         bid();
@@ -106,20 +107,22 @@ void HumanDriver::bury() {
         return;
     }
     for (const auto& card : buried) {
-        if (moveMaker_) moveMaker_->addKnownCard(seat_->playerPosition(), card, nullptr);
+        if (moveMaker_) moveMaker_->addKnownCard(ownSeat_, card, nullptr);
     }
     seat_->addDiggedCards(buried);
 }
 
 void HumanDriver::move() {
     const CardVector& hand = seat_->playingCards();
-    CardVector table;
+    CardVector& table = table_;
+    table.clear();
     for (const auto& pair : seat_->currentCardsInPlay()) {
         if (const auto* card = pair ? pair->valueAs<CardPtr>() : nullptr) table.push_back(*card);
     }
     CardPtr card;
     if (random_ || !moveMaker_) {
-        CardVector allowed;
+        CardVector& allowed = allowed_;
+        allowed.clear();
         for (const auto& c : hand) {
             if (seat_->isCardAllowed(c)) allowed.push_back(c);
         }
@@ -128,7 +131,7 @@ void HumanDriver::move() {
         const std::string place = seat_->getCurrentHand();
         moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
         card = moveMaker_->getCard(hand, table);
-        if (card) moveMaker_->addKnownCard(seat_->playerPosition(), card, table.empty() ? nullptr : table.front());
+        if (card) moveMaker_->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());
     }
     if (!card) {
         std::cerr << "vesk-selfplay: the user's seat has no card to play\n";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bot/DecissionMaker.hpp"
-#include "bot/movemaker/IVeskBotMoveMaker.hpp"
+#include "bot/movemaker/MoveMakerFactory.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "platform/core/Clock.hpp"
 
@@ -44,8 +44,11 @@ private:
     bool mazaVesk_;  // whether the little contract may be bid
     std::shared_ptr<game::CardVector> deck_;  // the deck, for card knowledge
     bot::DecissionMaker decider_;  // the bidding and burying choice
-    std::unique_ptr<bot::IVeskBotMoveMaker> moveMaker_;  // the card choice of the running round
+    bot::MoveMakers moveMakers_;  // one card-choice policy of each kind, set up afresh each round
+    bot::IVeskBotMoveMaker* moveMaker_ = nullptr;  // the card choice of the running round, one of moveMakers_
     std::vector<platform::Clock::TaskId> tasks_;  // pending pauses, cancelled on detach
+    std::string ownSeat_;  // the driven seat's place, read when the round's move maker is set up
+    game::CardVector table_, allowed_;  // the trick and the allowed cards of a move, reused from move to move
 };
 
 }  // namespace vesk::tools

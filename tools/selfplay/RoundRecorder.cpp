@@ -1,5 +1,6 @@
 #include "RoundRecorder.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/domain/GameManagerEvent.hpp"
@@ -7,7 +8,6 @@
 #include "game/domain/GameType.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
-#include "game/domain/TurnDecisionEvent.hpp"
 #include "game/utils/RoundAudit.hpp"
 #include "game/utils/RoundUtils.hpp"
 
@@ -17,8 +17,59 @@ using game::GameManagerEvent;
 using game::IGameManager;
 using game::RoundUtils;
 
+namespace {
+
+// Two records stand for the same card when they carry its id (seats may resolve a card to their own record).
+bool sameCard(const game::CardVO* a, const game::CardVO* b) { return a == b || (a && b && a->id() == b->id()); }
+
+}  // namespace
+
+bool RoundRecorder::View::operator==(const View& other) const {
+    if (cardPoints != other.cardPoints || trickCounts != other.trickCounts || points != other.points ||
+        totals != other.totals || winners != other.winners || trickWinners.size() != other.trickWinners.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < trickWinners.size(); ++i) {
+        if (!sameCard(trickWinners[i].first, other.trickWinners[i].first) ||
+            trickWinners[i].second != other.trickWinners[i].second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int RoundRecorder::View::winnerOf(Card first) const {
+    for (const auto& [card, winner] : trickWinners) {
+        if (sameCard(card, first)) return winner;
+    }
+    return -1;
+}
+
+void RoundRecorder::Round::clear() {
+    open = false;
+    dealer = -1;
+    deck.clear();
+    for (auto& hand : hands) hand.clear();
+    table.clear();
+    bidders.clear();
+    bidHands.clear();
+    contract.clear();
+    hasDeclarer = false;
+    declarer = -1;
+    hasRoles = false;
+    buried.clear();
+    plays.clear();
+    ended.fill(false);
+    endedCount = 0;
+    for (auto& hand : handsLeft) hand.clear();
+    tableCards.clear();
+    record.reset();
+}
+
 RoundRecorder::RoundRecorder(std::ostream& out, std::shared_ptr<game::CardVector> deck)
-    : out_(out), deck_(std::move(deck)) {}
+    : out_(out), deck_(std::move(deck)) {
+    round_.plays.reserve(24);
+}
 
 const std::vector<std::string>& RoundRecorder::seats() {
     static const std::vector<std::string> list = {game::PlayerPositions::FIRST, game::PlayerPositions::SECOND,
@@ -34,264 +85,205 @@ int RoundRecorder::indexOf(const std::string& seat) {
     return -1;
 }
 
-int RoundRecorder::indexOfSeat(IGameManager& seat) {
-    for (const auto& [known, index] : seatIndex_) {
-        if (known == &seat) return index;
+RoundRecorder::Watched* RoundRecorder::watchedOf(const platform::Object* target) {
+    for (auto& watched : watched_) {
+        if (watched.target != target) continue;
+        // A seat keeps its place for the whole game once it has one.
+        if (watched.index < 0) watched.index = indexOf(watched.seat->playerPosition());
+        return &watched;
     }
-    // A seat keeps its place for the whole game once it has one.
-    const int index = indexOf(seat.playerPosition());
-    if (index >= 0) seatIndex_.emplace_back(&seat, index);
-    return index;
+    return nullptr;
 }
 
-RoundRecorder::Json RoundRecorder::idsOf(const game::CardVector& cards) {
-    Json out = Json::array();
-    for (const auto& card : cards) out.push_back(card ? card->id() : "");
-    return out;
+void RoundRecorder::copyCards(const game::CardVector& cards, std::vector<Card>& into) {
+    into.clear();
+    for (const auto& card : cards) into.push_back(card.get());
 }
 
 void RoundRecorder::watch(const std::shared_ptr<IGameManager>& seat) {
     if (!seat) return;
     if (auto signal = seat->dispatcher()) signal->add(this, &RoundRecorder::onSeatEvent);
-    watched_.push_back(seat);
+    // The seat raises its events with itself as target.
+    watched_.push_back({static_cast<const platform::Object*>(seat.get()), seat.get(), seat, -1});
 }
 
 void RoundRecorder::detach() {
-    for (const auto& weak : watched_) {
-        if (auto seat = weak.lock()) {
+    for (const auto& watched : watched_) {
+        if (auto seat = watched.owner.lock()) {
             if (auto signal = seat->dispatcher()) signal->removeOwner(this);
         }
     }
     watched_.clear();
-    seatIndex_.clear();
+}
+
+RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
+    if (id == GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
+    if (id == GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
+    if (id == GameManagerEvent::MAKE_DECISION) return Heard::BID;
+    if (id == GameManagerEvent::START_ROUND) return Heard::CONTRACT;
+    if (id == GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
+    if (id == game::GameRoundEvent::ENDED) return Heard::ENDED;
+    return Heard::NOTHING;
 }
 
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
-    auto* seat = dynamic_cast<IGameManager*>(target);
-    if (!seat) return;
-    const int me = indexOfSeat(*seat);
-    if (me < 0) return;
-    if (id == GameManagerEvent::START_TO_PLAY) {
-        if (!round_.open) {
-            round_ = Round{};
-            round_.open = true;
-            round_.plays.reserve(24);
-            round_.dealer = seat->dealerPosition();
-            if (deck_) round_.deck = idsOf(*deck_);
-            round_.table = idsOf(seat->tableCards());
-            round_.tableCards = seat->tableCards();
-        }
-        round_.hands[static_cast<std::size_t>(me)] = idsOf(seat->playingCards());
-    } else if (id == GameManagerEvent::MAKE_DECISION) {
-        round_.bidders.push_back(me);
-        round_.bidHands.push_back(seat->getCurrentHand());
-    } else if (id == GameManagerEvent::START_ROUND) {
-        if (!round_.contract.empty()) return;
-        const auto current = seat->currentRound();
-        round_.contract = current ? current->type() : "";
-        round_.declarer = seat->getUserPositionByRole(game::PlayerRole::LIELAIS);
-        if (round_.contract == game::GameType::GALDS) round_.declarer.clear();
-        round_.roles = Json::array();
-        for (const auto& s : seats()) round_.roles.push_back(seat->getPlayerRoleByID(s));
-    } else if (id == GameManagerEvent::DIGG_CARDS) {
-        // The seat's owner has buried by now: the pair is the seat's own two-card trick.
-        const auto current = seat->currentRound();
-        const auto* tricks = RoundUtils::getTricksByPlayerID(seat->playerPosition(), current.get());
-        if (tricks) {
-            for (const auto& trick : *tricks) {
-                if (trick && trick->cardList().size() == 2) {
-                    round_.buried = Json::array();
-                    for (const auto& pair : trick->cardList()) {
-                        const auto* card = pair ? pair->valueAs<game::CardPtr>() : nullptr;
-                        round_.buried.push_back(card && *card ? (*card)->id() : "");
-                    }
-                }
-            }
-        }
-    } else if (id == GameManagerEvent::MAKE_MOVE) {
-        const auto& trick = seat->currentCardsInPlay();
-        const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-        if (card && *card && trick.back()->id() == seat->playerPosition()) {
-            round_.plays.emplace_back(me, (*card)->id());
-        } else {
-            std::cerr << "vesk-selfplay: seat " << seat->playerPosition() << " was asked to move and played nothing\n";
-        }
-    } else if (id == game::GameRoundEvent::ENDED) {
-        round_.views[me] = viewOf(*seat);
-        round_.handsLeft[static_cast<std::size_t>(me)] = seat->playingCards();
-        if (!round_.record) round_.record = seat->currentRound();
-        if (round_.views.size() == 3) finish();
+    // Most events are of no interest: they are told apart before the seat is looked up.
+    const Heard heard = heardOf(id);
+    if (heard == Heard::NOTHING) return;
+    Watched* watched = watchedOf(target);
+    if (!watched || watched->index < 0) return;
+    IGameManager& seat = *watched->seat;
+    const int me = watched->index;
+    switch (heard) {
+        case Heard::MOVE: onMove(seat, me); break;
+        case Heard::DEAL: onDeal(seat, me); break;
+        case Heard::BID:
+            round_.bidders.push_back(me);
+            round_.bidHands.push_back(seat.getCurrentHand());
+            break;
+        case Heard::CONTRACT: onContract(seat); break;
+        case Heard::BURIAL: onBurial(seat, me); break;
+        case Heard::ENDED: onEnded(seat, me); break;
+        case Heard::NOTHING: break;
     }
 }
 
-RoundRecorder::View RoundRecorder::viewOf(IGameManager& seat) const {
-    View view;
+void RoundRecorder::onDeal(IGameManager& seat, int me) {
+    if (!round_.open) {
+        round_.clear();
+        round_.open = true;
+        round_.dealer = indexOf(seat.dealerPosition());
+        if (deck_) {
+            copyCards(*deck_, round_.deck);
+            rememberCards(*deck_);
+        }
+        copyCards(seat.tableCards(), round_.table);
+        round_.tableCards = seat.tableCards();
+    }
+    copyCards(seat.playingCards(), round_.hands[static_cast<std::size_t>(me)]);
+}
+
+void RoundRecorder::onContract(IGameManager& seat) {
+    if (!round_.contract.empty()) return;
     const auto current = seat.currentRound();
-    view.cardPoints = view.trickCounts = view.points = view.totals = view.winners = Json::array();
-    view.trickWinners = Json::object();
-    for (const auto& s : seats()) {
-        view.cardPoints.push_back(RoundUtils::getPointsByPlayerID(s, current.get()));
-        view.trickCounts.push_back(RoundUtils::getTrickCountByPlayerID(s, current.get()));
-        view.points.push_back(RoundUtils::getRoundGamePointsByPlayerID(s, current.get()));
+    if (current) round_.contract = current->type();
+    const std::string declarer = seat.getUserPositionByRole(game::PlayerRole::LIELAIS);
+    round_.hasDeclarer = !declarer.empty() && round_.contract != game::GameType::GALDS;
+    round_.declarer = round_.hasDeclarer ? indexOf(declarer) : -1;
+    for (std::size_t i = 0; i < SEATS; ++i) round_.roles[i] = seat.getPlayerRoleByID(seats()[i]);
+    round_.hasRoles = true;
+}
+
+void RoundRecorder::onBurial(IGameManager& seat, int me) {
+    // The seat's owner has buried by now: the pair is the seat's own two-card trick.
+    const auto current = seat.currentRound();
+    const auto* tricks = RoundUtils::getTricksByPlayerID(seats()[static_cast<std::size_t>(me)], current.get());
+    if (!tricks) return;
+    for (const auto& trick : *tricks) {
+        if (!trick || trick->cardList().size() != 2) continue;
+        round_.buried.clear();
+        for (const auto& pair : trick->cardList()) {
+            const auto* card = pair ? pair->valueAs<game::CardPtr>() : nullptr;
+            round_.buried.push_back(card ? card->get() : nullptr);
+        }
+    }
+}
+
+void RoundRecorder::onMove(IGameManager& seat, int me) {
+    const auto& trick = seat.currentCardsInPlay();
+    const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
+    if (card && *card && trick.back()->id() == seats()[static_cast<std::size_t>(me)]) {
+        round_.plays.emplace_back(me, card->get());
+    } else {
+        std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
+    }
+}
+
+void RoundRecorder::onEnded(IGameManager& seat, int me) {
+    const auto at = static_cast<std::size_t>(me);
+    viewOf(seat, round_.views[at]);
+    if (!round_.ended[at]) {
+        round_.ended[at] = true;
+        ++round_.endedCount;
+    }
+    round_.handsLeft[at] = seat.playingCards();
+    if (!round_.record) round_.record = seat.currentRound();
+    if (round_.endedCount == SEATS) finish();
+}
+
+void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
+    const auto current = seat.currentRound();
+    view.winners.clear();
+    view.trickWinners.clear();
+    for (std::size_t i = 0; i < SEATS; ++i) {
+        const std::string& s = seats()[i];
+        const int index = static_cast<int>(i);
+        view.cardPoints[i] = RoundUtils::getPointsByPlayerID(s, current.get());
+        view.trickCounts[i] = static_cast<int>(RoundUtils::getTrickCountByPlayerID(s, current.get()));
+        view.points[i] = RoundUtils::getRoundGamePointsByPlayerID(s, current.get());
         int total = 0;
         for (const auto& pair : seat.totalGamePoints()) {
             if (pair && pair->id() == s) total = RoundUtils::intOf(pair.get());
         }
-        view.totals.push_back(total);
-        if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(indexOf(s));
-        if (const auto* tricks = RoundUtils::getTricksByPlayerID(s, current.get())) {
-            for (const auto& trick : *tricks) {
-                if (!trick || trick->cardList().size() != 3 || !trick->cardList().front()) continue;
-                const auto* first = trick->cardList().front()->valueAs<game::CardPtr>();
-                if (first && *first) view.trickWinners[(*first)->id()] = indexOf(s);
+        view.totals[i] = total;
+        if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(index);
+        const auto* tricks = RoundUtils::getTricksByPlayerID(s, current.get());
+        if (!tricks) continue;
+        for (const auto& trick : *tricks) {
+            if (!trick || trick->cardList().size() != 3 || !trick->cardList().front()) continue;
+            const auto* first = trick->cardList().front()->valueAs<game::CardPtr>();
+            if (!first || !*first) continue;
+            // A trick led with a card already listed takes over its entry, as a keyed record would.
+            auto known = std::find_if(view.trickWinners.begin(), view.trickWinners.end(),
+                                      [&](const auto& entry) { return sameCard(entry.first, first->get()); });
+            if (known == view.trickWinners.end()) {
+                view.trickWinners.emplace_back(first->get(), index);
+            } else {
+                known->second = index;
             }
         }
     }
-    return view;
 }
 
-namespace {
-
-// The line is written field by field straight to the stream, in the layout of a compact JSON dump:
-// building one object per round cost more than the round's play.
-void writeString(std::ostream& out, const std::string& text) { out << RoundRecorder::Json(text); }
-
-template <class List, class Write>
-void writeArray(std::ostream& out, const List& list, Write write) {
-    out << '[';
-    bool first = true;
-    for (const auto& item : list) {
-        if (!first) out << ',';
-        first = false;
-        write(item);
-    }
-    out << ']';
-}
-
-}  // namespace
-
-void RoundRecorder::writeLine(const Round& done, const View& own, const std::vector<std::string>& bids) {
-    auto& out = out_;
-    const auto json = [&out](const Json& value) { out << value; };
-    const auto text = [&out](const std::string& value) { writeString(out, value); };
-    const auto number = [&out](int value) { out << value; };
-    out << "{\"round\":" << index_ << ",\"dealer\":" << indexOf(done.dealer) << ",\"deck\":" << done.deck;
-    out << ",\"hands\":";
-    writeArray(out, done.hands, json);
-    out << ",\"table\":" << done.table << ",\"bids\":";
-    writeArray(out, bids, text);
-    out << ",\"bidders\":";
-    writeArray(out, done.bidders, number);
-    out << ",\"bid_hands\":";
-    writeArray(out, done.bidHands, text);
-    out << ",\"contract\":";
-    writeString(out, done.contract);
-    out << ",\"declarer\":";
-    if (done.declarer.empty()) {
-        out << "null";
-    } else {
-        out << indexOf(done.declarer);
-    }
-    out << ",\"roles\":" << done.roles << ",\"buried\":" << done.buried << ",\"tricks\":[";
-    for (std::size_t i = 0; i < done.plays.size(); i += 3) {
-        if (i > 0) out << ',';
-        out << "{\"leader\":" << done.plays[i].first << ",\"cards\":[";
-        for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) {
-            if (j > i) out << ',';
-            writeString(out, done.plays[j].second);
-        }
-        out << "],\"winner\":";
-        const auto winner = own.trickWinners.find(done.plays[i].second);
-        if (winner == own.trickWinners.end()) {
-            out << "null";
-        } else {
-            out << *winner;
-        }
-        out << '}';
-    }
-    out << "],\"plays\":";
-    writeArray(out, done.plays, [&out](const auto& play) { writeString(out, play.second); });
-    const View empty;
-    const auto viewAt = [&](int v) -> const View& {
-        const auto it = done.views.find(v);
-        return it == done.views.end() ? empty : it->second;
-    };
-    const std::pair<const char*, Json View::*> fields[] = {{"card_points", &View::cardPoints},
-                                                           {"trick_counts", &View::trickCounts},
-                                                           {"points", &View::points},
-                                                           {"totals", &View::totals},
-                                                           {"winners", &View::winners}};
-    for (const auto& [key, field] : fields) {
-        out << ",\"" << key << "\":[" << viewAt(0).*field << ',' << viewAt(1).*field << ',' << viewAt(2).*field << ']';
-    }
-    out << "}\n";
-}
-
-void RoundRecorder::finish() {
-    Round done = std::move(round_);
-    round_ = Round{};
-    const View& own = done.views.begin()->second;
-    bool complete = true;
+std::string RoundRecorder::faultsOf(const Round& done) const {
     std::string why;
-    for (const auto& [seat, view] : done.views) {
-        if (!(view == own)) {
-            complete = false;
-            why += " seat " + std::to_string(seat) + " disagrees;";
-        }
+    const View& own = done.views[0];
+    for (std::size_t seat = 1; seat < SEATS; ++seat) {
+        if (!(done.views[seat] == own)) why += " seat " + std::to_string(seat) + " disagrees;";
     }
     for (const auto& hand : done.hands) {
-        if (hand.size() != 8) {
-            complete = false;
-            why += " a hand of " + std::to_string(hand.size()) + " cards;";
-        }
+        if (hand.size() != 8) why += " a hand of " + std::to_string(hand.size()) + " cards;";
     }
-    if (done.deck.size() != 26 || done.table.size() != 2) {
-        complete = false;
-        why += " the deck or table is short;";
-    }
+    if (done.deck.size() != 26 || done.table.size() != 2) why += " the deck or table is short;";
     const bool littleContract = done.contract == game::GameType::MAZA_VESK;
     if (done.plays.size() != 24 && !(littleContract && done.plays.size() % 3 == 0 && !done.plays.empty())) {
-        complete = false;
         why += " " + std::to_string(done.plays.size()) + " cards played;";
     }
-    if (done.contract.empty()) {
-        complete = false;
-        why += " no contract;";
-    }
+    if (done.contract.empty()) why += " no contract;";
     if (deck_ && done.record) {
         // The table cards lie aside in the table game and the little contract.
         const bool aside = done.contract == game::GameType::GALDS || littleContract;
         const game::CardVector none;
         const std::string fault = game::RoundAudit::fault(
             {*deck_, *done.record, seats(), done.handsLeft, aside ? done.tableCards : none});
-        if (!fault.empty()) {
-            complete = false;
-            why += " " + fault + ";";
-        }
+        if (!fault.empty()) why += " " + fault + ";";
     }
-
-    std::vector<std::string> bids;
-    for (std::size_t i = 0; i < done.bidders.size(); ++i) {
-        // A bid other than a pass decides the contract, so only the last bid can be one.
-        std::string bid = game::TurnDecisionEvent::PASS;
-        if (i + 1 == done.bidders.size()) {
-            if (done.contract == game::GameType::NORMAL) bid = game::TurnDecisionEvent::TAKE_CARDS;
-            if (done.contract == game::GameType::VESK) bid = game::TurnDecisionEvent::TAKE_VESK;
-            if (littleContract) bid = game::TurnDecisionEvent::TAKE_LITTLE_VESK;
-        }
-        bids.push_back(std::move(bid));
-    }
-    if (!done.declarer.empty() && (done.bidders.empty() || done.bidders.back() != indexOf(done.declarer))) {
-        complete = false;
+    if (done.hasDeclarer && (done.bidders.empty() || done.bidders.back() != done.declarer)) {
         why += " the declarer did not bid last;";
     }
-    writeLine(done, own, bids);
-    if (!complete) {
+    return why;
+}
+
+void RoundRecorder::finish() {
+    const std::string why = faultsOf(round_);
+    writeLine(round_);
+    if (!why.empty()) {
         ++faults_;
         std::cerr << "vesk-selfplay: round " << index_ << " is faulty:" << why << "\n";
     }
     ++index_;
     ++written_;
+    round_.clear();
 }
 
 }  // namespace vesk::tools

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/manager/IGameManager.hpp"
@@ -14,10 +15,10 @@ namespace vesk::tools {
 // Watches the three seats of a game and writes one transcript line a round, once all three have ended it:
 // the deal, the bidding, the contract, the burial, the tricks, and each seat's own record of the result.
 // It checks that the round is complete and that the three records agree.
+// It runs on every seat event of a long self-play, so a round reuses the buffers of the one before: cards are
+// kept as references to the deck's records and the line is built in one string that leaves in one write.
 class RoundRecorder : public platform::Object {
 public:
-    using Json = nlohmann::ordered_json;
-
     // Lines go to `out`; `deck` is the shared deck list (read just after each shuffle).
     RoundRecorder(std::ostream& out, std::shared_ptr<game::CardVector> deck);
 
@@ -35,44 +36,81 @@ public:
     static const std::vector<std::string>& seats();
 
 private:
+    // A card as recorded: the deck's record (cards live as long as the deck), or null for a missing one.
+    using Card = const game::CardVO*;
+    static constexpr std::size_t SEATS = 3;
+
     // One seat's own record of a round's result.
     struct View {
-        Json cardPoints, trickCounts, points, totals, winners, trickWinners;
-        bool operator==(const View&) const = default;
+        std::array<int, SEATS> cardPoints{}, trickCounts{}, points{}, totals{};
+        std::vector<int> winners;  // seat indexes, in seat order
+        std::vector<std::pair<Card, int>> trickWinners;  // a trick's first card and its winner, in seat order
+        bool operator==(const View& other) const;
+        int winnerOf(Card first) const;  // the winner of the trick led with `first`, or -1
     };
     // What is known of the round in progress.
     struct Round {
         bool open = false;
-        std::string dealer;
-        Json deck = Json::array();
-        std::vector<Json> hands = std::vector<Json>(3, Json::array());
-        Json table = Json::array();
+        int dealer = -1;
+        std::vector<Card> deck;
+        std::array<std::vector<Card>, SEATS> hands;
+        std::vector<Card> table;
         std::vector<int> bidders;
         std::vector<std::string> bidHands;
         std::string contract;
-        std::string declarer;
-        Json roles = Json::array();
-        Json buried = Json::array();
-        std::vector<std::pair<int, std::string>> plays;  // seat index and card id, in play order
-        std::map<int, View> views;
-        std::vector<game::CardVector> handsLeft = std::vector<game::CardVector>(3);  // at the round end
+        bool hasDeclarer = false;
+        int declarer = -1;
+        std::array<std::string, SEATS> roles;
+        bool hasRoles = false;
+        std::vector<Card> buried;
+        std::vector<std::pair<int, Card>> plays;  // seat index and card, in play order
+        std::array<View, SEATS> views;
+        std::array<bool, SEATS> ended{};  // whose view is in
+        std::size_t endedCount = 0;
+        std::vector<game::CardVector> handsLeft = std::vector<game::CardVector>(SEATS);  // at the round end
         game::CardVector tableCards;  // the table cards as dealt
         game::RoundPtr record;        // one seat's record of the round, for the audit
+
+        void clear();  // empties the round, keeping what its lists have allocated
+    };
+    // A watched seat: what its events carry as target, and its transcript index once it has a place.
+    struct Watched {
+        const platform::Object* target = nullptr;
+        game::IGameManager* seat = nullptr;
+        std::weak_ptr<game::IGameManager> owner;
+        int index = -1;
     };
 
+    // The seat events the recorder reads.
+    enum class Heard { NOTHING, MOVE, DEAL, BID, CONTRACT, BURIAL, ENDED };
+    static Heard heardOf(const std::string& id);
+
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // records what the seat signals
-    View viewOf(game::IGameManager& seat) const;  // the seat's record of the round just scored
+    void onDeal(game::IGameManager& seat, int me);  // the first seat's deal opens the round
+    void onContract(game::IGameManager& seat);      // the contract, declarer and roles, once a round
+    void onBurial(game::IGameManager& seat, int me);
+    void onMove(game::IGameManager& seat, int me);
+    void onEnded(game::IGameManager& seat, int me);
+    void viewOf(game::IGameManager& seat, View& view) const;  // the seat's record of the round just scored
     void finish();  // checks the round is whole and its views agree, then writes it
-    void writeLine(const Round& done, const View& own, const std::vector<std::string>& bids);  // one transcript line
+    std::string faultsOf(const Round& done) const;  // why the round is not whole; empty when it is
+    void writeLine(const Round& done);  // one transcript line
+    void writeTricks(const Round& done, const View& own);
+    void writeViews(const Round& done);
+    const std::string& bidAt(const Round& done, std::size_t i) const;  // the bid a round's i-th bidder made
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
-    int indexOfSeat(game::IGameManager& seat);    // the same for a watched seat, looked up once
-    static Json idsOf(const game::CardVector& cards);  // the card ids
+    Watched* watchedOf(const platform::Object* target);  // the watched seat behind an event, placed once known
+    static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
+    void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
+    void appendCard(std::string& out, Card card) const;  // the card's id as JSON, "" for a missing card
 
     std::ostream& out_;  // where the transcript goes
     std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
-    std::vector<std::weak_ptr<game::IGameManager>> watched_;  // the seats listened to
-    std::vector<std::pair<const game::IGameManager*, int>> seatIndex_;  // a watched seat to its index
+    std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
+    std::string line_;  // the line being written, reused
+    // Each deck card's id as JSON text; the record is held so that its address stays its own.
+    std::unordered_map<Card, std::pair<game::CardPtr, std::string>> cardText_;
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written
     long faults_ = 0;  // rounds found broken

@@ -67,7 +67,7 @@ int SelfPlay::run(const SelfPlayOptions& options, std::ostream& out) {
     game->addUser(human);
     players->setCurrentGame(game);
 
-    RoundRecorder::Json header;
+    nlohmann::ordered_json header;
     header["game"] = {{"format", 2},
                       {"seed", options.seed},
                       {"seats", RoundRecorder::seats()},

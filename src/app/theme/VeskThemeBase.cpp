@@ -79,6 +79,8 @@ namespace {
 // Nine-slice grids of the button pictures and of the small drawn backgrounds.
 const Rectangle kButtonGrid(3, 3, 38, 16);
 const Rectangle kSmallGrid(5, 5, 25, 10);
+// Room beside a tutorial button's label, in points.
+constexpr double kTutorialButtonSidePadding = 10;
 
 // The class's provider, made when the theme first asks for it.
 Provider& providerOf(Provider& slot) {
@@ -115,7 +117,8 @@ void pictureButton(VeskThemeBase::Context& c, platform::Button& b, const std::st
     }
 }
 
-// A tutorial button: the drawn faces as nine-slices, pressed sharing one.
+// A tutorial button: the drawn faces as nine-slices, pressed sharing one. The label keeps clear of the face's
+// edges by more at the sides, so that a long label (Latvian "Atpakaļ") still sits inside its button.
 void tutorialButton(VeskThemeBase::Context& c, platform::Button& b, const std::string& up, const std::string& down) {
     b.setDefaultSkin(c.scale9(up, kSmallGrid));
     auto pressed = c.scale9(down, kSmallGrid);
@@ -123,6 +126,8 @@ void tutorialButton(VeskThemeBase::Context& c, platform::Button& b, const std::s
     b.setHoverSkin(pressed);
     b.setDefaultLabelFormat(c.format("tutorialButton"));
     b.setPadding(5);
+    b.setPaddingLeft(kTutorialButtonSidePadding);
+    b.setPaddingRight(kTutorialButtonSidePadding);
 }
 
 // A game-screen tab button: a three-slice skin with its icon at the right, no label.

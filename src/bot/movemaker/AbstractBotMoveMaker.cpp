@@ -1,6 +1,7 @@
 #include "bot/movemaker/AbstractBotMoveMaker.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "bot/BotRandom.hpp"
@@ -24,11 +25,16 @@ bool beats(const CardPtr& first, const CardPtr& second) { return CardInfo::isCar
 
 bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 
+// Whether `other` is a trump that beats `card`.
+bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
+
 bool plainOfSuit(const CardPtr& card, std::string_view suit) { return card && !trump(card) && card->suit() == suit; }
 
 template <class Pred>
 CardVector keep(const CardVector& source, Pred pred) {
+    // The policies chain these filters on every move: one allocation each, never a regrowth.
     CardVector out;
+    out.reserve(source.size());
     for (const auto& card : source) {
         if (card && pred(card)) out.push_back(card);
     }
@@ -176,20 +182,28 @@ CardVector AbstractBotMoveMaker::getNeedlesCards(const CardVector& source) const
     return getCardsByType({CardList::KING, CardList::CARD_9}, source);
 }
 
+namespace {
+
+// The cards of the source whose points are the best by `better` among its cards; missing cards are skipped.
+template <class Better>
+CardVector extremePointCards(const CardVector& source, Better better) {
+    const game::CardVO* best = nullptr;
+    for (const auto& card : source) {
+        if (card && (!best || better(card->points(), best->points()))) best = card.get();
+    }
+    if (!best) return {};
+    const unsigned points = best->points();
+    return keep(source, [&](const CardPtr& card) { return card->points() == points; });
+}
+
+}  // namespace
+
 CardVector AbstractBotMoveMaker::getLeastPointCards(const CardVector& source) const {
-    CardVector present = keep(source, [](const CardPtr&) { return true; });
-    if (present.empty()) return {};
-    unsigned least = present.front()->points();
-    for (const auto& card : present) least = std::min(least, card->points());
-    return keep(present, [&](const CardPtr& card) { return card->points() == least; });
+    return extremePointCards(source, std::less<unsigned>());
 }
 
 CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) const {
-    CardVector present = keep(source, [](const CardPtr&) { return true; });
-    if (present.empty()) return {};
-    unsigned most = present.front()->points();
-    for (const auto& card : present) most = std::max(most, card->points());
-    return keep(present, [&](const CardPtr& card) { return card->points() == most; });
+    return extremePointCards(source, std::greater<unsigned>());
 }
 
 CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
@@ -275,18 +289,6 @@ bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_v
     });
 }
 
-bool AbstractBotMoveMaker::isCardStrongerAs(const CardPtr& card, std::string_view cardType,
-                                            std::string_view cardSuit) const {
-    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
-    return other && beats(card, other);
-}
-
-bool AbstractBotMoveMaker::isCardWeakerAs(const CardPtr& card, std::string_view cardType,
-                                          std::string_view cardSuit) const {
-    const CardPtr other = getCardByTypeAndSuit(cardType, cardSuit);
-    return other && !beats(card, other);
-}
-
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
     return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
 }
@@ -297,27 +299,26 @@ bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
            isCardInHandsOfOpponents(CardList::ACE, SuitList::DIAMOND);
 }
 
-CardVector AbstractBotMoveMaker::getThrumsStrongerAs(const CardPtr& card) const {
-    if (!trump(card)) return {};
-    return keep(cardList, [&](const CardPtr& other) { return trump(other) && beats(other, card); });
+bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
+    // A card is one record for the app's life, so a deck card is found in a list by identity.
+    return !contains(currentHandCards, card) && !contains(knownCards, card);
 }
+
+// The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
 
 bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const {
     const CardPtr card = getCardByTypeAndSuit(type, suit);
     if (!trump(card)) return true;
-    const CardVector stronger = getThrumsStrongerAs(card);
-    return std::any_of(stronger.begin(), stronger.end(), [&](const CardPtr& other) {
-        return isCardInHandsOfOpponents(other->type(), other->suit());
+    return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
+        return trumpOver(other, card) && opponentsMayHold(other.get());
     });
 }
 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
-    unsigned count = 0;
-    for (const auto& other : getThrumsStrongerAs(card)) {
-        if (!isCardInHandsOfOpponents(other->type(), other->suit())) ++count;
-    }
-    return count;
+    return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
+        return trumpOver(other, card) && !opponentsMayHold(other.get());
+    }));
 }
 
 unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const CardVector& source) const {
@@ -329,7 +330,8 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
     const bool trumps = suit == SuitList::DIAMOND;
     auto counts = [&](const CardPtr& card) { return trumps ? trump(card) : plainOfSuit(card, suit); };
     // Table cards are known cards too: count each card once.
-    std::vector<const game::CardVO*> seen;
+    auto& seen = seenScratch;
+    seen.clear();
     for (const CardVector* list : {&currentHandCards, &currentTableCards, &knownCards}) {
         for (const auto& card : *list) {
             if (counts(card) && std::find(seen.begin(), seen.end(), card.get()) == seen.end()) {
@@ -372,9 +374,12 @@ CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source
 CardPtr AbstractBotMoveMaker::getTrumphAttackingCard(const CardVector& trumphs) const {
     const bool topIsSafe = !arePlatieInHandsOfOpponents() ||
                            !hasOpponentsStrongerTrumphAs(CardList::ACE, SuitList::DIAMOND);
+    // The two deck cards every candidate is measured against, looked up once.
+    const CardPtr ace = getCardByTypeAndSuit(CardList::ACE, SuitList::DIAMOND);
+    const CardPtr jack = getCardByTypeAndSuit(CardList::JACK, SuitList::DIAMOND);
     const CardVector candidates = keep(trumphs, [&](const CardPtr& card) {
-        if (isCardStrongerAs(card, CardList::ACE, SuitList::DIAMOND)) return true;
-        return topIsSafe && isCardWeakerAs(card, CardList::JACK, SuitList::DIAMOND);
+        if (ace && beats(card, ace)) return true;
+        return topIsSafe && jack && !beats(card, jack);
     });
     if (candidates.size() == 1) return candidates.front();
     return getWeakestThrump(candidates);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bot/movemaker/IVeskBotMoveMaker.hpp"
 #include "game/vo/CardVO.hpp"
@@ -111,16 +112,10 @@ protected:
     game::CardPtr getCardByTypeAndSuit(std::string_view type, std::string_view suit) const;
     // Whether the list holds the card of that type and suit.
     bool isCardAvailiable(std::string_view type, std::string_view suit, const game::CardVector& source) const;
-    // Whether `card` beats the deck card of that type and suit; false when there is none.
-    bool isCardStrongerAs(const game::CardPtr& card, std::string_view cardType, std::string_view cardSuit) const;
-    // Whether `card` does not beat the deck card of that type and suit; false when there is none.
-    bool isCardWeakerAs(const game::CardPtr& card, std::string_view cardType, std::string_view cardSuit) const;
     // Whether the card is neither in the own hand nor among the known cards.
     bool isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const;
     // Whether any of the king, 10 and ace of diamonds may still be with the opponents.
     bool arePlatieInHandsOfOpponents() const;
-    // The deck's trumps that beat a trump; empty for a plain card or none.
-    game::CardVector getThrumsStrongerAs(const game::CardPtr& card) const;
     // Whether a trump that beats this one may still be with the opponents; true for a plain or unknown card.
     bool hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const;
     // For a trump: the trumps that beat it and are in the own hand or known; else the trumps not yet seen.
@@ -182,6 +177,13 @@ protected:
     game::CardVector cardList;
     // The contract of the round.
     std::string gameType;
+
+private:
+    // Whether the deck card is neither in the own hand nor among the known cards.
+    bool opponentsMayHold(const game::CardVO* card) const;
+
+    // The distinct cards a count has met, kept between calls so that counting allocates nothing.
+    mutable std::vector<const game::CardVO*> seenScratch;
 };
 
 }  // namespace vesk::bot

@@ -1,5 +1,6 @@
 #include "game/connection/LocalConnection.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "foundation/injection/Injector.hpp"
@@ -71,20 +72,25 @@ void LocalConnection::disconnectFromServer() { raise(GameConnectionEvent::DISCON
 void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
-    const UserList users = *gameInfo->userList();
-    for (const auto& user : users) {
-        if (user && user->userID() != msg->sender()) raise(GameConnectionEvent::MESSAGE_RECIEVED, msg);
-    }
+    // One delivery per other user of the list as it is now: a delivery may change the list.
+    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
+                                     [&msg](const UserPtr& user) { return user && user->userID() != msg->sender(); });
+    deliver(msg, count);
 }
 
 void LocalConnection::sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
     msg->setReciever(id);
-    const UserList users = *gameInfo->userList();
-    for (const auto& user : users) {
-        if (user && user->userID() == id) raise(GameConnectionEvent::MESSAGE_RECIEVED, msg);
-    }
+    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
+                                     [&id](const UserPtr& user) { return user && user->userID() == id; });
+    deliver(msg, count);
+}
+
+void LocalConnection::deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times) {
+    if (times <= 0) return;
+    const platform::Data data = msg;
+    for (std::ptrdiff_t i = 0; i < times; ++i) raise(GameConnectionEvent::MESSAGE_RECIEVED, data);
 }
 
 void LocalConnection::destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ public:
 private:
     // Raises an id on the own signal with the transport as target.
     void raise(const std::string& id, const platform::Data& data = {});
+    // Raises "GameConnectionEvent.MESSAGE_RECIEVED" with the message that many times.
+    void deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times);
 
     GamePtr gameInfo;                                    // the game, given at construction
     std::shared_ptr<GameController> gameController;      // the game service, looked up when connecting

@@ -5,9 +5,36 @@
 
 namespace vesk::game {
 
+namespace {
+
+// The cards' names compared by their places in the orders, which every card of the deck has; a name outside
+// the orders (a hand-made card) is compared as a name.
+bool sameSuit(const CardVO& a, const CardVO& b) {
+    return a.suitIndex() >= 0 ? a.suitIndex() == b.suitIndex() : a.suit() == b.suit();
+}
+
+bool sameRank(const CardVO& a, const CardVO& b) {
+    return a.rankIndex() >= 0 ? a.rankIndex() == b.rankIndex() : a.type() == b.type();
+}
+
+bool suitStronger(const CardVO& a, const CardVO& b) {
+    if (a.suitIndex() >= 0 && b.suitIndex() >= 0) return a.suitIndex() < b.suitIndex();
+    return SuitList::isSuitStrongerAs(a.suit(), b.suit());
+}
+
+bool rankStronger(const CardVO& a, const CardVO& b) {
+    if (a.rankIndex() >= 0 && b.rankIndex() >= 0) return a.rankIndex() < b.rankIndex();
+    return CardList::isCardStrongerAs(a.type(), b.type());
+}
+
+}  // namespace
+
 bool CardInfo::isTrump(const CardVO* card) {
     if (card == nullptr) return false;
-    return card->suit() == SuitList::DIAMOND || card->type() == CardList::JACK || card->type() == CardList::QUEEN;
+    static const int diamond = SuitList::suitIndex(SuitList::DIAMOND);
+    static const int jack = CardList::rankIndex(CardList::JACK);
+    static const int queen = CardList::rankIndex(CardList::QUEEN);
+    return card->suitIndex() == diamond || card->rankIndex() == jack || card->rankIndex() == queen;
 }
 
 bool CardInfo::compare(const CardVO* first, const CardVO* second, bool orderPlainSuits) {
@@ -16,12 +43,12 @@ bool CardInfo::compare(const CardVO* first, const CardVO* second, bool orderPlai
     const bool secondTrump = isTrump(second);
     if (firstTrump != secondTrump) return firstTrump;
     if (firstTrump) {
-        if (first->type() == second->type()) return SuitList::isSuitStrongerAs(first->suit(), second->suit());
-        return CardList::isCardStrongerAs(first->type(), second->type());
+        if (sameRank(*first, *second)) return suitStronger(*first, *second);
+        return rankStronger(*first, *second);
     }
-    if (first->suit() == second->suit()) return CardList::isCardStrongerAs(first->type(), second->type());
+    if (sameSuit(*first, *second)) return rankStronger(*first, *second);
     // A plain card of another suit never wins a trick; hands still order the plain suits.
-    return orderPlainSuits && SuitList::isSuitStrongerAs(first->suit(), second->suit());
+    return orderPlainSuits && suitStronger(*first, *second);
 }
 
 bool CardInfo::isCardStrongerAs(const CardVO* first, const CardVO* second) { return compare(first, second, false); }
@@ -39,7 +66,7 @@ bool CardInfo::follows(const CardVO* card, const CardVO* led) {
     if (card == nullptr || led == nullptr) return false;
     const bool ledTrump = isTrump(led);
     if (isTrump(card) != ledTrump) return false;
-    return ledTrump || card->suit() == led->suit();
+    return ledTrump || sameSuit(*card, *led);
 }
 
 bool CardInfo::containsNeededCard(const CardVO* led, std::span<const CardPtr> hand) {
@@ -67,6 +94,7 @@ std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
 
 CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
     CardVector allowed;
+    allowed.reserve(hand.size());
     const bool mustFollow = containsNeededCard(led, hand);
     for (const auto& card : hand) {
         if (card && (!mustFollow || follows(card.get(), led))) allowed.push_back(card);

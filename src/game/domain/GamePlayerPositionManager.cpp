@@ -45,30 +45,32 @@ int GamePlayerPositionManager::indexOf(const UserPtr& user) const {
     return -1;
 }
 
-std::string GamePlayerPositionManager::seatOfIndex(int index) const {
+const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
     const auto& user = (*players_)[static_cast<std::size_t>(index)];
-    return user ? getPlayersPositonByID(user->userID()) : std::string();
+    return user ? getPlayersPositonByID(user->userID()) : PlayerPositions::canonical({});
 }
 
-std::string GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
+const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
     const int index = indexOf(userAt(seat));
-    if (index < 0) return {};
+    if (index < 0) return PlayerPositions::canonical({});
     const int count = static_cast<int>(players_->size());
     return seatOfIndex((index + 1) % count);
 }
 
-std::string GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
+const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
     const int index = indexOf(userAt(seat));
-    if (index < 0) return {};
+    if (index < 0) return PlayerPositions::canonical({});
     const int count = static_cast<int>(players_->size());
     return seatOfIndex((index + count - 1) % count);
 }
 
-std::string GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
-    const auto pair = foundation::KeyPairVO::find(playerPositions_, userID);
-    if (!pair) return {};
-    const auto* seat = pair->valueAs<std::string>();
-    return seat != nullptr ? *seat : std::string();
+const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
+    for (const auto& pair : playerPositions_) {
+        if (!pair || pair->id() != userID) continue;
+        const auto* seat = pair->valueAs<std::string>();
+        return PlayerPositions::canonical(seat != nullptr ? *seat : std::string_view());
+    }
+    return PlayerPositions::canonical({});
 }
 
 std::string GamePlayerPositionManager::getPlayersIDByPosition(const std::string& seat) const {
@@ -83,7 +85,7 @@ std::string GamePlayerPositionManager::getPlayerNickByPosition(const std::string
 
 void GamePlayerPositionManager::setDealer(const std::string& seat) {
     dealer_ = seat;
-    const std::string next = getNextPlayersPositionFrom(seat);
+    const std::string& next = getNextPlayersPositionFrom(seat);
     setStartPayer(next);
     setCurrentPayer(next);
 }

@@ -19,12 +19,13 @@ public:
     // Forgets the previous users, seats the list's users FIRST, SECOND, THIRD and makes FIRST the dealer.
     void initUsers(const std::shared_ptr<UserList>& players);
 
+    // Seats are handed out as the process's one copy of each seat id.
     // The seat after `seat` by the user list; empty for a seat without a user.
-    std::string getNextPlayersPositionFrom(const std::string& seat) const;
+    const std::string& getNextPlayersPositionFrom(const std::string& seat) const;
     // The seat before `seat` by the user list; empty for a seat without a user.
-    std::string getPreviousPlayersPositionFrom(const std::string& seat) const;
+    const std::string& getPreviousPlayersPositionFrom(const std::string& seat) const;
     // The seat of the user with that transport address; empty when none.
-    std::string getPlayersPositonByID(const std::string& userID) const;
+    const std::string& getPlayersPositonByID(const std::string& userID) const;
     // The transport address of the seat's user; empty when none.
     std::string getPlayersIDByPosition(const std::string& seat) const;
     // The nick of the seat's user; empty when none.
@@ -59,7 +60,7 @@ private:
     // Index of the user in the list by userID, or -1.
     int indexOf(const UserPtr& user) const;
     // The seat of the user at an index of the list.
-    std::string seatOfIndex(int index) const;
+    const std::string& seatOfIndex(int index) const;
 
     std::shared_ptr<UserList> players_;  // the game's users, in seat order
     PairList playerPositions_;  // (seat, user) pairs

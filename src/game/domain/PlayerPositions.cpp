@@ -4,6 +4,14 @@ namespace vesk::game {
 
 bool PlayerPositions::isPosition(std::string_view seat) { return seat == FIRST || seat == SECOND || seat == THIRD; }
 
+const std::string& PlayerPositions::canonical(std::string_view seat) {
+    static const std::string none;
+    if (seat == FIRST) return FIRST;
+    if (seat == SECOND) return SECOND;
+    if (seat == THIRD) return THIRD;
+    return none;
+}
+
 const std::string& PlayerPositions::getNextPositionFromPosition(std::string_view seat) {
     if (seat == FIRST) return SECOND;
     if (seat == SECOND) return THIRD;

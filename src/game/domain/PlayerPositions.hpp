@@ -15,6 +15,10 @@ public:
     // Whether the text is one of the three seat ids.
     static bool isPosition(std::string_view seat);
 
+    // The process's one copy of a seat id (so it can be handed out by reference), or an empty text for a text
+    // that is no seat id.
+    static const std::string& canonical(std::string_view seat);
+
     // The seat after `seat`; FIRST for a text that is no seat id.
     static const std::string& getNextPositionFromPosition(std::string_view seat);
 

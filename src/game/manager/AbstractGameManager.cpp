@@ -82,8 +82,8 @@ const std::string* interned(const std::string& id) {
 
 }  // namespace
 
-void AbstractGameManager::raise(const std::string& id, const platform::Data& data) {
-    queued_.push_back({interned(id), data});
+void AbstractGameManager::raise(const std::string& id, platform::Data data) {
+    queued_.push_back({interned(id), std::move(data)});
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -248,7 +248,7 @@ void AbstractGameManager::onGame(const std::string&, platform::Object*, const pl
 void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!isActive() || !msg) return;
     // Only the game's seats are heard, whatever they ask.
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
     if (msg->type() == MessageType::COMMAND) {
         onCommandArrived(seat, *msg);

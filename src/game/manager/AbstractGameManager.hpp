@@ -47,13 +47,13 @@ public:
     void onInitReady() override;
 
     // ---- IGameManager: reading the seat --------------------------------------------------------------------------
-    std::string getPlayerPositionByID(const std::string& userID) const override;
+    const std::string& getPlayerPositionByID(const std::string& userID) const override;
     std::string getPlayerRoleByID(const std::string& seat) const override;
     bool isCardAllowed(const CardPtr& card) const override;
     unsigned getTablePositionByUserID(const std::string& seat) const override;
-    std::string getCurrentHand() const override;
+    const std::string& getCurrentHand() const override;
     std::string getPlayerNickByPosition(const std::string& seat) const override;
-    std::string getUserPositionByRole(const std::string& role) const override;
+    const std::string& getUserPositionByRole(const std::string& role) const override;
     const PairList& totalGamePoints() const override;
     RoundPtr currentRound() const override;
     const CardVector& playingCards() const override;
@@ -64,12 +64,12 @@ public:
     std::string currentState() const override;
     unsigned roundCount() const override;
     const PairList& currentCardsInPlay() const override;
-    std::string playerPosition() const override { return position; }
-    std::string nextPlayerPosition() const override;
-    std::string previousPlayerPosition() const override;
-    std::string dealerPosition() const override;
-    std::string startPlayerPosition() const override;
-    std::string currentPlayerPosition() const override;
+    const std::string& playerPosition() const override { return position; }
+    const std::string& nextPlayerPosition() const override;
+    const std::string& previousPlayerPosition() const override;
+    const std::string& dealerPosition() const override;
+    const std::string& startPlayerPosition() const override;
+    const std::string& currentPlayerPosition() const override;
     int playerTotalPoints() const override;
 
     // Whether a step is held back for the next resumeTrading.
@@ -122,7 +122,7 @@ protected:
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
     // Raises an id on the seat signal with the seat as target, once the current step has returned.
-    void raise(const std::string& id, const platform::Data& data = {});
+    void raise(const std::string& id, platform::Data data = {});
     // Whether the own seat may bid this now; names the reason on stderr when not.
     bool acceptOwnBid(const std::string& decision) const;
     // Whether the seat is set up for a game (init done, not destroyed).
@@ -234,13 +234,13 @@ private:
     // The deck's records of a comma-separated id list; false when an id names no card or a card repeats.
     bool readCardList(const std::string& ids, CardVector& out, std::string& why) const;
     // The seat whose card the trick on the table awaits.
-    std::string expectedMover() const;
+    const std::string& expectedMover() const;
     // Why the card may not come from `seat` now; empty when it may.
     std::string moveFault(const std::string& seat, const CardPtr& card) const;
     // The card that led the trick on the table while it awaits a card; null when the next card leads.
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
-    std::string senderSeat(const CommunicationMessage& msg) const;
+    const std::string& senderSeat(const CommunicationMessage& msg) const;
 
     std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
     CardVector emptyCards_;  // what hand and table read as without round data

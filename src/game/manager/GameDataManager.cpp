@@ -87,11 +87,12 @@ void GameDataManager::addTableCardsToHandAndSort() {
                      [](const CardPtr& a, const CardPtr& b) { return CardSort::before(a, b); });
 }
 
-std::string GameDataManager::getUserPositionByRole(const std::string& role) const {
+const std::string& GameDataManager::getUserPositionByRole(const std::string& role) const {
+    static const std::string none;
     for (const auto& pair : roleList_) {
         if (pair && textOf(pair.get()) == role) return pair->id();
     }
-    return {};
+    return none;
 }
 
 void GameDataManager::startRound(const std::string& type) {
@@ -250,10 +251,10 @@ bool GameDataManager::shouldRoundBeHalted() const {
     return referee_->isGameEnded(currentRound_->type(), currentRound_.get(), getUserPositionByRole(PlayerRole::LIELAIS));
 }
 
-std::string GameDataManager::textOf(const foundation::KeyPairVO* pair) {
-    if (pair == nullptr) return {};
-    const auto* text = pair->valueAs<std::string>();
-    return text != nullptr ? *text : std::string();
+const std::string& GameDataManager::textOf(const foundation::KeyPairVO* pair) {
+    static const std::string none;
+    const auto* text = pair != nullptr ? pair->valueAs<std::string>() : nullptr;
+    return text != nullptr ? *text : none;
 }
 
 }  // namespace vesk::game

@@ -29,7 +29,7 @@ public:
     std::string getPlayersRole(const std::string& player) const override;
     void setPlayersRole(const std::string& player, const std::string& role) override;
     void addTableCardsToHandAndSort() override;
-    std::string getUserPositionByRole(const std::string& role) const override;
+    const std::string& getUserPositionByRole(const std::string& role) const override;
     void startRound(const std::string& type) override;
     void endRound() override;
     void startTurn() override {}
@@ -77,7 +77,7 @@ private:
     };
 
     // The text value of a pair, or the empty text.
-    static std::string textOf(const foundation::KeyPairVO* pair);
+    static const std::string& textOf(const foundation::KeyPairVO* pair);
     // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
     // reads once the round is over.
     void retireCurrentRound();

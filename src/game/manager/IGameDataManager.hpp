@@ -45,7 +45,7 @@ public:
     // Moves the two table cards into the hand and sorts the hand, strongest first.
     virtual void addTableCardsToHandAndSort() = 0;
     // The first seat holding the role, or the empty text.
-    virtual std::string getUserPositionByRole(const std::string& role) const = 0;
+    virtual const std::string& getUserPositionByRole(const std::string& role) const = 0;
     // A new current round of the contract; empties the bids, the tricks and the roles. A scored round that was
     // current stays in the finished rounds without its tricks.
     virtual void startRound(const std::string& type) = 0;

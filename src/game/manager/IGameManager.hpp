@@ -42,7 +42,7 @@ public:
     // Sends the game-ready answer to the two other seats and to itself.
     virtual void startGame() = 0;
     // The seat of the user with that user id; "" when none.
-    virtual std::string getPlayerPositionByID(const std::string& userID) const = 0;
+    virtual const std::string& getPlayerPositionByID(const std::string& userID) const = 0;
     // The seat's role in the current round ("lielais" or "mazais"); "" before roles are set.
     virtual std::string getPlayerRoleByID(const std::string& seat) const = 0;
     // The follow rule for a card of the own hand.
@@ -50,13 +50,13 @@ public:
     // The table place of a seat: 2 for the own seat, 0 for the next seat, 1 for anything else.
     virtual unsigned getTablePositionByUserID(const std::string& seat) const = 0;
     // The bidding hand of the current seat: THIRD for the dealer, FIRST for the start seat, else SECOND.
-    virtual std::string getCurrentHand() const = 0;
+    virtual const std::string& getCurrentHand() const = 0;
     // Sends a chat line to the two other seats.
     virtual void sendSMS(const std::string& text) = 0;
     // The nick of the seat's user; "" when none.
     virtual std::string getPlayerNickByPosition(const std::string& seat) const = 0;
     // The first seat holding the role in the current round; "" when none.
-    virtual std::string getUserPositionByRole(const std::string& role) const = 0;
+    virtual const std::string& getUserPositionByRole(const std::string& role) const = 0;
     // Runs the seat's one held-back step, if any.
     virtual void resumeTrading() = 0;
     // The running game points as (seat, int) pairs, in the order the seats were first scored.
@@ -80,17 +80,17 @@ public:
     // The current trick as (seat, CardPtr) pairs in play order.
     virtual const PairList& currentCardsInPlay() const = 0;
     // The own seat.
-    virtual std::string playerPosition() const = 0;
+    virtual const std::string& playerPosition() const = 0;
     // The seat after the own seat.
-    virtual std::string nextPlayerPosition() const = 0;
+    virtual const std::string& nextPlayerPosition() const = 0;
     // The seat before the own seat.
-    virtual std::string previousPlayerPosition() const = 0;
+    virtual const std::string& previousPlayerPosition() const = 0;
     // The dealer's seat.
-    virtual std::string dealerPosition() const = 0;
+    virtual const std::string& dealerPosition() const = 0;
     // The first bidder from the deal on, then the leader of each trick.
-    virtual std::string startPlayerPosition() const = 0;
+    virtual const std::string& startPlayerPosition() const = 0;
     // The seat whose turn it is, as last stored.
-    virtual std::string currentPlayerPosition() const = 0;
+    virtual const std::string& currentPlayerPosition() const = 0;
     // The own running game points; 0 before any.
     virtual int playerTotalPoints() const = 0;
     // Starts the handshake: the user-init request to the two other seats with two answers counted.

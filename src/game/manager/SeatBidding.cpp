@@ -59,8 +59,8 @@ void AbstractGameManager::dealCards() {
         return;
     }
     CardVector& deck = *deckList;
-    const std::string next = positionManager->getNextPlayersPositionFrom(position);
-    const std::string previous = positionManager->getPreviousPlayersPositionFrom(position);
+    const std::string& next = positionManager->getNextPlayersPositionFrom(position);
+    const std::string& previous = positionManager->getPreviousPlayersPositionFrom(position);
     const std::string nextID = positionManager->getPlayersIDByPosition(next);
     const std::string previousID = positionManager->getPlayersIDByPosition(previous);
 
@@ -96,7 +96,7 @@ void AbstractGameManager::dealCards() {
 }
 
 void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty() || !msg->id()) return;
     if (seat != positionManager->dealer() || !mayTake(phase_, RoundStep::Dealt)) {
         refuse("a deal from a seat that does not deal now", msg.get());
@@ -165,7 +165,7 @@ void AbstractGameManager::addDecision(const std::string& decision) {
 }
 
 void AbstractGameManager::onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty() || !msg->id()) return;
     const std::string decision = msg->dataValue("decision");
     if (!isBid(decision)) {
@@ -214,7 +214,7 @@ void AbstractGameManager::applyBid(const std::string& seat, const std::string& d
 void AbstractGameManager::applyPass(const std::string& seat) {
     const bool own = seat == position;
     const std::string start = positionManager->startPlayer();
-    const std::string next = positionManager->getNextPlayersPositionFrom(seat);
+    const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
     if (next != start) {
         writeLog("user_pass", own ? player->nick() : positionManager->getPlayerNickByPosition(seat));
         if (!isActive()) return;
@@ -256,7 +256,7 @@ void AbstractGameManager::playGame(const std::string& type, const std::string& d
     gameData->startRound(type);
     for (const auto& user : *game->userList()) {
         if (!user) continue;
-        const std::string seat = positionManager->getPlayersPositonByID(user->userID());
+        const std::string& seat = positionManager->getPlayersPositonByID(user->userID());
         const bool isDeclarer = type != GameType::GALDS && seat == declarer;
         gameData->setPlayersRole(seat, isDeclarer ? PlayerRole::LIELAIS : PlayerRole::MAZAIS);
     }
@@ -308,7 +308,7 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
 }
 
 void AbstractGameManager::onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty() || !msg->id()) return;
     if (!mayTake(phase_, RoundStep::Buried) || seat != gameData->getUserPositionByRole(PlayerRole::LIELAIS)) {
         refuse("a burying from a seat that does not bury now", msg.get());

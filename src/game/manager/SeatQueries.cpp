@@ -1,14 +1,15 @@
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CurrentHand.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/manager/AbstractGameManager.hpp"
 #include "game/utils/TrickUtils.hpp"
 
 // What the seat answers about itself and its round.
 namespace vesk::game {
 
-std::string AbstractGameManager::getPlayerPositionByID(const std::string& userID) const {
-    return positionManager ? positionManager->getPlayersPositonByID(userID) : std::string();
+const std::string& AbstractGameManager::getPlayerPositionByID(const std::string& userID) const {
+    return positionManager ? positionManager->getPlayersPositonByID(userID) : PlayerPositions::canonical({});
 }
 
 std::string AbstractGameManager::getPlayerRoleByID(const std::string& seat) const {
@@ -29,7 +30,7 @@ unsigned AbstractGameManager::getTablePositionByUserID(const std::string& seat) 
     return 1;
 }
 
-std::string AbstractGameManager::getCurrentHand() const {
+const std::string& AbstractGameManager::getCurrentHand() const {
     if (!positionManager) return CurrentHand::SECOND;
     const std::string& current = positionManager->currentPlayer();
     if (current == positionManager->dealer()) return CurrentHand::THIRD;
@@ -41,8 +42,8 @@ std::string AbstractGameManager::getPlayerNickByPosition(const std::string& seat
     return positionManager ? positionManager->getPlayerNickByPosition(seat) : std::string();
 }
 
-std::string AbstractGameManager::getUserPositionByRole(const std::string& role) const {
-    return gameData ? gameData->getUserPositionByRole(role) : std::string();
+const std::string& AbstractGameManager::getUserPositionByRole(const std::string& role) const {
+    return gameData ? gameData->getUserPositionByRole(role) : PlayerPositions::canonical({});
 }
 
 const PairList& AbstractGameManager::totalGamePoints() const {
@@ -73,22 +74,24 @@ const PairList& AbstractGameManager::currentCardsInPlay() const {
     return gameData ? gameData->currentCardsInPlay() : emptyPairs_;
 }
 
-std::string AbstractGameManager::nextPlayerPosition() const {
-    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : std::string();
+const std::string& AbstractGameManager::nextPlayerPosition() const {
+    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::previousPlayerPosition() const {
-    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : std::string();
+const std::string& AbstractGameManager::previousPlayerPosition() const {
+    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::dealerPosition() const { return positionManager ? positionManager->dealer() : std::string(); }
-
-std::string AbstractGameManager::startPlayerPosition() const {
-    return positionManager ? positionManager->startPlayer() : std::string();
+const std::string& AbstractGameManager::dealerPosition() const {
+    return positionManager ? positionManager->dealer() : PlayerPositions::canonical({});
 }
 
-std::string AbstractGameManager::currentPlayerPosition() const {
-    return positionManager ? positionManager->currentPlayer() : std::string();
+const std::string& AbstractGameManager::startPlayerPosition() const {
+    return positionManager ? positionManager->startPlayer() : PlayerPositions::canonical({});
+}
+
+const std::string& AbstractGameManager::currentPlayerPosition() const {
+    return positionManager ? positionManager->currentPlayer() : PlayerPositions::canonical({});
 }
 
 int AbstractGameManager::playerTotalPoints() const { return gameData ? gameData->getTotalPlayerPoints(position) : 0; }

@@ -9,6 +9,7 @@
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameState.hpp"
 #include "game/domain/GameTurnEvent.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/manager/AbstractGameManager.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 #include "game/service/GameAssetsController.hpp"
@@ -74,7 +75,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
 }
 
 void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty() || !msg->id()) return;
     const std::string cardID = StringHelper::trim(msg->dataValue("cardID"));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
@@ -99,7 +100,7 @@ void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessa
 
 void AbstractGameManager::onOwnMoveConfirmed() {
     if (gameData->currentCardsInPlay().size() != 3) {
-        const std::string next = positionManager->getNextPlayersPositionFrom(position);
+        const std::string& next = positionManager->getNextPlayersPositionFrom(position);
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, next);
         commandMove(next);
         return;
@@ -130,7 +131,7 @@ void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
 }
 
 void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
@@ -176,7 +177,7 @@ void AbstractGameManager::endRound() {
 }
 
 void AbstractGameManager::onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string seat = senderSeat(*msg);
+    const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
@@ -253,16 +254,18 @@ bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, 
     }
 }
 
-std::string AbstractGameManager::expectedMover() const {
-    if (!positionManager || !gameData) return {};
+const std::string& AbstractGameManager::expectedMover() const {
+    const std::string& none = PlayerPositions::canonical({});
+    if (!positionManager || !gameData) return none;
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (inPlay.empty()) return positionManager->startPlayer();
-    if (inPlay.size() >= 3 || !inPlay.back()) return {};
+    if (inPlay.size() >= 3 || !inPlay.back()) return none;
     return positionManager->getNextPlayersPositionFrom(inPlay.back()->id());
 }
 
-std::string AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
-    const std::string seat = positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : std::string();
+const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
+    const std::string& seat =
+        positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : PlayerPositions::canonical({});
     if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
     return seat;
 }
@@ -271,7 +274,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (seat == position) return "it claims to come from this seat";
     if (seat != expectedMover()) return "it is not the turn of " + seat;
-    const std::string other = positionManager->getNextPlayersPositionFrom(seat) == position
+    const std::string& other = positionManager->getNextPlayersPositionFrom(seat) == position
                                   ? positionManager->getPreviousPlayersPositionFrom(seat)
                                   : positionManager->getNextPlayersPositionFrom(seat);
     const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;

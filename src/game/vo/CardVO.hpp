@@ -22,11 +22,15 @@ public:
 
     // A SuitList name.
     const std::string& suit() const { return suit_; }
-    void setSuit(std::string value) { suit_ = std::move(value); }
+    void setSuit(std::string value);
+    // The suit's place in SuitList's order, or -1 for a name outside it: the rules compare cards by these.
+    int suitIndex() const { return suitIndex_; }
 
     // The rank, a CardList name.
     const std::string& type() const { return type_; }
-    void setType(std::string value) { type_ = std::move(value); }
+    void setType(std::string value);
+    // The rank's place in CardList's order, or -1 for a name outside it.
+    int rankIndex() const { return rankIndex_; }
 
     // Card points: ace 11, 10 10, king 4, queen 3, jack 2, others 0.
     unsigned points() const { return points_; }
@@ -42,6 +46,8 @@ public:
 private:
     std::string suit_;  // a SuitList value
     std::string type_;  // a CardList rank
+    int suitIndex_ = -1;  // of suit_
+    int rankIndex_ = -1;  // of type_
     std::shared_ptr<platform::Texture> img_;  // the face, once the deck step set it
     unsigned points_ = 0;  // card points
 };

@@ -137,6 +137,11 @@ double BootstrapPanelBase::closedX() const {
     return position_ == LEFT ? -w() : app::AppConstants::stageWidth();
 }
 
+double BootstrapPanelBase::openReach() const {
+    const double width = std::isnan(w()) ? 0.0 : w();
+    return width + (hideButton_ ? hideButton_->actualWidth() : 0.0);
+}
+
 void BootstrapPanelBase::stopTween() {
     if (!tween_) return;
     platform::Juggler::main().remove(tween_.get());

@@ -56,6 +56,8 @@ public:
     // The x of the open and the closed place of the current side.
     double openX() const;
     double closedX() const;
+    // How far the open drawer reaches in from its screen edge, its handle included.
+    double openReach() const;
 
     // Stops the slide and disposes the buttons, the backgrounds and the handle.
     void dispose() override;

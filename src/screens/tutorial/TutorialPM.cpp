@@ -24,6 +24,8 @@ using vesk::game::PlayerPositions;
 namespace {
 
 constexpr double ARROW_ANGLE_FIRST = -40;
+// Space kept between the open drawer's handle and the bidding dialog, and between the dialog and the screen edge.
+constexpr double POPUP_GAP = 5;
 
 std::shared_ptr<platform::DisplayObject> shared(platform::DisplayObject& object) {
     return std::static_pointer_cast<platform::DisplayObject>(object.sharedSelf());
@@ -211,6 +213,22 @@ void TutorialPM::updateBootstrapPosition(unsigned step) {
     drawer->setY(std::floor(viewHeight / 2) - std::floor(drawer->height() / 2));
 }
 
+void TutorialPM::placeDecisionPopup() {
+    auto tv = tutorialView();
+    auto drawer = tv ? tv->bootstrap() : nullptr;
+    auto popup = view_ ? view_->decisionPopup() : nullptr;
+    auto* frame = popup ? dynamic_cast<app::AbstractPopup*>(&popup->display()) : nullptr;
+    if (!drawer || !frame) return;
+    // The dialog stays centred where the drawer leaves it room (wide screens); on a narrow one it moves right
+    // until the drawer's handle no longer covers its edge, never past the screen's right edge.
+    const double stageWidth = app::AppConstants::stageWidth();
+    const double reach = drawer->openReach() + POPUP_GAP;
+    // Step 6 opens the drawer at the left edge.
+    double x = std::max(frame->popupX(), reach);
+    x = std::min(x, std::max(0.0, stageWidth - frame->frameWidth() - POPUP_GAP));
+    frame->setX(std::ceil(x));
+}
+
 // --- The steps ------------------------------------------------------------------------------------------------
 
 void TutorialPM::updateCoverSize(unsigned step) {
@@ -252,6 +270,7 @@ void TutorialPM::updateCoverSize(unsigned step) {
             break;
         case 6:
             if (auto popup = view_->decisionPopup()) {
+                placeDecisionPopup();
                 hole = boundsOf(popup->display());
                 hole.y = 15;
             }

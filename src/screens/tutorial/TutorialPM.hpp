@@ -86,6 +86,8 @@ private:
     void setUpStep(unsigned step);
     void cleanStep(unsigned step);
     void updateBootstrapPosition(unsigned step);
+    // Moves the bidding dialog out from under the drawer that step 6 opens beside it.
+    void placeDecisionPopup();
     void onExitButton();
 
     // --- The script -------------------------------------------------------------------------------------------

@@ -18,7 +18,8 @@ namespace {
 const std::filesystem::path kContent = std::filesystem::path(VESK_SOURCE_DIR) / "content";
 
 const std::vector<std::string> kStyleIds = {
-    "alert_message", "alert_title", "bootstrapHeadline", "bootstrapText", "copyright", "gameMenuButton",
+    "advertisementHeadline", "advertisementText", "alert_message", "alert_title", "bootstrapHeadline", "bootstrapText",
+    "copyright", "gameMenuButton",
     "hintBoxPlayerName", "hintBoxPlayerNameSelected", "inboxListMessage", "inboxListNick", "infoPanelLabel",
     "infoPanelLabelValue", "labelRight", "menuButton", "pointBoxFieldCenter", "pointBoxRowBlack", "pointBoxRowWhite",
     "popupTitle", "resultSentence", "resultTable", "rulesBackButton", "rulesBackButtonOver", "rulesCardValueTableLabel",
@@ -29,7 +30,7 @@ const std::vector<std::string> kStyleIds = {
 const std::vector<std::string> kCollections = {
     "mainMenu", "gameMenu", "disclaimer", "gameLogin", "multiplayer_game", "general", "gamePointBox",
     "turn_decision", "info_panel", "result_table", "result", "log", "movement_info", "card_labels", "rules",
-    "mini_rules", "about", "settings", "info_popup_msg", "tutorial"};
+    "mini_rules", "about", "settings", "info_popup_msg", "advertisement", "tutorial"};
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

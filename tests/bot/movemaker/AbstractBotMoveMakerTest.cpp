@@ -148,6 +148,24 @@ TEST_F(AbstractBotMoveMakerTest, KnownCardsAreSortedBySeatAndCountDownTheTrumps)
     EXPECT_EQ(maker.thrumphsInPlay, 14u);
 }
 
+TEST_F(AbstractBotMoveMakerTest, APolicySetUpAgainAfterDestroyKnowsNothingOfItsLastRound) {
+    // A seat keeps one policy of each kind for the whole game, so the next round must start from nothing.
+    maker.look(cards({"queen_spade", "ace_club"}), cards({"9_club"}));
+    for (const char* card : {"ace_diamond", "10_diamond", "king_diamond"}) maker.addKnownCard(NEXT, deck[card]);
+    maker.addKnownCard(PREV, deck["queen_club"]);
+    ASSERT_FALSE(maker.arePlatieInHandsOfOpponents());
+
+    maker.destroy();
+    SetUp();
+    EXPECT_TRUE(maker.knownCards.empty());
+    EXPECT_TRUE(maker.nextPlayerUsedCards.empty());
+    EXPECT_TRUE(maker.previousPlayerUsedCards.empty());
+    EXPECT_EQ(maker.thrumphsInPlay, 14u);
+    EXPECT_TRUE(maker.arePlatieInHandsOfOpponents());
+    EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_diamond"]), 0u);
+    EXPECT_EQ(maker.getCard(cards({"9_club", "ace_heart"}), cards({"king_heart"})), deck["ace_heart"]);
+}
+
 TEST_F(AbstractBotMoveMakerTest, CardsLeftOnOtherHandsCountEachSeenCardOnce) {
     maker.look(cards({"ace_heart", "10_heart", "queen_heart"}), cards({"king_heart"}));
     maker.addKnownCard(PREV, deck["king_heart"]);  // the table card is also a known card

@@ -9,6 +9,7 @@
 #include "game/support/TestDeck.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/SuitList.hpp"
+#include "game/vo/CardVO.hpp"
 
 namespace vesk::game {
 namespace {
@@ -174,6 +175,30 @@ TEST(CardInfoTest, NameOrdersOfRanksAndSuits) {
     for (const auto& c : suits) {
         EXPECT_EQ(SuitList::isSuitStrongerAs(c.first, c.second), c.stronger) << c.first << " vs " << c.second;
     }
+}
+
+// The rules compare cards by their names' places in the orders: a card renamed after it was made, and cards
+// whose names are outside the orders, must compare as their names do.
+TEST(CardInfoTest, CardsCompareByTheirCurrentNamesAlsoOutsideTheOrders) {
+    CardVO seven("7_club", "club", "7");
+    CardVO king("king_club", "club", "king");
+    EXPECT_TRUE(CardInfo::isCardStrongerAs(&king, &seven));
+    seven.setSuit("diamond");  // now a trump
+    EXPECT_TRUE(CardInfo::isTrump(&seven));
+    EXPECT_TRUE(CardInfo::isCardStrongerAs(&seven, &king));
+    EXPECT_FALSE(CardInfo::follows(&king, &seven));
+    seven.setType("queen");
+    seven.setSuit("club");
+    EXPECT_TRUE(CardInfo::isTrump(&seven));
+
+    CardVO starA("1_star", "star", "1");
+    CardVO starB("2_star", "star", "2");
+    CardVO moon("1_moon", "moon", "1");
+    EXPECT_TRUE(CardInfo::follows(&starA, &starB));   // one unlisted suit
+    EXPECT_FALSE(CardInfo::follows(&moon, &starB));   // two unlisted suits
+    EXPECT_FALSE(CardInfo::isCardStrongerAs(&starA, &starB));  // unlisted ranks never stand above
+    EXPECT_FALSE(CardInfo::isCardStrongerAs(&king, &starA));  // a plain card of another suit never wins
+    EXPECT_TRUE(CardInfo::isAbsoluteCardStrongerAs(&king, &starA));    // a listed suit orders above an unlisted
 }
 
 }  // namespace

@@ -62,6 +62,18 @@ TEST_P(TutorialScreenshotTest, EveryStepInEveryLanguage) {
         useLanguage(code);
         open();
         ASSERT_TRUE(view);
+        {
+            // Every button's label keeps clear of its face's edges, whatever the language's longest label.
+            auto& drawer = *view->bootstrap();
+            for (const auto& button : {drawer.btnPrevious(), drawer.btnNext(), drawer.btnEnd()}) {
+                SCOPED_TRACE(button->label());
+                ASSERT_TRUE(button->labelTextRenderer());
+                const auto label = button->labelTextRenderer()->getBounds(button.get());
+                EXPECT_GT(label.width, 0.0);
+                EXPECT_GE(label.x, 8.0) << "the label runs into the left edge";
+                EXPECT_GE(button->actualWidth() - label.right(), 8.0) << "the label runs into the right edge";
+            }
+        }
         for (unsigned step = 1; step <= TutorialPM::TOTAL_STEPS; ++step) {
             SCOPED_TRACE(step);
             ASSERT_EQ(pm->currentStep(), step);
@@ -77,6 +89,13 @@ TEST_P(TutorialScreenshotTest, EveryStepInEveryLanguage) {
             const auto hole = pm->coverInfo();
             EXPECT_GE(hole.x, -0.5);
             EXPECT_LE(hole.right(), w + 0.5) << "the hole stays on the screen";
+            if (step == 6) {
+                // The open drawer, its handle included, leaves the bidding dialog clear, and the hole follows it.
+                const auto dialog = view->decisionPopup()->display().getBounds(nullptr);
+                EXPECT_LE(box.right(), dialog.x) << "the drawer covers the bidding dialog's edge";
+                EXPECT_LE(dialog.right(), w) << "the bidding dialog stays on the screen";
+                EXPECT_DOUBLE_EQ(hole.x, dialog.x);
+            }
             save("tutorial_step" + std::to_string(step), code);
             if (step < TutorialPM::TOTAL_STEPS) {
                 tap(*drawer.btnNext());

@@ -11,6 +11,7 @@
 #include "platform/ui/PopUpManager.hpp"
 #include "screens/game/components/DecisionPopup.hpp"
 #include "screens/game/components/GameMenu.hpp"
+#include "app/model/TextItem.hpp"
 #include "screens/game/components/LocalAdvertisementContainer.hpp"
 #include "screens/game/components/PointBox.hpp"
 #include "screens/game/components/RoundEndPopup.hpp"
@@ -45,6 +46,27 @@ protected:
         scene->dispose();
         popUpRoot->removeFromParent();
         platform::Juggler::main().purge();
+    }
+
+    // Shows the advertisement over the scene, slid fully in.
+    std::shared_ptr<LocalAdvertisement> showAdvertisement() {
+        auto container = std::make_shared<LocalAdvertisementContainer>();
+        container->display().setWidth(app::AppConstants::stageWidth());
+        container->display().setHeight(app::AppConstants::stageHeight());
+        scene->addChild(container);
+        container->showAdvertisiment();
+        frame(500);
+        return container->advertisement();
+    }
+    // A line of the advertisement lies centred in the room its picture leaves for it, whole.
+    static void expectInItsRoom(const platform::Label& line, const LocalAdvertisement::TextSlot& slot) {
+        const double unit = app::AppConstants::stageHeight() / LocalAdvertisement::PICTURE_HEIGHT;
+        const auto box = line.getBounds(nullptr);
+        EXPECT_GT(box.width, 0.0);
+        EXPECT_LE(box.width, slot.width * unit) << "the line runs past its room";
+        EXPECT_NEAR(box.x + box.width / 2, app::AppConstants::stageWidth() / 2, 1.0);
+        EXPECT_NEAR(box.y + box.height / 2, slot.centreY * unit, 1.0);
+        EXPECT_LE(box.bottom(), app::AppConstants::stageHeight());
     }
 
     std::shared_ptr<foundation::ExtendedSprite> scene;
@@ -150,15 +172,50 @@ TEST_P(PanelScreenshotTest, TheBiddingAndRoundResultDialogsAndTheAdvertisement) 
             seat->destroy();
         }
 
-        auto ad = std::make_shared<LocalAdvertisementContainer>();
-        ad->display().setWidth(app::AppConstants::stageWidth());
-        ad->display().setHeight(app::AppConstants::stageHeight());
-        scene->addChild(ad);
-        ad->showAdvertisiment();
-        frame(500);
+        auto ad = showAdvertisement();
+        ASSERT_TRUE(ad && ad->headline() && ad->subline());
         save("advertisement", code);
+        // The words are the language's, written over the picture: on the ribbon and on the felt below it.
+        EXPECT_EQ(ad->headline()->text(), text("play_online_txt", LocalAdvertisement::TEXTS));
+        EXPECT_EQ(ad->subline()->text(), text("full_version_txt", LocalAdvertisement::TEXTS));
+        expectInItsRoom(*ad->headline(), LocalAdvertisement::HEADLINE_SLOT);
+        expectInItsRoom(*ad->subline(), LocalAdvertisement::SUBLINE_SLOT);
+        EXPECT_LE(ad->headline()->getBounds(nullptr).bottom(), ad->subline()->getBounds(nullptr).y);
+        // Dark letters on the gold ribbon, light ones on the green felt.
+        const auto headline = ad->headline()->getBounds(nullptr);
+        const auto subline = ad->subline()->getBounds(nullptr);
+        int dark = 0, gold = 0, light = 0;
+        for (double x = headline.x; x < headline.right(); x += 0.5) {
+            const auto c = at(x, headline.y + headline.height / 2);
+            if (ch(c, 16) < 90 && ch(c, 8) < 90) ++dark;
+            if (ch(c, 16) > 180 && ch(c, 8) > 150 && ch(c, 0) < 140) ++gold;
+        }
+        for (double x = subline.x; x < subline.right(); x += 0.5) {
+            const auto c = at(x, subline.y + subline.height / 2);
+            if (ch(c, 16) > 200 && ch(c, 8) > 200 && ch(c, 0) > 160) ++light;
+        }
+        EXPECT_GT(dark, 5) << "no letters on the ribbon";
+        EXPECT_GT(gold, 5) << "no ribbon behind the headline";
+        EXPECT_GT(light, 5) << "no letters below the ribbon";
         endScene();
     }
+}
+
+TEST_P(PanelScreenshotTest, AnAdvertisementLineTooLongForItsRoomIsSetSmaller) {
+    useLanguage("de");
+    language()->addTextList(LocalAdvertisement::TEXTS,
+                            {std::make_shared<app::TextItem>("play_online_txt", "JETZT ONLINE GEGEN ECHTE MENSCHEN SPIELEN"),
+                             std::make_shared<app::TextItem>("full_version_txt", "")});
+    useScene();
+    auto ad = showAdvertisement();
+    ASSERT_TRUE(ad && ad->headline() && ad->subline());
+    save("advertisement_long", "de");
+    expectInItsRoom(*ad->headline(), LocalAdvertisement::HEADLINE_SLOT);
+    const double unit = app::AppConstants::stageHeight() / LocalAdvertisement::PICTURE_HEIGHT;
+    EXPECT_GE(ad->headline()->getBounds(nullptr).width, 0.8 * LocalAdvertisement::HEADLINE_SLOT.width * unit)
+        << "set no smaller than it must be";
+    EXPECT_EQ(ad->subline()->text(), "") << "a missing line shows empty";
+    endScene();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelScreenshotTest,

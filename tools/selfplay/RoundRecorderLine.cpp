@@ -1,0 +1,145 @@
+// The transcript line of a finished round, written by hand in the layout of a compact JSON dump.
+#include "RoundRecorder.hpp"
+
+#include "JsonText.hpp"
+#include "game/domain/GameType.hpp"
+#include "game/domain/TurnDecisionEvent.hpp"
+
+namespace vesk::tools {
+
+namespace json = json_text;
+
+namespace {
+
+void appendInt(std::string& out, int value) { json::appendNumber(out, value); }
+
+}  // namespace
+
+void RoundRecorder::rememberCards(const game::CardVector& deck) {
+    for (const auto& card : deck) {
+        if (!card || cardText_.count(card.get()) > 0) continue;
+        std::string text;
+        json::appendString(text, card->id());
+        cardText_.emplace(card.get(), std::make_pair(card, std::move(text)));
+    }
+}
+
+void RoundRecorder::appendCard(std::string& out, Card card) const {
+    // A line holds about a hundred cards: a deck card's JSON text is made once and then copied.
+    const auto known = cardText_.find(card);
+    if (known != cardText_.end()) {
+        out += known->second.second;
+    } else {
+        json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
+    }
+}
+
+const std::string& RoundRecorder::bidAt(const Round& done, std::size_t i) const {
+    // A bid other than a pass decides the contract, so only the last bid can be one.
+    if (i + 1 == done.bidders.size()) {
+        if (done.contract == game::GameType::NORMAL) return game::TurnDecisionEvent::TAKE_CARDS;
+        if (done.contract == game::GameType::VESK) return game::TurnDecisionEvent::TAKE_VESK;
+        if (done.contract == game::GameType::MAZA_VESK) return game::TurnDecisionEvent::TAKE_LITTLE_VESK;
+    }
+    return game::TurnDecisionEvent::PASS;
+}
+
+void RoundRecorder::writeLine(const Round& done) {
+    auto& out = line_;
+    out.clear();
+    const auto cards = [this](std::string& to, const std::vector<Card>& list) {
+        json::appendArray(to, list, [this](std::string& into, Card card) { appendCard(into, card); });
+    };
+    const auto text = [](std::string& to, const std::string& value) { json::appendString(to, value); };
+    out += "{\"round\":";
+    json::appendNumber(out, index_);
+    out += ",\"dealer\":";
+    appendInt(out, done.dealer);
+    out += ",\"deck\":";
+    cards(out, done.deck);
+    out += ",\"hands\":";
+    json::appendArray(out, done.hands, cards);
+    out += ",\"table\":";
+    cards(out, done.table);
+    out += ",\"bids\":[";
+    for (std::size_t i = 0; i < done.bidders.size(); ++i) {
+        if (i > 0) out += ',';
+        json::appendString(out, bidAt(done, i));
+    }
+    out += "],\"bidders\":";
+    json::appendArray(out, done.bidders, appendInt);
+    out += ",\"bid_hands\":";
+    json::appendArray(out, done.bidHands, text);
+    out += ",\"contract\":";
+    json::appendString(out, done.contract);
+    out += ",\"declarer\":";
+    if (done.hasDeclarer) {
+        appendInt(out, done.declarer);
+    } else {
+        out += "null";
+    }
+    out += ",\"roles\":";
+    if (done.hasRoles) {
+        json::appendArray(out, done.roles, text);
+    } else {
+        out += "[]";
+    }
+    out += ",\"buried\":";
+    cards(out, done.buried);
+    writeTricks(done, done.views[0]);
+    writeViews(done);
+    out += "}\n";
+    out_.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void RoundRecorder::writeTricks(const Round& done, const View& own) {
+    auto& out = line_;
+    out += ",\"tricks\":[";
+    for (std::size_t i = 0; i < done.plays.size(); i += 3) {
+        if (i > 0) out += ',';
+        out += "{\"leader\":";
+        appendInt(out, done.plays[i].first);
+        out += ",\"cards\":[";
+        for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) {
+            if (j > i) out += ',';
+            appendCard(out, done.plays[j].second);
+        }
+        out += "],\"winner\":";
+        const int winner = own.winnerOf(done.plays[i].second);
+        if (winner < 0) {
+            out += "null";
+        } else {
+            appendInt(out, winner);
+        }
+        out += '}';
+    }
+    out += "],\"plays\":";
+    json::appendArray(out, done.plays, [this](std::string& to, const auto& play) { appendCard(to, play.second); });
+}
+
+void RoundRecorder::writeViews(const Round& done) {
+    auto& out = line_;
+    using Numbers = std::array<int, SEATS> View::*;
+    const std::pair<const char*, Numbers> fields[] = {{"card_points", &View::cardPoints},
+                                                      {"trick_counts", &View::trickCounts},
+                                                      {"points", &View::points},
+                                                      {"totals", &View::totals}};
+    for (const auto& [key, field] : fields) {
+        out += ",\"";
+        out += key;
+        out += "\":[";
+        for (std::size_t v = 0; v < SEATS; ++v) {
+            if (v > 0) out += ',';
+            json::appendArray(out, done.views[v].*field, appendInt);
+        }
+        out += ']';
+    }
+    out += ",\"winners\":[";
+    for (std::size_t v = 0; v < SEATS; ++v) {
+        if (v > 0) out += ',';
+        json::appendArray(out, done.views[v].winners, appendInt);
+    }
+    out += ']';
+}
+
+}  // namespace vesk::tools
