@@ -122,7 +122,7 @@ void jpegWarning(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
 }
 
-// Decodes a JPEG into opaque 0xAARRGGBB pixels. Nothing with a destructor is made between the jump's two ends.
+// Decodes a JPEG into opaque 0xAARRGGBB pixels. No object with a destructor is alive inside libjpeg when it jumps.
 bool decodeJpeg(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std::uint32_t>& pixels,
                 std::string& why) {
     jpeg_decompress_struct info{};
