@@ -47,19 +47,19 @@ int GamePlayerPositionManager::indexOf(const UserPtr& user) const {
 
 const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
     const auto& user = (*players_)[static_cast<std::size_t>(index)];
-    return user ? getPlayersPositonByID(user->userID()) : PlayerPositions::canonical({});
+    return user ? getPlayersPositonByID(user->userID()) : PlayerPositions::NONE;
 }
 
 const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
     const int index = indexOf(userAt(seat));
-    if (index < 0) return PlayerPositions::canonical({});
+    if (index < 0) return PlayerPositions::NONE;
     const int count = static_cast<int>(players_->size());
     return seatOfIndex((index + 1) % count);
 }
 
 const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
     const int index = indexOf(userAt(seat));
-    if (index < 0) return PlayerPositions::canonical({});
+    if (index < 0) return PlayerPositions::NONE;
     const int count = static_cast<int>(players_->size());
     return seatOfIndex((index + count - 1) % count);
 }
@@ -70,7 +70,7 @@ const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::s
         const auto* seat = pair->valueAs<std::string>();
         return PlayerPositions::canonical(seat != nullptr ? *seat : std::string_view());
     }
-    return PlayerPositions::canonical({});
+    return PlayerPositions::NONE;
 }
 
 std::string GamePlayerPositionManager::getPlayersIDByPosition(const std::string& seat) const {

@@ -5,11 +5,10 @@ namespace vesk::game {
 bool PlayerPositions::isPosition(std::string_view seat) { return seat == FIRST || seat == SECOND || seat == THIRD; }
 
 const std::string& PlayerPositions::canonical(std::string_view seat) {
-    static const std::string none;
     if (seat == FIRST) return FIRST;
     if (seat == SECOND) return SECOND;
     if (seat == THIRD) return THIRD;
-    return none;
+    return NONE;
 }
 
 const std::string& PlayerPositions::getNextPositionFromPosition(std::string_view seat) {

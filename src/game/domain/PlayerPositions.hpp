@@ -11,12 +11,13 @@ public:
     static inline const std::string FIRST = "PlayerPositions.FIRST";    // the first user's seat, first dealer
     static inline const std::string SECOND = "PlayerPositions.SECOND";  // the second user's seat
     static inline const std::string THIRD = "PlayerPositions.THIRD";    // the third user's seat
+    static inline const std::string NONE;  // no seat: what a seat query gives when there is none
 
     // Whether the text is one of the three seat ids.
     static bool isPosition(std::string_view seat);
 
-    // The process's one copy of a seat id (so it can be handed out by reference), or an empty text for a text
-    // that is no seat id.
+    // The process's one copy of a seat id (so it can be handed out by reference), or NONE for a text that is no
+    // seat id.
     static const std::string& canonical(std::string_view seat);
 
     // The seat after `seat`; FIRST for a text that is no seat id.

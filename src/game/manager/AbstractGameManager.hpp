@@ -241,6 +241,8 @@ private:
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
     const std::string& senderSeat(const CommunicationMessage& msg) const;
+    // Whether the seat played the last card of the full trick on the table, as who ends a trick or a round must.
+    bool closedTheTrick(const std::string& seat) const;
 
     std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
     CardVector emptyCards_;  // what hand and table read as without round data

@@ -9,7 +9,7 @@
 namespace vesk::game {
 
 const std::string& AbstractGameManager::getPlayerPositionByID(const std::string& userID) const {
-    return positionManager ? positionManager->getPlayersPositonByID(userID) : PlayerPositions::canonical({});
+    return positionManager ? positionManager->getPlayersPositonByID(userID) : PlayerPositions::NONE;
 }
 
 std::string AbstractGameManager::getPlayerRoleByID(const std::string& seat) const {
@@ -43,7 +43,7 @@ std::string AbstractGameManager::getPlayerNickByPosition(const std::string& seat
 }
 
 const std::string& AbstractGameManager::getUserPositionByRole(const std::string& role) const {
-    return gameData ? gameData->getUserPositionByRole(role) : PlayerPositions::canonical({});
+    return gameData ? gameData->getUserPositionByRole(role) : PlayerPositions::NONE;
 }
 
 const PairList& AbstractGameManager::totalGamePoints() const {
@@ -75,23 +75,23 @@ const PairList& AbstractGameManager::currentCardsInPlay() const {
 }
 
 const std::string& AbstractGameManager::nextPlayerPosition() const {
-    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::canonical({});
+    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::previousPlayerPosition() const {
-    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::canonical({});
+    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::dealerPosition() const {
-    return positionManager ? positionManager->dealer() : PlayerPositions::canonical({});
+    return positionManager ? positionManager->dealer() : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::startPlayerPosition() const {
-    return positionManager ? positionManager->startPlayer() : PlayerPositions::canonical({});
+    return positionManager ? positionManager->startPlayer() : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::currentPlayerPosition() const {
-    return positionManager ? positionManager->currentPlayer() : PlayerPositions::canonical({});
+    return positionManager ? positionManager->currentPlayer() : PlayerPositions::NONE;
 }
 
 int AbstractGameManager::playerTotalPoints() const { return gameData ? gameData->getTotalPlayerPoints(position) : 0; }

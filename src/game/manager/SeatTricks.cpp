@@ -133,8 +133,7 @@ void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
 void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
     const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
-    const PairList& inPlay = gameData->currentCardsInPlay();
-    if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
+    if (!closedTheTrick(seat)) {
         refuse("a trick end from a seat that did not close the trick", msg.get());
         return;
     }
@@ -179,8 +178,7 @@ void AbstractGameManager::endRound() {
 void AbstractGameManager::onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
     const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
-    const PairList& inPlay = gameData->currentCardsInPlay();
-    if (phase_ != RoundPhase::Playing || inPlay.size() != 3 || !inPlay.back() || inPlay.back()->id() != seat) {
+    if (!closedTheTrick(seat)) {
         refuse("a round end from a seat that did not close the last trick", msg.get());
         return;
     }
@@ -255,17 +253,21 @@ bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, 
 }
 
 const std::string& AbstractGameManager::expectedMover() const {
-    const std::string& none = PlayerPositions::canonical({});
-    if (!positionManager || !gameData) return none;
+    if (!positionManager || !gameData) return PlayerPositions::NONE;
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (inPlay.empty()) return positionManager->startPlayer();
-    if (inPlay.size() >= 3 || !inPlay.back()) return none;
+    if (inPlay.size() >= 3 || !inPlay.back()) return PlayerPositions::NONE;
     return positionManager->getNextPlayersPositionFrom(inPlay.back()->id());
+}
+
+bool AbstractGameManager::closedTheTrick(const std::string& seat) const {
+    const PairList& inPlay = gameData->currentCardsInPlay();
+    return phase_ == RoundPhase::Playing && inPlay.size() == 3 && inPlay.back() && inPlay.back()->id() == seat;
 }
 
 const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
     const std::string& seat =
-        positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : PlayerPositions::canonical({});
+        positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : PlayerPositions::NONE;
     if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
     return seat;
 }

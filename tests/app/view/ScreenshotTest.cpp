@@ -29,12 +29,7 @@ protected:
     void SetUp() override {
         viewtest::resetAppState();
         settings = std::make_unique<testing::TempSettings>();
-        platform::Application::Options options;
-        options.width = GetParam().first;
-        options.height = GetParam().second;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
+        app = viewtest::hiddenWindow(GetParam().first, GetParam().second);
         if (!app) GTEST_SKIP() << "no offscreen renderer here";
         std::filesystem::create_directories(folder());
     }

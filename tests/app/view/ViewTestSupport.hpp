@@ -25,6 +25,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/TouchProcessor.hpp"
+#include "platform/native/Application.hpp"
 #include "platform/text/FontRegistry.hpp"
 #include "platform/ui/BaseTextRenderer.hpp"
 #include "platform/ui/PopUpManager.hpp"
@@ -82,10 +83,22 @@ inline std::shared_ptr<platform::AssetManager> appContent(double scale = 1.0) {
         scale, std::vector<std::string>{std::string(VESK_BUILD_DIR), std::string(VESK_SOURCE_DIR)});
 }
 
-// The app's content as start-up loads it at the current metrics, with the textures drawn at run time.
-inline std::shared_ptr<platform::AssetManager> loadedAppContent() {
+// A hidden window of that size with the app's renderer, for tests that draw for real; null where this machine
+// cannot make one (the caller skips, and under CI fails).
+inline std::unique_ptr<platform::Application> hiddenWindow(int width, int height) {
+    platform::Application::Options options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.vsync = false;
+    return platform::Application::create(options);
+}
+
+// The app's content as start-up loads it at the current metrics (of the lite edition when `lite`), with the
+// textures drawn at run time.
+inline std::shared_ptr<platform::AssetManager> loadedAppContent(bool lite = false) {
     auto assets = appContent(AppConstants::scale);
-    MainApp::queueContent(*assets, AppConstants::scale, false);
+    MainApp::queueContent(*assets, AppConstants::scale, lite);
     bool done = false;
     assets->loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
     while (!done && platform::Clock::main().runNext()) {

@@ -25,12 +25,7 @@ struct Shot {
 class GameScreenshotTest : public GameFlowFixture, public ::testing::WithParamInterface<Shot> {
 protected:
     void prepareStage() override {
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
+        app = app::viewtest::hiddenWindow(GetParam().width, GetParam().height);
         if (!app) {
             if (underCi()) FAIL() << "no offscreen renderer under CI";
             GTEST_SKIP() << "no offscreen renderer here";

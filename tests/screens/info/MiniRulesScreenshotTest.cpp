@@ -34,12 +34,7 @@ protected:
         app::viewtest::resetAppState();
         screens::install();
         settings = std::make_unique<app::testing::TempSettings>();
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        window = platform::Application::create(options);
+        window = app::viewtest::hiddenWindow(GetParam().width, GetParam().height);
         if (!window) {
             if (testing::underCi()) FAIL() << "no offscreen renderer under CI";
             GTEST_SKIP() << "no offscreen renderer here";

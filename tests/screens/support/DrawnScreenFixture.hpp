@@ -36,12 +36,7 @@ class DrawnScreenFixture : public GameScreenFixture, public ::testing::WithParam
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
-        platform::Application::Options options;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.hidden = true;
-        options.vsync = false;
-        app = platform::Application::create(options);
+        app = app::viewtest::hiddenWindow(GetParam().width, GetParam().height);
         if (!app) {
             if (underCi()) FAIL() << "no offscreen renderer under CI";
             GTEST_SKIP() << "no offscreen renderer here";
@@ -53,13 +48,7 @@ protected:
                                                             GetParam().height, false);
         useStage(metrics.stageSize.width, metrics.stageSize.height, GetParam().phone);
         app::AppConstants::scale = metrics.scale;
-        assets = app::viewtest::appContent(metrics.scale);
-        app::MainApp::queueContent(*assets, metrics.scale, true);
-        bool done = false;
-        assets->loadQueue([&done](double ratio) { done = done || ratio == 1.0; });
-        while (!done && platform::Clock::main().runNext()) {
-        }
-        app::MainApp::addDynamicAssets(*assets);
+        assets = app::viewtest::loadedAppContent(true);
         assetsController()->addAssets(assets);
         app::VeskThemeBase::install(metrics.scale, 4, nullptr, assets, style());
         std::filesystem::create_directories(folder());
