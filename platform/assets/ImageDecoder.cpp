@@ -1,9 +1,8 @@
 #include "platform/assets/ImageDecoder.hpp"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cairo.h>
-#include <jpeglib.h>
-#include <jerror.h>
-#include <setjmp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <string>
 
 namespace vesk::platform {
 
@@ -102,69 +100,6 @@ bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std:
     return true;
 }
 
-// libjpeg reports a broken file through its error handler, which must not return: it jumps back to the decoder
-// with the library's message. Its warnings are left unprinted, but a file that ends inside its picture data
-// (which libjpeg would finish in grey) is broken too.
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    jmp_buf back;
-    char message[JMSG_LENGTH_MAX];
-    bool endedEarly;
-};
-
-void jpegFailed(j_common_ptr info) {
-    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    info->err->format_message(info, errors->message);
-    longjmp(errors->back, 1);
-}
-
-void jpegWarning(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
-}
-
-// Decodes a JPEG into opaque 0xAARRGGBB pixels. No object with a destructor is alive inside libjpeg when it jumps.
-bool decodeJpeg(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std::uint32_t>& pixels,
-                std::string& why) {
-    jpeg_decompress_struct info{};
-    JpegErrors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = &jpegFailed;
-    errors.manager.emit_message = &jpegWarning;
-    if (setjmp(errors.back) != 0) {
-        jpeg_destroy_decompress(&info);
-        why = std::string("its picture data cannot be decoded (") + errors.message + ")";
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > ImageDecoder::MAX_SIDE ||
-        info.image_height > ImageDecoder::MAX_SIDE ||
-        std::uint64_t{info.image_width} * info.image_height > ImageDecoder::MAX_PIXELS) {
-        why = "its header gives the size " + std::to_string(info.image_width) + " x " +
-              std::to_string(info.image_height);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    // Blue, green, red and a full alpha byte: 0xAARRGGBB in memory on this little-endian machine.
-    info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    w = static_cast<int>(info.output_width);
-    h = static_cast<int>(info.output_height);
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() + static_cast<std::size_t>(info.output_scanline) * w);
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    if (errors.endedEarly) {
-        why = "it ends inside its picture data";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ImageDecoder::Format ImageDecoder::formatOf(const std::string& fileName) {
@@ -236,10 +171,31 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
     }
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    const bool decoded = format == Format::Png ? decodePng(data, w, h, pixels, why) : decodeJpeg(data, w, h, pixels, why);
-    if (!decoded) {
-        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
-        return nullptr;
+    if (format == Format::Png) {
+        if (!decodePng(data, w, h, pixels, why)) {
+            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
+            return nullptr;
+        }
+    } else {
+        SDL_RWops* rw = data.size() <= static_cast<std::size_t>(INT32_MAX)
+                            ? SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()))
+                            : nullptr;
+        SDL_Surface* loaded = rw != nullptr ? IMG_LoadJPG_RW(rw) : nullptr;
+        if (rw != nullptr) SDL_RWclose(rw);
+        SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb == nullptr) {
+            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), SDL_GetError());
+            if (loaded != nullptr) SDL_FreeSurface(loaded);
+            return nullptr;
+        }
+        SDL_FreeSurface(loaded);
+        w = argb->w;
+        h = argb->h;
+        pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        // Premultiplied, as everything the renderer draws.
+        SDL_PremultiplyAlpha(w, h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
+                             pixels.data(), w * 4);
+        SDL_FreeSurface(argb);
     }
     // The source finds for itself which parts are opaque.
     return std::make_shared<Texture>(TextureSource::fromPixels(w, h, scale, std::move(pixels)));

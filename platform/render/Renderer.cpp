@@ -1,7 +1,7 @@
 #include "platform/render/Renderer.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -316,17 +316,15 @@ bool Renderer::saveScreenshot(const std::string& path) {
     const int h = outputHeight();
     auto pixels = readPixels(0, 0, w, h);
     if (pixels.empty()) return false;
-    // Saved as the screen shows it: opaque, whatever alpha the output holds.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                   CAIRO_FORMAT_RGB24, w, h, w * 4);
-    cairo_status_t status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), cairo_status_to_string(status));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        std::fprintf(stderr, "renderer: cannot make a screenshot: %s\n", SDL_GetError());
         return false;
     }
-    return true;
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
 }
 
 }  // namespace vesk::platform

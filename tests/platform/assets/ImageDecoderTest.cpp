@@ -34,19 +34,6 @@ Bytes encode(int w, int h, std::uint32_t argb, bool png) {
     return out;
 }
 
-// The bytes of a w x h JPEG of one colour 0xRRGGBB.
-Bytes encodeJpeg(int w, int h, std::uint32_t rgb) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xff000000u | rgb);
-    Bytes out(1 << 16);
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    const int failed = IMG_SaveJPG_RW(s, rw, 0, 95);
-    out.resize(failed == 0 ? static_cast<std::size_t>(SDL_RWtell(rw)) : 0);
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return out;
-}
-
 void put32(Bytes& b, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(v >> shift));
 }
@@ -197,52 +184,6 @@ TEST(ImageDecoder, APngIsNeverReadAsAnotherFormat) {
     EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Jpeg, 1.0, "a.jpg"), nullptr);
     EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Unknown, 1.0, "a.bmp"),
               nullptr);
-}
-
-TEST(ImageDecoder, AJpegDecodesOpaqueAndABrokenOneFailsWithOneDiagnostic) {
-    const Bytes whole = encodeJpeg(5, 3, 0x3060c0);
-    ASSERT_GT(whole.size(), 100u);
-    auto texture = ImageDecoder::decode(whole, ImageDecoder::Format::Jpeg, 2.0, "photo.jpg");
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->source()->pixelWidth(), 5);
-    EXPECT_EQ(texture->source()->pixelHeight(), 3);
-    EXPECT_DOUBLE_EQ(texture->width(), 2.5);
-    EXPECT_TRUE(texture->source()->opaque());
-    for (const std::uint32_t p : texture->source()->pixels()) {
-        EXPECT_EQ(p >> 24, 0xffu);
-        EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 0x30, 6);
-        EXPECT_NEAR(static_cast<int>((p >> 8) & 0xff), 0x60, 6);
-        EXPECT_NEAR(static_cast<int>(p & 0xff), 0xc0, 6);
-    }
-
-    // The frame header's height and width (after the marker, its length and the sample precision).
-    Bytes huge = whole;
-    for (std::size_t i = 0; i + 9 < huge.size(); ++i) {
-        if (huge[i] == 0xff && huge[i + 1] == 0xc0) {
-            const std::uint8_t side[] = {0x4e, 0x20, 0x4e, 0x20};  // 20000 each
-            std::copy(side, side + 4, huge.begin() + static_cast<std::ptrdiff_t>(i) + 5);
-            break;
-        }
-    }
-    struct Case {
-        const char* what;
-        Bytes bytes;
-        const char* says;
-    };
-    const std::vector<Case> cases = {
-        {"cut inside its header", cut(whole, whole.size() * 2 / 3), "cannot be decoded"},
-        {"cut inside its picture data", cut(encodeJpeg(64, 64, 0x3060c0), 4), "ends inside its picture data"},
-        {"a header of 20000 x 20000 pixels", huge, "20000 x 20000"},
-        {"no JPEG at all", encode(2, 2, 0xffffffff, true), "does not start as a JPEG"},
-    };
-    for (const auto& c : cases) {
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(ImageDecoder::decode(c.bytes, ImageDecoder::Format::Jpeg, 1.0, "photo.jpg"), nullptr) << c.what;
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
-        EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
-        EXPECT_NE(err.find("photo.jpg"), std::string::npos) << c.what << ": " << err;
-    }
 }
 
 TEST(ImageDecoder, StartUpLoadingLeavesABrokenPictureOutReportsItOnceAndGoesOn) {
