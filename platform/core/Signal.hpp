@@ -1,16 +1,12 @@
 #pragma once
 
-#include <any>
 #include <string>
 
+#include "platform/core/Data.hpp"
 #include "platform/core/ListenerList.hpp"
 #include "platform/core/Object.hpp"
 
 namespace vesk::platform {
-
-// The optional data value of a dispatch: indexes and counts travel as int, other numbers as double,
-// ids as std::string, records as std::shared_ptr of their type.
-using Data = std::any;
 
 // The observer object of the app: every dispatch carries (id, target, data).
 // Dispatch rules are those of ListenerList; a listener is recognised by its owner and key.

@@ -58,8 +58,8 @@ protected:
         auto* record = log.get();
         lan->dispatcher()->add("record", [record](const std::string& id, platform::Object*, const platform::Data& d) {
             std::string what = id.substr(id.find('.') + 1);
-            if (const auto* text = std::any_cast<std::string>(&d)) what += " " + *text;
-            if (const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&d)) {
+            if (const auto* text = dataCast<std::string>(&d)) what += " " + *text;
+            if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&d)) {
                 what += " " + (*msg)->dataValue("txt");
                 received.push_back(*msg);
             }

@@ -45,7 +45,7 @@ TEST(SignalTest, DispatchCarriesTargetAndData) {
     int gotData = 0;
     signal->add("k", [&](const std::string&, Object* t, const Data& d) {
         gotTarget = t;
-        gotData = std::any_cast<int>(d);
+        gotData = dataCast<int>(d);
     });
     signal->dispatch("X.Y", target.get(), 7);
     EXPECT_EQ(gotTarget, target.get());
