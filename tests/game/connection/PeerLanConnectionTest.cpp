@@ -113,7 +113,7 @@ TEST_F(PeerLanConnectionTest, MessagesPassBetweenMembersWithTheirSixFields) {
     EXPECT_EQ(log(1).back(), "USER_JOINED 00000000000000a1");
 
     auto direct = chatLine("to b");
-    direct->setId(std::nullopt);
+    direct->clearId();
     a->sendMessageToUser(b->ownAddress(), direct);
     auto posted = chatLine("to all");
     a->sendMessageToAll(posted);
