@@ -156,4 +156,3 @@ T dataCast(D&& data) {
 }
 
 }  // namespace vesk::platform
-

@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A value that the packed form of a finished round has no room for.
 struct OddValueCase {
     const char* name;
-    std::any value;
+    platform::Data value;
 };
 
 void PrintTo(const OddValueCase& c, std::ostream* out) { *out << c.name; }
