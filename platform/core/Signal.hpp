@@ -53,8 +53,8 @@ public:
     // The listeners held now.
     std::size_t numListeners() const { return listeners_.size(); }
 
-    // Sends the id to every listener registered now. The target and this signal stay alive until it returns
-    // when they are owned by shared_ptrs.
+    // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
+    // a shared_ptr; a listener that destroys this signal ends the dispatch.
     void dispatch(const std::string& id, Object* target = nullptr, const Data& data = {}) const;
 
 private:

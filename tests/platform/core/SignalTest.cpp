@@ -96,6 +96,21 @@ TEST(SignalTest, SnapshotDispatchWithChangesDuringIt) {
     }
 }
 
+// The running function must outlive its own replacement, which would free what it captured.
+TEST(SignalTest, AListenerThatReplacesItselfKeepsItsCapturesUntilItReturns) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    const std::string name(40, 'n');  // on the heap, so a freed capture shows under the sanitizers
+    signal->add("self", [&log, &signal, name](const std::string& id, Object*, const Data&) {
+        signal->add("self", logTo(log, "new"));
+        log.push_back(name.substr(0, 2) + ":" + id);
+    });
+    signal->add("other", logTo(log, "other"));
+    signal->dispatch("1");
+    signal->dispatch("2");
+    EXPECT_EQ(log, (std::vector<std::string>{"nn:1", "other:1", "new:2", "other:2"}));
+}
+
 TEST(SignalTest, SenderDestroyedDuringItsOwnDispatch) {
     std::vector<std::string> log;
     auto signal = std::make_shared<Signal>();
