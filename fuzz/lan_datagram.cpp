@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                if (id != game::GameConnectionEvent::MESSAGE_RECIEVED) return;
                                // Only the known member is heard, and only under its own name.
                                using Message = std::shared_ptr<game::CommunicationMessage>;
-                               const auto& msg = std::any_cast<const Message&>(value);
+                               const auto& msg = dataCast<const Message&>(value);
                                if (msg->sender() != peerAddress) std::abort();
                            });
     lan->connectToServer();

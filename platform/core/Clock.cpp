@@ -11,23 +11,24 @@ Clock& Clock::main() {
 
 Clock::TaskId Clock::callAt(double timeMs, std::function<void()> fn) {
     const Key key{timeMs, nextSeq_++};
-    tasks_.emplace(key, std::move(fn));
-    index_.emplace(key.seq, key);
+    // Before the first task that is due earlier.
+    const auto at = std::partition_point(tasks_.begin(), tasks_.end(), [&key](const Task& t) { return key < t.key; });
+    tasks_.insert(at, Task{key, std::move(fn)});
     return key.seq;
 }
 
 void Clock::cancel(TaskId id) {
-    auto it = index_.find(id);
-    if (it == index_.end()) return;
-    tasks_.erase(it->second);
-    index_.erase(it);
+    const auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.key.seq == id; });
+    if (it != tasks_.end()) tasks_.erase(it);
 }
 
-bool Clock::isPending(TaskId id) const { return index_.count(id) != 0; }
+bool Clock::isPending(TaskId id) const {
+    return std::any_of(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.key.seq == id; });
+}
 
 std::optional<double> Clock::nextEventTime() const {
     std::optional<double> next;
-    if (!tasks_.empty()) next = std::max(tasks_.begin()->first.due, now_);
+    if (!tasks_.empty()) next = std::max(tasks_.back().key.due, now_);
     for (auto* animator : animators_) {
         if (auto in = animator->nextEventIn()) {
             const double at = now_ + std::max(0.0, *in) * 1000.0;
@@ -82,11 +83,9 @@ void Clock::advanceTo(double target) {
             roundsAtInstant = 0;
         }
         stepAnimators(at);
-        while (!tasks_.empty() && tasks_.begin()->first.due <= now_) {
-            auto it = tasks_.begin();
-            auto fn = std::move(it->second);
-            index_.erase(it->first.seq);
-            tasks_.erase(it);
+        while (!tasks_.empty() && tasks_.back().key.due <= now_) {
+            auto fn = std::move(tasks_.back().fn);
+            tasks_.pop_back();
             fn();
         }
     }
@@ -110,7 +109,6 @@ void Clock::removeAnimator(IAnimator* animator) { std::erase(animators_, animato
 
 void Clock::reset() {
     tasks_.clear();
-    index_.clear();
     now_ = 0.0;
 }
 

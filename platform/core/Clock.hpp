@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -78,8 +77,13 @@ private:
     double target_ = 0.0;
     bool advancing_ = false;
     std::uint64_t nextSeq_ = 1;
-    std::map<Key, std::function<void()>> tasks_;
-    std::map<TaskId, Key> index_;
+    struct Task {
+        Key key;  // its seq is the task's id
+        std::function<void()> fn;
+    };
+    // Pending tasks, the latest first, so the next due is taken off the back. A handful wait at a time, so a
+    // vector kept in order costs less than a tree, and allocates nothing once it has grown.
+    std::vector<Task> tasks_;
     std::vector<IAnimator*> animators_;
 };
 

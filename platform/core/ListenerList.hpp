@@ -25,7 +25,16 @@ public:
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
     ~ListenerList() {
-        for (Frame* frame = frames_; frame != nullptr; frame = frame->outer) frame->listGone = true;
+        if (frames_ == nullptr) return;
+        // A listener destroys the list's holder: the running calls keep their entries until the outermost
+        // dispatch returns, and learn that the list is gone.
+        Frame* outermost = frames_;
+        for (Frame* frame = frames_; frame != nullptr; frame = frame->outer) {
+            frame->listGone = true;
+            outermost = frame;
+        }
+        outermost->orphans = std::move(entries_);
+        for (auto& entry : retired_) outermost->orphans.push_back(std::move(entry));
     }
 
     // Adds a listener; `owner` may be null (the listener then lives until removed).
@@ -36,21 +45,23 @@ public:
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
                 } else {
-                    // The old function may be running: give the slot a new entry and let the running
-                    // dispatch keep the old one until its call returns.
-                    auto fresh = std::make_shared<Entry>();
+                    // The old function may be running: give the slot a new entry and keep the old one
+                    // until no dispatch runs.
+                    auto fresh = std::make_unique<Entry>();
                     fresh->owner = owner;
                     fresh->weakOwner = entry->weakOwner;
                     fresh->watched = entry->watched;
                     fresh->key = key;
                     fresh->fn = std::move(fn);
                     entry->removed = true;
+                    dirty_ = true;
+                    retired_.push_back(std::move(entry));
                     entry = std::move(fresh);
                 }
                 return;
             }
         }
-        auto entry = std::make_shared<Entry>();
+        auto entry = std::make_unique<Entry>();
         entry->owner = owner;
         entry->key = key;
         entry->fn = std::move(fn);
@@ -105,14 +116,15 @@ public:
 
     // Calls every listener registered now. Entries stay in place while any dispatch runs (removal only marks
     // them), so the listeners registered when it began are the first `count` slots; listeners added meanwhile
-    // go behind them. A listener may destroy the list's holder: the frame then learns it and touches nothing more.
+    // go behind them. No entry is freed while a dispatch runs, so a listener that replaces or removes itself
+    // keeps running. A listener may destroy the list's holder: the frame then learns it and touches nothing more.
     void dispatch(Args... args) const {
         compactUnlessDispatching();
         const std::size_t count = entries_.size();
         if (count == 0) return;
         FrameGuard guard(*this);
         for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Entry> entry = entries_[i];  // the listener may replace or remove itself while it runs
+            const Entry* entry = entries_[i].get();
             if (entry->removed) continue;
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
@@ -141,6 +153,7 @@ private:
     struct Frame {
         Frame* outer = nullptr;
         bool listGone = false;
+        std::vector<std::unique_ptr<Entry>> orphans;  // the entries of a list destroyed while this ran
     };
 
     struct FrameGuard {
@@ -169,6 +182,7 @@ private:
     void compactUnlessDispatching() const {
         if (frames_ != nullptr || !dirty_) return;
         std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
+        retired_.clear();
         dirty_ = false;
     }
 
@@ -179,7 +193,8 @@ private:
 
     static bool alive(const Entry& entry) { return !entry.removed && !(entry.watched && entry.weakOwner.expired()); }
 
-    mutable std::vector<std::shared_ptr<Entry>> entries_;
+    mutable std::vector<std::unique_ptr<Entry>> entries_;
+    mutable std::vector<std::unique_ptr<Entry>> retired_;  // replaced while a dispatch ran; freed after it
     mutable Frame* frames_ = nullptr;
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
 };

@@ -3,7 +3,8 @@
 namespace vesk::platform {
 
 void Signal::dispatch(const std::string& id, Object* target, const Data& data) const {
-    auto keepSelf = weak_from_this().lock();
+    // The list keeps its running entries itself if a listener destroys this signal; a later listener may still
+    // be handed the target.
     std::shared_ptr<Object> keepTarget = target != nullptr ? target->sharedSelf() : nullptr;
     listeners_.dispatch(id, target, data);
 }

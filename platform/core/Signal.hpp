@@ -1,16 +1,12 @@
 #pragma once
 
-#include <any>
 #include <string>
 
+#include "platform/core/Data.hpp"
 #include "platform/core/ListenerList.hpp"
 #include "platform/core/Object.hpp"
 
 namespace vesk::platform {
-
-// The optional data value of a dispatch: indexes and counts travel as int, other numbers as double,
-// ids as std::string, records as std::shared_ptr of their type.
-using Data = std::any;
 
 // The observer object of the app: every dispatch carries (id, target, data).
 // Dispatch rules are those of ListenerList; a listener is recognised by its owner and key.
@@ -57,8 +53,8 @@ public:
     // The listeners held now.
     std::size_t numListeners() const { return listeners_.size(); }
 
-    // Sends the id to every listener registered now. The target and this signal stay alive until it returns
-    // when they are owned by shared_ptrs.
+    // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
+    // a shared_ptr; a listener that destroys this signal ends the dispatch.
     void dispatch(const std::string& id, Object* target = nullptr, const Data& data = {}) const;
 
 private:

@@ -19,20 +19,20 @@ void BotGameManager::destroy() {
 
 std::size_t BotGameManager::pendingSends() {
     prune();
-    return pending_.size();
+    return sends_.size();
 }
 
 void BotGameManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
-    delaySend([userID, msg](IGameMessageManager& manager) { manager.sendMessageTo(userID, msg); });
+    delaySend(Send::Kind::TO_USER, userID, msg);
 }
 
 void BotGameManager::sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
-    delaySend([msg](IGameMessageManager& manager) { manager.sendMessageToOtherPlayers(msg); });
+    delaySend(Send::Kind::TO_OTHERS, {}, msg);
 }
 
 void BotGameManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     // The count is registered by the message manager as the message leaves, after the wait.
-    delaySend([msg](IGameMessageManager& manager) { manager.sendAndConfirmMessageToOtherPlayers(msg); });
+    delaySend(Send::Kind::COUNTED_TO_OTHERS, {}, msg);
 }
 
 void BotGameManager::onGameRoundEnd() {
@@ -45,26 +45,39 @@ void BotGameManager::onRoundEnded() {
     sendEndRoundMessage();
 }
 
-void BotGameManager::delaySend(std::function<void(IGameMessageManager&)> send) {
+void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
+                               const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageManager) return;
     prune();
-    // Bound to the message manager of this moment, held weakly: a seat torn down or set up anew meanwhile
-    // sends nothing through the old one. One clock task per send, due when the wait of three 100 ms ticks ends.
-    std::weak_ptr<IGameMessageManager> target = messageManager;
-    pending_.push_back(platform::Clock::main().callLater(SEND_PAUSE_MS, [target, send = std::move(send)] {
-        if (auto manager = target.lock()) send(*manager);
-    }));
+    const std::uint64_t number = nextSend_++;
+    sends_.push_back(Send{number, 0, kind, messageManager, userID, msg});
+    sends_.back().task = platform::Clock::main().callLater(SEND_PAUSE_MS, [this, number] { fire(number); });
+}
+
+void BotGameManager::fire(std::uint64_t number) {
+    const auto it = std::find_if(sends_.begin(), sends_.end(), [number](const Send& s) { return s.number == number; });
+    if (it == sends_.end()) return;
+    // Off the list before it goes: the send may bring the next one.
+    const Send send = std::move(*it);
+    sends_.erase(it);
+    const auto manager = send.target.lock();
+    if (!manager) return;
+    switch (send.kind) {
+        case Send::Kind::TO_USER: manager->sendMessageTo(send.userID, send.msg); break;
+        case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(send.msg); break;
+        case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(send.msg); break;
+    }
 }
 
 void BotGameManager::prune() {
     const auto& clock = platform::Clock::main();
-    std::erase_if(pending_, [&clock](platform::Clock::TaskId task) { return !clock.isPending(task); });
+    std::erase_if(sends_, [&clock](const Send& send) { return !clock.isPending(send.task); });
 }
 
 void BotGameManager::cancelSends() {
-    auto pending = std::move(pending_);
-    pending_.clear();
-    for (const auto task : pending) platform::Clock::main().cancel(task);
+    auto sends = std::move(sends_);
+    sends_.clear();
+    for (const auto& send : sends) platform::Clock::main().cancel(send.task);
 }
 
 }  // namespace vesk::bot

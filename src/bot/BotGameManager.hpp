@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/manager/AbstractGameManager.hpp"
@@ -39,15 +40,31 @@ private:
     // The pause before every send.
     static constexpr double SEND_PAUSE_MS = 300.0;
 
-    // Runs `send` on the message manager of this moment once the pause has passed.
-    void delaySend(std::function<void(game::IGameMessageManager&)> send);
-    // Drops finished sends from the list.
+    // A send held back: which of the three, to whom, and through the message manager of the moment it was asked
+    // for, held weakly (a seat torn down or set up anew meanwhile sends nothing through the old one).
+    struct Send {
+        enum class Kind : std::uint8_t { TO_USER, TO_OTHERS, COUNTED_TO_OTHERS };
+        std::uint64_t number = 0;
+        platform::Clock::TaskId task = 0;
+        Kind kind = Kind::TO_USER;
+        std::weak_ptr<game::IGameMessageManager> target;
+        std::string userID;
+        std::shared_ptr<game::CommunicationMessage> msg;
+    };
+
+    // Sends `msg` once the pause has passed: one clock task per send.
+    void delaySend(Send::Kind kind, const std::string& userID, const std::shared_ptr<game::CommunicationMessage>& msg);
+    // The clock task of send `number`: takes it off the list, then sends it.
+    void fire(std::uint64_t number);
+    // Drops sends whose task the clock no longer holds (a clock reset between games).
     void prune();
     // Destroys every send still waiting.
     void cancelSends();
 
-    // The clock tasks of the sends requested and not yet gone.
-    std::vector<platform::Clock::TaskId> pending_;
+    // The sends asked for and not yet gone, oldest first. The clock tasks find theirs by number, so that a task
+    // holds no more than fits in its function without an allocation; the seat cancels them before it goes.
+    std::vector<Send> sends_;
+    std::uint64_t nextSend_ = 1;
 };
 
 }  // namespace vesk::bot

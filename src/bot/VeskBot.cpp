@@ -75,7 +75,7 @@ void VeskBot::onSeatEvent(const std::string& id, platform::Object*, const platfo
     } else if (id == GameManagerEvent::MAKE_MOVE) {
         runOnce(&VeskBot::makeMove);
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
-        const auto* played = std::any_cast<std::shared_ptr<game::PlayedCardVO>>(&data);
+        const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker) moveMaker->addKnownCard((*played)->player, (*played)->card, ledCard());
     } else if (id == game::GameTurnEvent::END) {
         gameManager_->sendEndTurnMessage();

@@ -69,7 +69,7 @@ protected:
         players->setCurrentGame(game);
         routing->dispatcher()->add("test", [this](const std::string& id, platform::Object*, const platform::Data& data) {
             if (id != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
-            const auto* send = std::any_cast<std::shared_ptr<UserMessageVO>>(&data);
+            const auto* send = dataCast<std::shared_ptr<UserMessageVO>>(&data);
             if (!send || !*send || !(*send)->msg) return;
             sent.push_back({Clock::main().now(), (*send)->msg->sender(), (*send)->userID, (*send)->msg->type()});
         });

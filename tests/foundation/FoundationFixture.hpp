@@ -31,7 +31,7 @@ struct Recorder {
     struct Entry {
         std::string id;
         platform::Object* target;
-        std::any data;
+        platform::Data data;
         double time;
     };
     std::vector<Entry> entries;

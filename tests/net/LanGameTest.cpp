@@ -102,7 +102,7 @@ protected:
             lan->dispatcher()->add("deliver", [this](const std::string& event, platform::Object*,
                                                      const platform::Data& data) {
                 if (event != GameConnectionEvent::MESSAGE_RECIEVED) return;
-                registry->messages->recievedMessage(std::any_cast<std::shared_ptr<CommunicationMessage>>(data));
+                registry->messages->recievedMessage(dataCast<std::shared_ptr<CommunicationMessage>>(data));
             });
             lan->connectToServer();
             transports.push_back(lan);
@@ -111,7 +111,7 @@ protected:
         registry->messages->dispatcher()->add("send", [this](const std::string& event, platform::Object*,
                                                              const platform::Data& data) {
             if (event != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
-            const auto& send = std::any_cast<const std::shared_ptr<UserMessageVO>&>(data);
+            const auto& send = dataCast<const std::shared_ptr<UserMessageVO>&>(data);
             for (const auto& lan : transports) {
                 if (lan->ownAddress() == send->msg->sender()) return lan->sendMessageToUser(send->userID, send->msg);
             }

@@ -64,12 +64,12 @@ protected:
         p->lan = std::make_shared<PeerLanConnection>(PeerLanConnection::GROUP_NAME,
                                                      platform::PeerNetConnection::SERVERLESS, net);
         p->lan->dispatcher()->add("record", [p](const std::string& event, platform::Object*, const platform::Data& d) {
-            if (const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&d)) {
+            if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&d)) {
                 p->received.push_back(*msg);
                 return;
             }
             std::string what = event.substr(event.find('.') + 1);
-            if (const auto* text = std::any_cast<std::string>(&d)) what += " " + *text;
+            if (const auto* text = dataCast<std::string>(&d)) what += " " + *text;
             p->events.push_back(what);
         });
         peers.push_back(std::move(peer));

@@ -63,7 +63,7 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
     } else if (id == GameManagerEvent::MAKE_MOVE) {
         move();
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
-        const auto* played = std::any_cast<std::shared_ptr<game::PlayedCardVO>>(&data);
+        const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
             const auto& trick = seat->currentCardsInPlay();
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();

@@ -151,11 +151,11 @@ void RootView::initManagers() {
 
 void RootView::onInitBoot(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id == foundation::BootEvent::STEP_COMPLETE) {
-        if (const auto* step = std::any_cast<std::string>(&data)) completedStartUpSteps_.push_back(*step);
+        if (const auto* step = dataCast<std::string>(&data)) completedStartUpSteps_.push_back(*step);
     } else if (id == foundation::BootEvent::COMPLETE) {
         onStartUpComplete();
     } else if (id == foundation::BootEvent::FAILED && initAppCommand_) {
-        const auto* step = std::any_cast<std::string>(&data);
+        const auto* step = dataCast<std::string>(&data);
         showFailure(step ? *step : std::string(), *initAppCommand_, false);
     }
 }
@@ -230,11 +230,11 @@ void RootView::reloadLanguage() {
 void RootView::onReloadBoot(const std::string& id, platform::Object* target, const platform::Data& data) {
     if (!reloadCommand_ || target != reloadCommand_.get()) return;
     if (id == foundation::BootEvent::STEP_COMPLETE) {
-        if (const auto* step = std::any_cast<std::string>(&data)) completedReloadSteps_.push_back(*step);
+        if (const auto* step = dataCast<std::string>(&data)) completedReloadSteps_.push_back(*step);
     } else if (id == foundation::BootEvent::COMPLETE) {
         onReloadComplete();
     } else if (id == foundation::BootEvent::FAILED) {
-        const auto* step = std::any_cast<std::string>(&data);
+        const auto* step = dataCast<std::string>(&data);
         showFailure(step ? *step : std::string(), *reloadCommand_, true);
     }
 }

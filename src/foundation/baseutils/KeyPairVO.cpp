@@ -4,19 +4,19 @@
 
 namespace vesk::foundation {
 
-std::string KeyPairVO::textOf(const std::any& v) {
+std::string KeyPairVO::textOf(const platform::Data& v) {
     if (!v.has_value()) return "null";
     std::ostringstream out;
-    if (auto p = std::any_cast<std::string>(&v)) return *p;
-    if (auto p = std::any_cast<const char*>(&v)) return *p ? *p : "";
-    if (auto p = std::any_cast<int>(&v)) return std::to_string(*p);
-    if (auto p = std::any_cast<unsigned int>(&v)) return std::to_string(*p);
-    if (auto p = std::any_cast<bool>(&v)) return *p ? "true" : "false";
-    if (auto p = std::any_cast<double>(&v)) {
+    if (auto p = dataCast<std::string>(&v)) return *p;
+    if (auto p = dataCast<const char*>(&v)) return *p ? *p : "";
+    if (auto p = dataCast<int>(&v)) return std::to_string(*p);
+    if (auto p = dataCast<unsigned int>(&v)) return std::to_string(*p);
+    if (auto p = dataCast<bool>(&v)) return *p ? "true" : "false";
+    if (auto p = dataCast<double>(&v)) {
         out << *p;
         return out.str();
     }
-    if (auto p = std::any_cast<std::shared_ptr<platform::Object>>(&v)) {
+    if (auto p = dataCast<std::shared_ptr<platform::Object>>(&v)) {
         if (auto vo = std::dynamic_pointer_cast<IValueObject>(*p)) return vo->id();
         return *p ? "[object]" : "null";
     }

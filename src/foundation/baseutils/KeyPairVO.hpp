@@ -1,25 +1,25 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/baseutils/AbstractVO.hpp"
+#include "platform/core/Data.hpp"
 
 namespace vesk::foundation {
 
 // The general pair of a string id and an untyped value; lists of pairs are searched by id, the first match winning.
 class KeyPairVO : public AbstractVO {
 public:
-    explicit KeyPairVO(std::string id, std::any value = {}) : AbstractVO(std::move(id)), value_(std::move(value)) {}
+    explicit KeyPairVO(std::string id, platform::Data value = {}) : AbstractVO(std::move(id)), value_(std::move(value)) {}
 
-    const std::any& value() const { return value_; }
-    void setValue(std::any value) { value_ = std::move(value); }
+    const platform::Data& value() const { return value_; }
+    void setValue(platform::Data value) { value_ = std::move(value); }
     // The value as T, or nullptr when absent or of another type.
     template <class T>
     const T* valueAs() const {
-        return std::any_cast<T>(&value_);
+        return dataCast<T>(&value_);
     }
 
     // "\n[KeyPairVO] ::: ID = <id> : VALUE = <value>;\n"
@@ -31,10 +31,10 @@ public:
     static std::shared_ptr<KeyPairVO> find(const std::vector<std::shared_ptr<KeyPairVO>>& list, const std::string& key);
 
     // The text form of an untyped value: numbers, texts and flags as written, records by their id or class.
-    static std::string textOf(const std::any& value);
+    static std::string textOf(const platform::Data& value);
 
 private:
-    std::any value_;
+    platform::Data value_;
 };
 
 }  // namespace vesk::foundation

@@ -94,7 +94,7 @@ void PeerLanConnection::onNetStatus(const std::string& id, platform::Object*, co
     } else if (id == PeerNetStatus::CONNECT_CLOSED) {
         raise(GameConnectionEvent::DISCONECTED);
     } else if (id == PeerNetStatus::GROUP_JOIN_SUCCESS) {
-        const auto* group = std::any_cast<std::shared_ptr<platform::PeerGroup>>(&data);
+        const auto* group = dataCast<std::shared_ptr<platform::PeerGroup>>(&data);
         if (!group || !*group) return;
         leaveGroup();
         group_ = *group;
@@ -106,12 +106,12 @@ void PeerLanConnection::onNetStatus(const std::string& id, platform::Object*, co
 void PeerLanConnection::onGroupStatus(const std::string& id, platform::Object* target, const platform::Data& data) {
     if (!group_ || target != group_.get()) return;
     if (id == PeerNetStatus::NEIGHBOR_JOINED || id == PeerNetStatus::NEIGHBOR_LEFT) {
-        const auto* address = std::any_cast<std::string>(&data);
+        const auto* address = dataCast<std::string>(&data);
         if (!address) return;
         raise(id == PeerNetStatus::NEIGHBOR_JOINED ? GameConnectionEvent::USER_JOINED : GameConnectionEvent::USER_LEFT,
               *address);
     } else if (id == PeerNetStatus::POSTING_ARRIVED || id == PeerNetStatus::DIRECTED_ARRIVED) {
-        const auto* notice = std::any_cast<std::shared_ptr<platform::PeerMessageNotice>>(&data);
+        const auto* notice = dataCast<std::shared_ptr<platform::PeerMessageNotice>>(&data);
         if (notice && *notice) onMessage(**notice);
     }
 }

@@ -233,11 +233,11 @@ void AbstractGameManager::resumeTrading() {
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     const Step inStep(*this);
     if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
-        if (const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
+        if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
             onMessageRecieved(*msg);
         }
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
-        if (const auto* kind = std::any_cast<std::string>(&data)) onMessageConfirmed(*kind);
+        if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
     } else if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
         raise(id, data);
     }

@@ -27,7 +27,7 @@ GameConnectionManager::~GameConnectionManager() { destroy(); }
 
 void GameConnectionManager::onCentral(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id == GameConnectionManagerEvent::CONNECT) {
-        const auto* type = std::any_cast<std::string>(&data);
+        const auto* type = dataCast<std::string>(&data);
         if (!type) return;
         if (auto connection = build(*type)) addConnection(connection);
     } else if (id == GameConnectionManagerEvent::DISCONNECT) {
@@ -65,24 +65,24 @@ void GameConnectionManager::onConnection(const std::string& id, platform::Object
     // A transport replaced meanwhile may still report from inside its own call; only the active one counts.
     if (!connection_ || target != connection_.get()) return;
     if (id == GameConnectionEvent::CONNECTED) {
-        const auto* address = std::any_cast<std::string>(&data);
+        const auto* address = dataCast<std::string>(&data);
         const auto user = playerController ? playerController->playerData() : nullptr;
         if (user && address) user->setUserID(*address);
     } else if (id == GameConnectionEvent::DISCONECTED) {
         removeCurrentConnection();
         centralDispatcher()->dispatch(GameConnectionEvent::DISCONECTED, this);
     } else if (id == GameConnectionEvent::MESSAGE_RECIEVED) {
-        const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+        const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
         if (msg && *msg && gameMessageController) gameMessageController->recievedMessage(*msg);
     }
 }
 
 void GameConnectionManager::onRouting(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_USER) {
-        const auto* send = std::any_cast<std::shared_ptr<UserMessageVO>>(&data);
+        const auto* send = dataCast<std::shared_ptr<UserMessageVO>>(&data);
         if (send && *send && connection_) connection_->sendMessageToUser((*send)->userID, (*send)->msg);
     } else if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_ALL) {
-        const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+        const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
         if (msg && *msg && connection_) connection_->sendMessageToAll(*msg);
     }
 }

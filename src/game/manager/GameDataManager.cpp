@@ -203,7 +203,7 @@ PairList GameDataManager::expandList(const CompactList& list, bool texts) const 
     pairs.reserve(list.size);
     for (std::size_t i = 0; i < list.size; ++i) {
         const CompactPair& packed = list.pairs[i];
-        std::any value;
+        platform::Data value;
         if (texts) {
             value = texts_[static_cast<std::uint8_t>(packed.value)];
         } else {

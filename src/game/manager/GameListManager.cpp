@@ -36,7 +36,7 @@ std::string GameListManager::generateGameId() {
 
 void GameListManager::onBus(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id == GameListManagerEvent::ADD_GAME) {
-        const auto* game = std::any_cast<GamePtr>(&data);
+        const auto* game = dataCast<GamePtr>(&data);
         if (game == nullptr || !*game) {
             std::cerr << "[Vesk] the game list was asked to add something that is not a game\n";
             return;
@@ -45,7 +45,7 @@ void GameListManager::onBus(const std::string& id, platform::Object*, const plat
         adopt(keep);
         check(keep.get());
     } else if (id == GameListManagerEvent::CREATE_GAME) {
-        const auto* options = std::any_cast<std::shared_ptr<GameOptionsVO>>(&data);
+        const auto* options = dataCast<std::shared_ptr<GameOptionsVO>>(&data);
         const GameOptionsVO chosen = options != nullptr && *options ? **options : GameOptionsVO{};
         auto game = std::make_shared<GameVO>(generateGameId(), chosen.mazaVesk, chosen.galds);
         if (playerController && playerController->playerData()) game->addUser(playerController->playerData());

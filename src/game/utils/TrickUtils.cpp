@@ -8,6 +8,7 @@ namespace vesk::game {
 
 TrickPtr TrickUtils::creatTrick(const PairList& source) {
     auto trick = std::make_shared<TrickVO>();
+    trick->cardList().reserve(source.size());
     for (const auto& pair : source) {
         if (!pair) continue;
         trick->cardList().push_back(std::make_shared<foundation::KeyPairVO>(pair->id(), pair->value()));

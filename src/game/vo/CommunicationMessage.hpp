@@ -3,8 +3,8 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vesk::game {
 
@@ -18,12 +18,13 @@ public:
     CommunicationMessage() = default;
 
     // One of the MessageType ids.
-    const std::string& type() const { return type_; }
-    void setType(std::string value) { type_ = std::move(value); }
+    const std::string& type() const { return *type_.text; }
+    void setType(std::string_view value) { type_ = Name(value); }
 
-    // The kind of a request; absent on commands and answers.
-    const std::optional<std::string>& id() const { return id_; }
-    void setId(std::optional<std::string> value) { id_ = std::move(value); }
+    // The kind of a request; null on commands and answers.
+    const std::string* id() const { return id_.text; }
+    void setId(std::string_view value) { id_ = Name(value); }
+    void clearId() { id_ = Name(); }
 
     // Set by no sender and read by no receiver; NaN when unset.
     double timestamp() const { return timestamp_; }
@@ -51,12 +52,22 @@ public:
     std::string toString() const;
 
 private:
+    // A message type or request kind. They come from a few dozen names, each held once for every message, so that
+    // making or copying a message copies no text; a name past the table's bound (from a peer that makes them up)
+    // is the message's own.
+    struct Name {
+        Name() = default;
+        explicit Name(std::string_view value);
+        const std::string* text = nullptr;  // the held name, or null for none
+        std::shared_ptr<const std::string> own;  // a name the table does not hold
+    };
+
     // The payload of this copy alone, taken out of the shared one first.
     Data& own();
     static const Data& empty();
 
-    std::string type_;  // a MessageType value
-    std::optional<std::string> id_;  // the request kind, if any
+    Name type_{std::string_view()};  // a MessageType value
+    Name id_;  // the request kind, if any
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
     std::shared_ptr<Data> data_;  // the payload by key, shared by copies until one changes it
     std::string sender_;  // the sender's user id

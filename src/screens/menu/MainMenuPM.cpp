@@ -238,7 +238,7 @@ void MainMenuPM::showFullEditionNotice() {
     app::AlertBuilder::instance().showAlart(
         text("info_title", "info_popup_msg"), text("only_in_full_version", "info_popup_msg"), buttons,
         [](const std::string&, platform::Object*, const platform::Data& data) {
-            const auto* pressed = std::any_cast<std::string>(&data);
+            const auto* pressed = dataCast<std::string>(&data);
             if (pressed == nullptr || *pressed != "goto") return;
             if (auto& open = urlOpener()) {
                 open(FullEdition::storeUrl());

@@ -29,7 +29,7 @@ protected:
     AlertBuilder::Callback recorder() {
         return [this](const std::string& id, platform::Object* target, const platform::Data& data) {
             EXPECT_EQ(target, &AlertBuilder::instance());
-            calls.push_back(id + ":" + std::any_cast<std::string>(data));
+            calls.push_back(id + ":" + dataCast<std::string>(data));
         };
     }
 

@@ -41,9 +41,9 @@ protected:
         reports.clear();
         boot->dispatcher()->add("record", [this, onComplete](const std::string& id, platform::Object*,
                                                              const platform::Data& data) {
-            if (id == BootEvent::STEP_COMPLETE) reports.push_back(std::any_cast<std::string>(data));
+            if (id == BootEvent::STEP_COMPLETE) reports.push_back(dataCast<std::string>(data));
             if (id == BootEvent::COMPLETE) reports.push_back(id);
-            if (id == BootEvent::FAILED) reports.push_back("FAILED:" + std::any_cast<std::string>(data));
+            if (id == BootEvent::FAILED) reports.push_back("FAILED:" + dataCast<std::string>(data));
             if (id == BootEvent::COMPLETE && onComplete) onComplete();
         });
         boot->start();

@@ -79,14 +79,14 @@ protected:
         GameMessageController* router = routing.get();
         routing->dispatcher()->add("echo", [router](const std::string& id, platform::Object*, const platform::Data& data) {
             if (id != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
-            const auto* send = std::any_cast<std::shared_ptr<UserMessageVO>>(&data);
+            const auto* send = dataCast<std::shared_ptr<UserMessageVO>>(&data);
             if (send == nullptr || !*send || !(*send)->msg) return;
             (*send)->msg->setReciever((*send)->userID);
             router->recievedMessage((*send)->msg);
         });
         std::vector<std::string> lines;
         log->dispatcher()->add("log", [&lines](const std::string& id, platform::Object*, const platform::Data& data) {
-            if (id == LogEvent::ADD_LOG_MESSAGE) lines.push_back(std::any_cast<std::string>(data));
+            if (id == LogEvent::ADD_LOG_MESSAGE) lines.push_back(dataCast<std::string>(data));
         });
 
         routing->deactivateReciever();

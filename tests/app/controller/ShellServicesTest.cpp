@@ -94,7 +94,7 @@ TEST_F(ShellServices, NativeEventsAreRelayedWithTheServiceAsTarget) {
     std::string heard;
     platform::Object* from = nullptr;
     native->dispatcher()->add("r", [&](const std::string& id, platform::Object* target, const platform::Data& data) {
-        heard = id + ":" + std::any_cast<std::string>(data);
+        heard = id + ":" + dataCast<std::string>(data);
         from = target;
     });
     native->sendEvent(std::string("deactivate"));

@@ -265,7 +265,7 @@ TEST_F(MainAppTest, OnADeviceActivationRestartsTheRendererAndRefreshesTheBusyOve
         std::vector<std::string> relayed;
         auto native = foundation::Injector::getInstance().injectById<NativeEventController>(NativeEventController::ID);
         native->dispatcher()->add("relay", [&](const std::string&, platform::Object*, const platform::Data& data) {
-            relayed.push_back(std::any_cast<std::string>(data));
+            relayed.push_back(dataCast<std::string>(data));
         });
         auto busy = foundation::Injector::getInstance().injectById<PreloaderController>(PreloaderController::ID);
         int hideDirect = 0;

@@ -32,7 +32,7 @@ std::shared_ptr<Texts> texts(std::initializer_list<const char*> items) {
 
 std::vector<int> indexes(const Recorder& r) {
     std::vector<int> out;
-    for (const auto& e : r.entries) out.push_back(e.data.has_value() ? std::any_cast<int>(e.data) : -99);
+    for (const auto& e : r.entries) out.push_back(e.data.has_value() ? dataCast<int>(e.data) : -99);
     return out;
 }
 
@@ -120,7 +120,7 @@ TEST(ArrayListTest, ListPassesOnItsRecordsUpdatesInItsOwnName) {
     game->change("user");
     ASSERT_EQ(r.entries.size(), 1u);
     EXPECT_EQ(r.entries[0].target, list.get());
-    EXPECT_EQ(std::any_cast<std::string>(r.entries[0].data), "user");
+    EXPECT_EQ(dataCast<std::string>(r.entries[0].data), "user");
 }
 
 TEST(ArrayListTest, RemovalStopsForwardingAndADestroyedListForwardsNothing) {

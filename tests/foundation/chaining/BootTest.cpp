@@ -28,7 +28,7 @@ struct BootLog {
     std::vector<std::string> lines;
     void listen(const std::shared_ptr<AbstractBoot>& boot) {
         boot->dispatcher()->add("log", [this](const std::string& id, platform::Object*, const platform::Data& data) {
-            auto step = std::any_cast<std::string>(&data);
+            auto step = dataCast<std::string>(&data);
             lines.push_back(id.substr(id.find('.') + 1) + (step ? ":" + *step : ""));
         });
     }

@@ -103,7 +103,7 @@ TEST_F(WaitAndTimersTest, CountDownTable) {
             const auto& e = r.entries[i + 1];
             EXPECT_DOUBLE_EQ(e.time, c.sent[i].time) << "count " << c.count << " entry " << i;
             EXPECT_EQ(e.id, c.sent[i].id);
-            EXPECT_EQ(std::any_cast<int>(e.data), c.sent[i].data);
+            EXPECT_EQ(dataCast<int>(e.data), c.sent[i].data);
             EXPECT_EQ(e.target, cd.get());
         }
         EXPECT_FALSE(tickingAtComplete);
@@ -152,7 +152,7 @@ TEST_F(WaitAndTimersTest, TickerCountsFromOneAndStartsOverOnStart) {
     clock().advance(1000);
     std::vector<std::pair<double, int>> updates;
     for (const auto& e : r.entries) {
-        if (e.id == TimeEvent::UPDATE) updates.emplace_back(e.time, std::any_cast<int>(e.data));
+        if (e.id == TimeEvent::UPDATE) updates.emplace_back(e.time, dataCast<int>(e.data));
     }
     EXPECT_EQ(updates, (std::vector<std::pair<double, int>>{{1000, 1}, {2000, 2}, {3500, 1}}));
     ticker->destroy();

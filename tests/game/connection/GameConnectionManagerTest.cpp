@@ -89,7 +89,7 @@ protected:
         routing->activateReciever();
         routing->dispatcher()->add("test", [this](const std::string& id, platform::Object*, const platform::Data& data) {
             if (id != GameMessageControllerEvent::RECIEVED_MESSAGE) return;
-            const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+            const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
             received.push_back(msg && *msg ? (*msg)->reciever() : "?");
         });
         LocalConnection::setBotFactory([this](const UserPtr& user) { return std::make_shared<FakeBot>(user, journal); });
@@ -234,7 +234,7 @@ TEST_F(GameConnectionManagerTest, LocalDeliveryByAddress) {
     auto transport = std::make_shared<LocalConnection>(game);
     std::vector<std::string> delivered;
     transport->dispatcher()->add("test", [&](const std::string& id, platform::Object*, const platform::Data& data) {
-        const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data);
+        const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
         if (id == GameConnectionEvent::MESSAGE_RECIEVED && msg) delivered.push_back((*msg)->reciever());
     });
     transport->connectToServer();

@@ -58,8 +58,8 @@ protected:
         auto* record = log.get();
         lan->dispatcher()->add("record", [record](const std::string& id, platform::Object*, const platform::Data& d) {
             std::string what = id.substr(id.find('.') + 1);
-            if (const auto* text = std::any_cast<std::string>(&d)) what += " " + *text;
-            if (const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&d)) {
+            if (const auto* text = dataCast<std::string>(&d)) what += " " + *text;
+            if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&d)) {
                 what += " " + (*msg)->dataValue("txt");
                 received.push_back(*msg);
             }
@@ -113,7 +113,7 @@ TEST_F(PeerLanConnectionTest, MessagesPassBetweenMembersWithTheirSixFields) {
     EXPECT_EQ(log(1).back(), "USER_JOINED 00000000000000a1");
 
     auto direct = chatLine("to b");
-    direct->setId(std::nullopt);
+    direct->clearId();
     a->sendMessageToUser(b->ownAddress(), direct);
     auto posted = chatLine("to all");
     a->sendMessageToAll(posted);

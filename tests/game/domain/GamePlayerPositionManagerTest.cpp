@@ -26,7 +26,7 @@ protected:
         seats.initUsers(users);
         seats.dispatcher()->add("test", [this](const std::string& id, platform::Object* target, const platform::Data& data) {
             if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED && target == &seats) {
-                announced.push_back(std::any_cast<std::string>(data));
+                announced.push_back(dataCast<std::string>(data));
             }
         });
     }

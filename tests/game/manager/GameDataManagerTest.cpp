@@ -85,7 +85,7 @@ TEST_F(GameDataManagerTest, EveryStateStoreIsReportedAlsoWhenUnchanged) {
     data->dispatcher()->add("t", [&](const std::string& id, platform::Object* target, const platform::Data& d) {
         EXPECT_EQ(id, GameManagerEvent::CURRENT_GAME_STATE_CHANGED);
         EXPECT_EQ(target, data.get());
-        seen.push_back(std::any_cast<std::string>(d));
+        seen.push_back(dataCast<std::string>(d));
     });
     data->setCurrentState(GameState::PLAYING);
     data->setCurrentState(GameState::PLAYING);
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A value that the packed form of a finished round has no room for.
 struct OddValueCase {
     const char* name;
-    std::any value;
+    platform::Data value;
 };
 
 void PrintTo(const OddValueCase& c, std::ostream* out) { *out << c.name; }

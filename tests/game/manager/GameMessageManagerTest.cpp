@@ -22,15 +22,15 @@ protected:
         for (const char* id : {"human_user", "player_1", "player_2"}) game->addUser(std::make_shared<UserVO>(id, id));
         registry.messages->dispatcher()->add("out", [this](const std::string& id, platform::Object*, const platform::Data& d) {
             if (id != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
-            const auto record = std::any_cast<std::shared_ptr<UserMessageVO>>(d);
+            const auto record = dataCast<std::shared_ptr<UserMessageVO>>(d);
             sent.push_back(record->msg);
             if (onSend) onSend(record->msg);
         });
         manager->init("player_1", game, registry.messages);
         manager->dispatcher()->add("in", [this](const std::string& id, platform::Object*, const platform::Data& d) {
-            if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) confirmed.push_back(std::any_cast<std::string>(d));
+            if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) confirmed.push_back(dataCast<std::string>(d));
             if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
-                received.push_back(std::any_cast<std::shared_ptr<CommunicationMessage>>(d));
+                received.push_back(dataCast<std::shared_ptr<CommunicationMessage>>(d));
             }
         });
     }

@@ -19,7 +19,7 @@ struct Recorder {
 
     Recorder() {
         counter->dispatcher()->add("rec", [this](const std::string& id, platform::Object*, const platform::Data& d) {
-            if (id == MessageConfirmatorEvent::CONFIRMED) confirmed.push_back(std::any_cast<std::string>(d));
+            if (id == MessageConfirmatorEvent::CONFIRMED) confirmed.push_back(dataCast<std::string>(d));
         });
     }
 
@@ -120,7 +120,7 @@ TEST(MessageConfirmatorReentry, ListenerRegisteringOtherKindDuringReplayCountsBo
     // As the handshake does: completing one kind registers the next, whose answers already wait.
     Recorder r;
     r.counter->dispatcher()->add("chain", [&r](const std::string&, platform::Object*, const platform::Data& d) {
-        if (std::any_cast<std::string>(d) == "A") r.counter->registerConfirmation("B", "B", 2);
+        if (dataCast<std::string>(d) == "A") r.counter->registerConfirmation("B", "B", 2);
     });
     r.run("+B +A +B +A A=2");
     EXPECT_EQ(joined(r.confirmed), "A B");

@@ -55,7 +55,7 @@ protected:
         transport->connect();
         registry->currentGame->dispatcher()->add("log", [this](const std::string& id, platform::Object*,
                                                              const platform::Data& d) {
-            if (id == LogEvent::ADD_LOG_MESSAGE) log.push_back(std::any_cast<std::string>(d));
+            if (id == LogEvent::ADD_LOG_MESSAGE) log.push_back(dataCast<std::string>(d));
         });
         registry->messages->deactivateReciever();
 

@@ -313,7 +313,7 @@ TEST_F(RoundEngineProtocol, ChatLinesReachTheOtherSeatsWithTheSendersNick) {
     std::vector<std::pair<std::string, std::string>> lines;
     seat->dispatcher()->add("chat", [&lines](const std::string& id, platform::Object*, const platform::Data& d) {
         if (id != GameManagerEvent::ADD_MESSAGE) return;
-        const auto line = std::any_cast<std::shared_ptr<ChatLineVO>>(d);
+        const auto line = dataCast<std::shared_ptr<ChatLineVO>>(d);
         lines.emplace_back(line->nick, line->txt);
     });
     deliver(p2.createSMSMessage("Labdien!"));

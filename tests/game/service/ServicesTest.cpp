@@ -36,10 +36,10 @@ protected:
     void record(const std::shared_ptr<platform::Signal>& signal) {
         signal->add("test", [this](const std::string& id, platform::Object*, const platform::Data& data) {
             std::string entry = id;
-            if (const auto* msg = std::any_cast<std::shared_ptr<CommunicationMessage>>(&data)) {
+            if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data)) {
                 entry += ":" + (*msg)->dataValue("txt");
             }
-            if (const auto* text = std::any_cast<std::string>(&data)) entry += ":" + *text;
+            if (const auto* text = dataCast<std::string>(&data)) entry += ":" + *text;
             heard.push_back(entry);
         });
     }
@@ -77,7 +77,7 @@ TEST_F(ServicesTest, AMessageSentDuringDeliveryOvertakesOlderHeldOnes) {
     for (const char* text : {"A", "B"}) routing->recievedMessage(factory.createSMSMessage(text));
     record(routing->dispatcher());
     routing->dispatcher()->add("answer", [this](const std::string& id, platform::Object*, const platform::Data& data) {
-        const auto& msg = std::any_cast<const std::shared_ptr<CommunicationMessage>&>(data);
+        const auto& msg = dataCast<const std::shared_ptr<CommunicationMessage>&>(data);
         if (id == RECEIVED && msg->dataValue("txt") == "B") routing->recievedMessage(factory.createSMSMessage("reply"));
     });
     routing->activateReciever();
@@ -103,7 +103,7 @@ TEST_F(ServicesTest, SendToUserAddressesTheMessage) {
     std::vector<std::shared_ptr<UserMessageVO>> sent;
     routing->dispatcher()->add("send", [&sent](const std::string& id, platform::Object*, const platform::Data& data) {
         if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_USER) {
-            sent.push_back(std::any_cast<std::shared_ptr<UserMessageVO>>(data));
+            sent.push_back(dataCast<std::shared_ptr<UserMessageVO>>(data));
         }
     });
     auto msg = factory.createCommandMessage("GameCommand.DEAL");

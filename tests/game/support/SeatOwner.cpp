@@ -41,8 +41,8 @@ void SeatOwner::onSeat(const std::string& id, platform::Object*, const platform:
         return;
     }
     std::string text = id;
-    if (const auto* s = std::any_cast<std::string>(&data)) text += "=" + *s;
-    if (const auto* c = std::any_cast<std::shared_ptr<PlayedCardVO>>(&data)) {
+    if (const auto* s = dataCast<std::string>(&data)) text += "=" + *s;
+    if (const auto* c = dataCast<std::shared_ptr<PlayedCardVO>>(&data)) {
         text += "=" + (*c)->player + ":" + (*c)->card->id() + "#" + std::to_string(seat_->currentCardsInPlay().size());
     }
     events_.push_back(text);

@@ -18,7 +18,7 @@ void TestTransport::disconnect() {
 
 void TestTransport::onSend(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
-    const auto* record = std::any_cast<std::shared_ptr<UserMessageVO>>(&data);
+    const auto* record = dataCast<std::shared_ptr<UserMessageVO>>(&data);
     if (record == nullptr || !*record || !(*record)->msg) return;
     const auto& [userID, msg] = **record;
     for (const auto& user : *game_->userList()) {

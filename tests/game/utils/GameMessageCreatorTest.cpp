@@ -34,7 +34,7 @@ TEST_P(FactoryTest, BuildsTheMessageOfTheTable) {
     const auto message = c.build(factory);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->type(), c.type);
-    EXPECT_EQ(message->id(), c.id);
+    EXPECT_EQ(message->id() ? std::optional<std::string>(*message->id()) : std::nullopt, c.id);
     EXPECT_EQ(message->data(), c.data);
     EXPECT_EQ(message->sender(), "human_user");
     EXPECT_EQ(message->reciever(), "");

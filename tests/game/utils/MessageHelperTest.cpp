@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "game/domain/GameTurnEvent.hpp"
 #include "game/utils/DataTransferEnycription.hpp"
 #include "game/utils/GameMessageCreator.hpp"
 
@@ -22,7 +24,8 @@ TEST(MessageHelperTest, JsonCopyEqualsItsSourceAndIsIndependentOfIt) {
     auto copy = roundTrip(source);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->type(), source->type());
-    EXPECT_EQ(copy->id(), source->id());
+    ASSERT_NE(copy->id(), nullptr);
+    EXPECT_EQ(*copy->id(), *source->id());
     EXPECT_EQ(copy->data(), source->data());
     EXPECT_EQ(copy->sender(), source->sender());
     EXPECT_EQ(copy->reciever(), source->reciever());
@@ -39,12 +42,12 @@ TEST(MessageHelperTest, CommandsAndAnswersHaveNoIdBeforeAndAfterACopy) {
     for (const auto& message : {factory.createCommandMessage("GameCommand.MAKE_DECISION"),
                                 factory.createInfoResponseMessage("GameTurnEvent.END"),
                                 factory.createSMSMessage("sveiki")}) {
-        EXPECT_FALSE(message->id().has_value());
+        EXPECT_FALSE(message->id() != nullptr);
         auto copy = roundTrip(message);
         ASSERT_NE(copy, nullptr) << message->toString();
-        EXPECT_FALSE(copy->id().has_value());
+        EXPECT_FALSE(copy->id() != nullptr);
         auto plainCopy = MessageHelper::copyMessage(message.get());
-        EXPECT_FALSE(plainCopy->id().has_value());
+        EXPECT_FALSE(plainCopy->id() != nullptr);
     }
 }
 
@@ -142,6 +145,29 @@ TEST(MessageHelperTest, AWellFormedTextFromAnotherPeerIsRead) {
     EXPECT_EQ(message->sender(), "p");
     EXPECT_EQ(message->reciever(), "q");
     EXPECT_EQ(message->dataValue("command"), "GameCommand.DEAL");
+}
+
+// Types and kinds are held once for all messages; a peer that makes up new ones for ever gets each kept all the
+// same, in its message and in every copy.
+TEST(MessageHelperTest, MadeUpTypesAndKindsAreEachKeptPastAnyBound) {
+    std::vector<std::shared_ptr<CommunicationMessage>> copies;
+    for (int i = 0; i < 1000; ++i) {
+        CommunicationMessage message;
+        message.setType("MessageType.MADE_UP_" + std::to_string(i));
+        message.setId("Kind.MADE_UP_" + std::to_string(i));
+        copies.push_back(MessageHelper::copyMessage(&message));
+    }
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(copies[i]->type(), "MessageType.MADE_UP_" + std::to_string(i));
+        ASSERT_NE(copies[i]->id(), nullptr);
+        EXPECT_EQ(*copies[i]->id(), "Kind.MADE_UP_" + std::to_string(i));
+    }
+    CommunicationMessage plain;
+    EXPECT_EQ(plain.type(), "");
+    EXPECT_EQ(plain.id(), nullptr);
+    plain.setId(GameTurnEvent::MOVE);
+    plain.clearId();
+    EXPECT_EQ(plain.id(), nullptr);
 }
 
 TEST(DataTransferEnycriptionTest, PassesTextsThroughUnchanged) {

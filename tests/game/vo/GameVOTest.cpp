@@ -15,7 +15,7 @@ struct UpdateLog {
     explicit UpdateLog(GameVO& game) {
         game.dispatcher()->add("log", [this](const std::string& id, platform::Object*, const platform::Data& data) {
             if (id != foundation::WatcherEvent::UPDATE) return;
-            const auto* user = std::any_cast<UserPtr>(&data);
+            const auto* user = dataCast<UserPtr>(&data);
             users.push_back(user != nullptr && *user ? (*user)->id() : "?");
         });
     }

@@ -45,7 +45,7 @@ TEST(SignalTest, DispatchCarriesTargetAndData) {
     int gotData = 0;
     signal->add("k", [&](const std::string&, Object* t, const Data& d) {
         gotTarget = t;
-        gotData = std::any_cast<int>(d);
+        gotData = dataCast<int>(d);
     });
     signal->dispatch("X.Y", target.get(), 7);
     EXPECT_EQ(gotTarget, target.get());
@@ -94,6 +94,21 @@ TEST(SignalTest, SnapshotDispatchWithChangesDuringIt) {
         signal->dispatch("2");
         EXPECT_EQ(log, c.heard) << c.name;
     }
+}
+
+// The running function must outlive its own replacement, which would free what it captured.
+TEST(SignalTest, AListenerThatReplacesItselfKeepsItsCapturesUntilItReturns) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    const std::string name(40, 'n');  // on the heap, so a freed capture shows under the sanitizers
+    signal->add("self", [&log, &signal, name](const std::string& id, Object*, const Data&) {
+        signal->add("self", logTo(log, "new"));
+        log.push_back(name.substr(0, 2) + ":" + id);
+    });
+    signal->add("other", logTo(log, "other"));
+    signal->dispatch("1");
+    signal->dispatch("2");
+    EXPECT_EQ(log, (std::vector<std::string>{"nn:1", "other:1", "new:2", "other:2"}));
 }
 
 TEST(SignalTest, SenderDestroyedDuringItsOwnDispatch) {

@@ -37,10 +37,10 @@ public:
             if (!group) continue;
             auto* record = &heard.back();
             group->signal()->add("record", [record](const std::string& id, Object*, const Data& data) {
-                if (id == PeerNetStatus::NEIGHBOR_JOINED) record->joined.push_back(std::any_cast<std::string>(data));
-                if (id == PeerNetStatus::NEIGHBOR_LEFT) record->left.push_back(std::any_cast<std::string>(data));
+                if (id == PeerNetStatus::NEIGHBOR_JOINED) record->joined.push_back(dataCast<std::string>(data));
+                if (id == PeerNetStatus::NEIGHBOR_LEFT) record->left.push_back(dataCast<std::string>(data));
                 if (id == PeerNetStatus::POSTING_ARRIVED || id == PeerNetStatus::DIRECTED_ARRIVED) {
-                    const auto notice = std::any_cast<std::shared_ptr<PeerMessageNotice>>(data);
+                    const auto notice = dataCast<std::shared_ptr<PeerMessageNotice>>(data);
                     record->payloads.push_back(notice->from + ": " + notice->payload);
                 }
             });

@@ -37,8 +37,8 @@ protected:
                     return;  // the labels' text requests
                 }
                 BusNote note{id, nullptr, ""};
-                if (const auto* game = std::any_cast<game::GamePtr>(&data)) note.game = *game;
-                if (const auto* type = std::any_cast<std::string>(&data)) note.type = *type;
+                if (const auto* game = dataCast<game::GamePtr>(&data)) note.game = *game;
+                if (const auto* type = dataCast<std::string>(&data)) note.type = *type;
                 bus.push_back(note);
             });
     }

@@ -58,7 +58,7 @@ private:
 
     void onUpdate(platform::Object* target, const platform::Data& data) {
         if (!source_) return;
-        const int* index = std::any_cast<int>(&data);
+        const int* index = dataCast<int>(&data);
         const std::size_t before = length();
         const std::size_t after = source_->length();
         if (target != source_.get() || index == nullptr || *index < 0) {

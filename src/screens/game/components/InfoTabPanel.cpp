@@ -126,7 +126,7 @@ void InfoTabPanel::layoutRows() {
 
 void InfoTabPanel::onTick(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id != foundation::TimeEvent::UPDATE || !gameTime_) return;
-    const int* count = std::any_cast<int>(&data);
+    const int* count = dataCast<int>(&data);
     if (!count || *count < 0) return;
     gameTime_->updateValueText(foundation::TimeDateFormater::secondsToTime(static_cast<unsigned>(*count)));
 }

@@ -351,7 +351,7 @@ void GamePMBase::sendHome(const std::shared_ptr<Card>& card) {
 
 void GamePMBase::onCardControll(const std::string& id, platform::Object*, const platform::Data& data) {
     if (id != CardControllEvent::DOUBLE_TAP) return;
-    if (const auto* card = std::any_cast<std::shared_ptr<Card>>(&data); card && *card) onTapGesture(*card);
+    if (const auto* card = dataCast<std::shared_ptr<Card>>(&data); card && *card) onTapGesture(*card);
 }
 
 void GamePMBase::onTapGesture(const std::shared_ptr<Card>& card) {

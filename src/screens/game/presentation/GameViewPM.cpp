@@ -53,7 +53,7 @@ std::shared_ptr<platform::DisplayObject> shared(platform::DisplayObject& object)
 
 // The "type" field of a platform application event ("activate", "deactivate"), however it is carried.
 std::string applicationEventType(const platform::Data& data) {
-    if (const auto* type = std::any_cast<std::string>(&data)) return *type;
+    if (const auto* type = dataCast<std::string>(&data)) return *type;
     return {};
 }
 
@@ -202,7 +202,7 @@ void GameViewPM::onEvent(const std::string& id, platform::Object*, const platfor
             tabs->clearLog();
         } else if (id == CurrentGameControllerEvent::MESSAGE_ADDED) {
             tabs->showInboxIcon();
-        } else if (const auto* line = std::any_cast<std::string>(&data)) {
+        } else if (const auto* line = dataCast<std::string>(&data)) {
             tabs->addLogMessage(*line);
         }
         return;
@@ -248,7 +248,7 @@ void GameViewPM::onEvent(const std::string& id, platform::Object*, const platfor
         enableControls();
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
         hideIndicator();
-        if (const auto* played = std::any_cast<std::shared_ptr<PlayedCardVO>>(&data); played && *played) {
+        if (const auto* played = dataCast<std::shared_ptr<PlayedCardVO>>(&data); played && *played) {
             addCardToTable((*played)->player, (*played)->card);
         }
     } else if (id == GameRoundEvent::ENDED) {
@@ -268,7 +268,7 @@ void GameViewPM::onEvent(const std::string& id, platform::Object*, const platfor
     } else if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED) {
         if (auto popup = view_->decisionPopup()) popup->update(seat.getCurrentHand());
     } else if (id == GameManagerEvent::ADD_MESSAGE) {
-        if (const auto* line = std::any_cast<std::shared_ptr<ChatLineVO>>(&data); line && *line) {
+        if (const auto* line = dataCast<std::shared_ptr<ChatLineVO>>(&data); line && *line) {
             if (currentGameController && currentGameController->messageList()) {
                 currentGameController->messageList()->addItem(std::make_shared<ChatEntryVO>((*line)->nick, (*line)->txt));
             }
@@ -279,19 +279,19 @@ void GameViewPM::onEvent(const std::string& id, platform::Object*, const platfor
         if (a) a->rotateAndChangeText(getMovementIndicatorAngleByPosition(current), "user_pass", nickOf(current));
     } else if (id == GameManagerEvent::UPDATE_CURRENT_PLAYER) {
         const std::string state = seat.currentState();
-        const auto* shown = std::any_cast<std::string>(&data);
+        const auto* shown = dataCast<std::string>(&data);
         if (shown && table && state != GameState::STARTED && state != GameState::DECISION) {
             table->setCurrentPlayer(placeOf(*shown));
         }
     } else if (id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
-        const auto* state = std::any_cast<std::string>(&data);
+        const auto* state = dataCast<std::string>(&data);
         if (state && *state == GameState::PLAYING) {
             if (auto tabs = view_->tabMenu()) tabs->unblockHelpButton();
         }
     } else if (id == GameVOEvent::GAME_INITED) {
         if (wait) wait->start();
     } else if (id == GameTurnEvent::END) {
-        if (const auto* winner = std::any_cast<std::string>(&data); winner && table) {
+        if (const auto* winner = dataCast<std::string>(&data); winner && table) {
             table->moveCardsToPosition(placeOf(*winner));
         }
     }

@@ -50,7 +50,7 @@ protected:
         controller->addOwner(view);
         controller->cardHand = hand;
         controller->dispatcher()->add("taps", [this](const std::string& id, platform::Object*, const platform::Data& d) {
-            if (id == CardControllEvent::DOUBLE_TAP) tapped.push_back(std::any_cast<std::shared_ptr<Card>>(d));
+            if (id == CardControllEvent::DOUBLE_TAP) tapped.push_back(dataCast<std::shared_ptr<Card>>(d));
         });
         controller->getDragDropBehaviourByTarget = [this](const std::shared_ptr<Card>& c) { return behaviours[c.get()]; };
         controller->getStartIndexByCardID = [this](const std::string& id) {
