@@ -52,6 +52,8 @@ public:
     double closeMargin() const { return closeMargin_; }
     double popupX() const { return popupX_; }
     double popupY() const { return popupY_; }
+    // Where the frame stops when it next slides in (an owner that must keep it clear of something).
+    void setPopupY(double y) { popupY_ = y; }
     double contentWidth() const { return contentWidth_; }
     double contentHeight() const { return contentHeight_; }
     double contentX() const { return contentX_; }

@@ -6,6 +6,7 @@
 #include "app/controller/LanguageController.hpp"
 #include "app/controller/ManagerController.hpp"
 #include "app/domain/AppConstants.hpp"
+#include "app/domain/GameComponentsParameter.hpp"
 #include "app/domain/VeskInfo.hpp"
 #include "app/view/AbstractPopup.hpp"
 #include "foundation/injection/Injector.hpp"
@@ -13,6 +14,8 @@
 #include "game/domain/PlayerPositions.hpp"
 #include "platform/display/Transitions.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
+#include "screens/game/components/Desk.hpp"
+#include "screens/game/components/TableItem.hpp"
 #include "screens/tutorial/BootstrapEvent.hpp"
 #include "screens/tutorial/CoverEvent.hpp"
 #include "screens/tutorial/TutorialStep.hpp"
@@ -227,6 +230,43 @@ void TutorialPM::placeDecisionPopup() {
     double x = std::max(frame->popupX(), reach);
     x = std::min(x, std::max(0.0, stageWidth - frame->frameWidth() - POPUP_GAP));
     frame->setX(std::ceil(x));
+    // Where the dialog then lies on a seat's name plate (a narrow screen has no room between the drawer and the
+    // table), it stops below that plate instead, never past the screen's bottom edge.
+    platform::Rectangle place(frame->x(), app::GameComponentsParameter::DECISION_POPUP_Y, frame->frameWidth(),
+                              frame->frameHeight());
+    if (auto table = view_->cardTable()) {
+        for (unsigned pass = 0; pass < game::Desk::PLACES; ++pass) {
+            bool moved = false;
+            for (unsigned seat = 0; seat < game::Desk::PLACES; ++seat) {
+                auto* item = table->plate(seat);
+                if (!item || !item->hint()) continue;
+                auto plate = item->hint()->getBounds(nullptr);
+                plate = {plate.x - POPUP_GAP, plate.y - POPUP_GAP, plate.width + 2 * POPUP_GAP,
+                         plate.height + 2 * POPUP_GAP};
+                if (!place.intersects(plate)) continue;
+                place.y = plate.bottom();
+                moved = true;
+            }
+            if (!moved) break;
+        }
+    }
+    const double lowest = app::AppConstants::stageHeight() - frame->frameHeight() - POPUP_GAP;
+    frame->setPopupY(std::max(0.0, std::min(place.y, lowest)));
+}
+
+void TutorialPM::placeDiggingBox() {
+    // On a phone the drawer that step 7 opens at the left edge reaches past the chest's centred place: the chest
+    // moves right until it clears the drawer's handle, never past the screen's right edge. A wide screen keeps the
+    // centred chest.
+    if (!app::AppConstants::compactWidth) return;
+    auto tv = tutorialView();
+    auto drawer = tv ? tv->bootstrap() : nullptr;
+    auto box = view_ ? view_->diggingBox() : nullptr;
+    if (!drawer || !box) return;
+    const double stageWidth = app::AppConstants::stageWidth();
+    double x = std::max(box->x(), drawer->openReach() + POPUP_GAP);
+    x = std::min(x, std::max(0.0, stageWidth - box->w() - POPUP_GAP));
+    box->setX(std::ceil(x));
 }
 
 // --- The steps ------------------------------------------------------------------------------------------------
@@ -272,7 +312,7 @@ void TutorialPM::updateCoverSize(unsigned step) {
             if (auto popup = view_->decisionPopup()) {
                 placeDecisionPopup();
                 hole = boundsOf(popup->display());
-                hole.y = 15;
+                if (auto* frame = dynamic_cast<app::AbstractPopup*>(&popup->display())) hole.y = frame->popupY();
             }
             break;
         case 7:

@@ -86,8 +86,10 @@ private:
     void setUpStep(unsigned step);
     void cleanStep(unsigned step);
     void updateBootstrapPosition(unsigned step);
-    // Moves the bidding dialog out from under the drawer that step 6 opens beside it.
+    // Moves the bidding dialog out from under the drawer that step 6 opens beside it, and off the seats' name plates.
     void placeDecisionPopup();
+    // Moves the burying chest out from under the drawer that step 7 opens beside it (phones).
+    void placeDiggingBox();
     void onExitButton();
 
     // --- The script -------------------------------------------------------------------------------------------

@@ -289,6 +289,7 @@ void TutorialPM::setUpDigging() {
     if (tutorialModel_->currentHandCards().size() <= HAND_SIZE) addCardsToHandFromTable(tutorialModel_->tableCards());
     showTableCards();
     registerCardPositions();
+    placeDiggingBox();
     showDiggingBox();
     enableAllCards();
     enableControls();

@@ -1,7 +1,10 @@
 // Every step of the tutorial drawn with the app's real pictures, deck, texts and fonts on the offscreen renderer,
 // at 1280 x 720 and as a phone at 800 x 480, in the four languages. Each step's frame is saved under the build's
 // screenshots/ for people to look at; the checks are what a user would see go wrong: the drawer's text cut off at
-// its bottom, the drawer off the screen, the hole away from what the step explains.
+// its bottom, the drawer off the screen, the hole away from what the step explains, the drawer or the bidding dialog
+// over what the step explains or over a seat's name plate.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/controller/ManagerController.hpp"
@@ -12,6 +15,8 @@
 #include "game/support/TestDeck.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/StackScreenNavigator.hpp"
+#include "screens/game/components/Desk.hpp"
+#include "screens/game/components/TableItem.hpp"
 #include "screens/support/DrawnScreenFixture.hpp"
 #include "screens/tutorial/BootstrapPanel.hpp"
 #include "screens/tutorial/TutorialPM.hpp"
@@ -50,6 +55,17 @@ protected:
         navigator->dispose();
         navigator.reset();
     }
+    // Where the seats' name plates are on the screen.
+    std::vector<platform::Rectangle> namePlates() const {
+        std::vector<platform::Rectangle> plates;
+        for (unsigned place = 0; place < game::Desk::PLACES; ++place) {
+            if (auto* seat = view->cardTable()->plate(place); seat && seat->hint()) {
+                plates.push_back(seat->hint()->getBounds(nullptr));
+            }
+        }
+        return plates;
+    }
+
     std::shared_ptr<platform::StackScreenNavigator> navigator;
     std::shared_ptr<TutorialView> view;
 };
@@ -90,11 +106,24 @@ TEST_P(TutorialScreenshotTest, EveryStepInEveryLanguage) {
             EXPECT_GE(hole.x, -0.5);
             EXPECT_LE(hole.right(), w + 0.5) << "the hole stays on the screen";
             if (step == 6) {
-                // The open drawer, its handle included, leaves the bidding dialog clear, and the hole follows it.
+                // The open drawer, its handle included, leaves the bidding dialog clear, the dialog leaves the seats'
+                // name plates readable, and the hole follows it.
                 const auto dialog = view->decisionPopup()->display().getBounds(nullptr);
                 EXPECT_LE(box.right(), dialog.x) << "the drawer covers the bidding dialog's edge";
                 EXPECT_LE(dialog.right(), w) << "the bidding dialog stays on the screen";
+                EXPECT_LE(dialog.bottom(), h) << "the bidding dialog stays on the screen";
+                for (const auto& plate : namePlates()) {
+                    EXPECT_FALSE(dialog.intersects(plate)) << "the bidding dialog covers a seat's name plate";
+                }
                 EXPECT_DOUBLE_EQ(hole.x, dialog.x);
+                EXPECT_DOUBLE_EQ(hole.y, dialog.y);
+            }
+            if (step == 7 && GetParam().phone) {
+                // The burying chest, which the step is about, lies beside the open drawer. (A wide screen keeps the
+                // chest in the middle, where only the drawer's handle reaches its edge.)
+                const auto chest = view->diggingBox()->getBounds(nullptr);
+                EXPECT_FALSE(box.intersects(chest)) << "the drawer covers the burying chest";
+                EXPECT_LE(chest.right(), w) << "the chest stays on the screen";
             }
             save("tutorial_step" + std::to_string(step), code);
             if (step < TutorialPM::TOTAL_STEPS) {
