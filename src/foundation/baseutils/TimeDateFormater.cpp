@@ -3,7 +3,10 @@
 namespace vesk::foundation {
 
 std::string TimeDateFormater::addZeroToDate(unsigned int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    // Padded in place: GCC 12 warns falsely (-Wrestrict) on a text literal added to a temporary string.
+    std::string text = std::to_string(value);
+    if (value < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string TimeDateFormater::secondsToTime(unsigned int seconds) {
