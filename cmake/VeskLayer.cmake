@@ -43,6 +43,10 @@ function(vesk_tests name)
   vesk_leak_suppressions(${name})
   target_compile_definitions(${name} PRIVATE VESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VESK_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  if(VESK_SANITIZE)
+    # The leak checker's own crash at exit is told apart from the program's faults (see the script).
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/lsan-retry")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
