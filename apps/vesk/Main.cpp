@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
     // Pictures are large blocks that come and go: each is given back to the system when freed, rather than
     // left in the heap (glibc otherwise raises this threshold after the first such block is freed).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    // The splash's pictures are decoded while the window opens.
-    vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots());
+    // The splash's pictures are decoded while the window and its renderer are made. Their decoding starts once
+    // the video is up: a busy thread beside SDL's video start slows it far more than it slows the making of the
+    // renderer, which takes longer than the decoding.
+    options.onVideoStarted = [&args] { vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots()); };
     auto app = vesk::platform::Application::create(options);
     if (!app) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
