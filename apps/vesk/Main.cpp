@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The GPU driver draws on a dozen threads of its own, which allocate next to nothing: a heap for each
+    // (glibc's rule) would hold pages of its own for each of them.
+    mallopt(M_ARENA_MAX, 2);
     vesk::platform::Application::Options options;
     options.title = "Vesk";
     options.width = args.width;
