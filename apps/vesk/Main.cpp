@@ -116,20 +116,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The GPU driver draws on a dozen threads of its own, which allocate next to nothing: a heap for each
+    // (glibc's rule) would hold pages of its own for each of them.
+    mallopt(M_ARENA_MAX, 2);
     vesk::platform::Application::Options options;
     options.title = "Vesk";
     options.width = args.width;
     options.height = args.height;
-    // Pictures are large blocks that come and go: each is given back to the system when freed, rather than
-    // left in the heap (glibc otherwise raises this threshold after the first such block is freed).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    // The splash's pictures are decoded while the window opens.
-    vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots());
+    // The splash's pictures are decoded while the window and its renderer are made. Their decoding starts once
+    // the video is up: a busy thread beside SDL's video start slows it far more than it slows the making of the
+    // renderer, which takes longer than the decoding.
+    options.onVideoStarted = [&args] { vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots()); };
     auto app = vesk::platform::Application::create(options);
     if (!app) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
         return 1;
     }
+    // Pictures are large blocks that come and go: each is given back to the system when freed, rather than
+    // left in the heap (glibc otherwise raises this threshold after the first such block is freed). Set only
+    // now: the GPU driver's start-up, which takes and frees many large blocks of its own, kept a little less
+    // memory under glibc's usual rule.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     auto& loop = app->frameLoop();
     if (args.reportFrames) {

@@ -290,7 +290,7 @@ TEST(LanguageFiles, AcknowledgementsAndPrivacyHaveTheirSingleText) {
     }
     const std::string ack = readLanguage(kContent / "language" / "acknowledgements.xml").at("acknowledgements")[0].second;
     for (const std::string credit : {"Amarante", "Arbutus Slab", "Philosopher", "PT Serif", "Open Font License",
-                                     "SDL2", "SDL2_image", "cairo", "Pango", "HarfBuzz", "Fontconfig", "FreeType",
+                                     "SDL2", "cairo", "Pango", "HarfBuzz", "Fontconfig", "FreeType",
                                      "librsvg", "pugixml", "JSON for Modern C++", "libpng", "zlib"}) {
         EXPECT_NE(ack.find(credit), std::string::npos) << credit;
     }

@@ -96,8 +96,12 @@ double AssetManager::weightOf(const std::string& path) const {
 void AssetManager::addOnDemand(const std::string& path) {
     const std::string found = resolve(path);
     const std::string name = fs::path(path).stem().string();
-    if (found.empty() || ImageDecoder::formatOf(found) == ImageDecoder::Format::Unknown) {
+    if (found.empty()) {
         std::fprintf(stderr, "assets: %s not found\n", path.c_str());
+        return;
+    }
+    if (ImageDecoder::formatOf(found) == ImageDecoder::Format::Unknown) {
+        std::fprintf(stderr, "assets: %s is not a readable picture: its name gives no picture format\n", path.c_str());
         return;
     }
     const double scale = scaleFactor_;

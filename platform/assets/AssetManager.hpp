@@ -16,7 +16,7 @@ namespace vesk::platform {
 
 // Loads the app's content: files and whole folders (with their subfolders) of the application directory are
 // queued, then loaded a few at a time on the app clock, so the frame loop keeps drawing while it works. Each asset
-// is named by its file name without extension: pictures (.png, .jpg) become textures at the manager's scale
+// is named by its file name without extension: pictures (.png) become textures at the manager's scale
 // factor, XML files documents (a texture atlas document also makes one texture per entry of its picture), and
 // any other file a byte array. A file that is missing or cannot be read is left out and reported on standard
 // error; the progress still reaches exactly 1.

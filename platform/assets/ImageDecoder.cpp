@@ -1,7 +1,5 @@
 #include "platform/assets/ImageDecoder.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -28,15 +26,6 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-bool checkJpeg(const ImageDecoder::Bytes& data, std::string& why) {
-    // Start of image and the first marker; the decoder itself ends a short file with its own end marker.
-    if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF) {
-        why = "it does not start as a JPEG file";
-        return false;
-    }
-    return true;
 }
 
 // A chunk type as a diagnostic shows it: its letters, or hex escapes for bytes that are not letters, so that a
@@ -70,7 +59,7 @@ cairo_status_t readFromMemory(void* closure, unsigned char* out, unsigned int le
 }
 
 // Decodes a checked PNG into premultiplied 0xAARRGGBB pixels. Cairo's reader keeps libpng's warnings and errors
-// to itself (SDL_image lets libpng print each one), so a file troubles standard error once at most, in our words.
+// to itself, so a file troubles standard error once at most, in our words.
 bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std::uint32_t>& pixels,
                std::string& why) {
     MemoryReader reader{data};
@@ -105,7 +94,6 @@ bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std:
 ImageDecoder::Format ImageDecoder::formatOf(const std::string& fileName) {
     const std::string ext = lower(std::filesystem::path(fileName).extension().string());
     if (ext == ".png") return Format::Png;
-    if (ext == ".jpg" || ext == ".jpeg") return Format::Jpeg;
     return Format::Unknown;
 }
 
@@ -159,43 +147,12 @@ bool ImageDecoder::checkPng(const Bytes& data, std::string& why) {
 
 std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, double scale, const std::string& what) {
     std::string why;
-    bool whole = false;
-    switch (format) {
-        case Format::Png: whole = checkPng(data, why); break;
-        case Format::Jpeg: whole = checkJpeg(data, why); break;
-        case Format::Unknown: why = "its name gives no picture format"; break;
-    }
-    if (!whole) {
-        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
-        return nullptr;
-    }
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    if (format == Format::Png) {
-        if (!decodePng(data, w, h, pixels, why)) {
-            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
-            return nullptr;
-        }
-    } else {
-        SDL_RWops* rw = data.size() <= static_cast<std::size_t>(INT32_MAX)
-                            ? SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()))
-                            : nullptr;
-        SDL_Surface* loaded = rw != nullptr ? IMG_LoadJPG_RW(rw) : nullptr;
-        if (rw != nullptr) SDL_RWclose(rw);
-        SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (argb == nullptr) {
-            std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), SDL_GetError());
-            if (loaded != nullptr) SDL_FreeSurface(loaded);
-            return nullptr;
-        }
-        SDL_FreeSurface(loaded);
-        w = argb->w;
-        h = argb->h;
-        pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        // Premultiplied, as everything the renderer draws.
-        SDL_PremultiplyAlpha(w, h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                             pixels.data(), w * 4);
-        SDL_FreeSurface(argb);
+    if (format != Format::Png) why = "its name gives no picture format";
+    if (format != Format::Png || !checkPng(data, why) || !decodePng(data, w, h, pixels, why)) {
+        std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
+        return nullptr;
     }
     // The source finds for itself which parts are opaque.
     return std::make_shared<Texture>(TextureSource::fromPixels(w, h, scale, std::move(pixels)));

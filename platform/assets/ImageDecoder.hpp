@@ -17,8 +17,8 @@ class ImageDecoder {
 public:
     // The bytes of a file.
     using Bytes = std::vector<std::uint8_t>;
-    // The formats decoded; `Unknown` for any other name.
-    enum class Format { Png, Jpeg, Unknown };
+    // The formats decoded (every picture the app ships is a PNG); `Unknown` for any other name.
+    enum class Format { Png, Unknown };
 
     // Largest width or height in pixels accepted (a bigger header is a broken or hostile file).
     static constexpr std::uint32_t MAX_SIDE = 16384;

@@ -1,7 +1,7 @@
 #include "platform/render/Renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -316,15 +316,17 @@ bool Renderer::saveScreenshot(const std::string& path) {
     const int h = outputHeight();
     auto pixels = readPixels(0, 0, w, h);
     if (pixels.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        std::fprintf(stderr, "renderer: cannot make a screenshot: %s\n", SDL_GetError());
+    // The screen is opaque: its pixels are written as they are seen, without an alpha channel.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_RGB24, w, h, w * 4);
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), cairo_status_to_string(status));
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 }  // namespace vesk::platform

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/AssetManager.hpp"
+#include "platform/support/PngFixture.hpp"
 
 using namespace vesk::platform;
 namespace fs = std::filesystem;
@@ -23,11 +21,7 @@ void writeText(const fs::path& p, const std::string& text) {
 
 // Writes a w x h PNG of one colour 0xAARRGGBB.
 void writePng(const fs::path& p, int w, int h, std::uint32_t argb) {
-    fs::create_directories(p.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, argb);
-    ASSERT_EQ(IMG_SavePNG(s, p.string().c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(vesk::platform::test::writePngOfColor(p, w, h, argb)) << p;
 }
 
 // A content folder in a temporary directory: good files, a broken picture and a broken XML document.
@@ -226,4 +220,28 @@ TEST_F(AssetManagerTest, WithPicturesOnDemandTheQueueLeavesThePicturesForTheirFi
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(assets.getTexture("broken")) << "a broken picture is reported when it is asked for";
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
+}
+
+// Every picture is a PNG: a JPEG file is kept as the bytes of any other file, queued or asked for on demand.
+TEST_F(AssetManagerTest, AJpegFileIsNoPicture) {
+    const std::string jpeg = "\xff\xd8\xff\xe0 a JPEG's first bytes";
+    writeText(root / "content/photos/photo.jpg", jpeg);
+    for (const bool onDemand : {false, true}) {
+        SCOPED_TRACE(onDemand ? "pictures on demand" : "pictures decoded in the queue");
+        AssetManager assets(1.0, {root.string()}, clock);
+        assets.setPicturesOnDemand(onDemand);
+        assets.enqueue("content/photos");
+        EXPECT_EQ(load(assets).back(), 1.0);
+        EXPECT_TRUE(assets.getTextureNames().empty());
+        EXPECT_FALSE(assets.getTexture("photo"));
+        ASSERT_TRUE(assets.getByteArray("photo"));
+        EXPECT_EQ(assets.getByteArray("photo")->size(), jpeg.size());
+    }
+    AssetManager assets(1.0, {root.string()}, clock);
+    ::testing::internal::CaptureStderr();
+    assets.addOnDemand("content/photos/photo.jpg");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "assets: content/photos/photo.jpg is not a readable picture: its name gives no picture format\n");
+    EXPECT_TRUE(assets.getTextureNames().empty());
+    EXPECT_FALSE(assets.getTexture("photo"));
 }

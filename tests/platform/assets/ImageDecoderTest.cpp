@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/assets/AssetManager.hpp"
 #include "platform/assets/ImageDecoder.hpp"
+#include "platform/support/PngFixture.hpp"
 
 using namespace vesk::platform;
 namespace fs = std::filesystem;
@@ -21,13 +21,14 @@ using Bytes = ImageDecoder::Bytes;
 
 namespace {
 
-// The bytes of a w x h surface of one colour 0xAARRGGBB, saved as PNG or BMP.
+// The bytes of a w x h picture of one colour 0xAARRGGBB, as PNG or BMP.
 Bytes encode(int w, int h, std::uint32_t argb, bool png) {
+    if (png) return vesk::platform::test::pngOfColor(w, h, argb);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, argb);
     Bytes out(1 << 16);
     SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    const int failed = png ? IMG_SavePNG_RW(s, rw, 0) : SDL_SaveBMP_RW(s, rw, 0);
+    const int failed = SDL_SaveBMP_RW(s, rw, 0);
     out.resize(failed == 0 ? static_cast<std::size_t>(SDL_RWtell(rw)) : 0);
     SDL_RWclose(rw);
     SDL_FreeSurface(s);
@@ -77,8 +78,8 @@ Bytes cut(Bytes b, std::size_t drop) {
 TEST(ImageDecoder, TheFormatComesFromTheNameOnly) {
     EXPECT_EQ(ImageDecoder::formatOf("content/img/2x/logo.png"), ImageDecoder::Format::Png);
     EXPECT_EQ(ImageDecoder::formatOf("A.PNG"), ImageDecoder::Format::Png);
-    EXPECT_EQ(ImageDecoder::formatOf("photo.jpeg"), ImageDecoder::Format::Jpeg);
-    EXPECT_EQ(ImageDecoder::formatOf("photo.JPG"), ImageDecoder::Format::Jpeg);
+    EXPECT_EQ(ImageDecoder::formatOf("photo.jpeg"), ImageDecoder::Format::Unknown);
+    EXPECT_EQ(ImageDecoder::formatOf("photo.JPG"), ImageDecoder::Format::Unknown);
     EXPECT_EQ(ImageDecoder::formatOf("sheet.bmp"), ImageDecoder::Format::Unknown);
     EXPECT_EQ(ImageDecoder::formatOf("png"), ImageDecoder::Format::Unknown);
 }
@@ -179,11 +180,26 @@ TEST(ImageDecoder, AWholePngDecodesPremultiplied) {
 }
 
 TEST(ImageDecoder, APngIsNeverReadAsAnotherFormat) {
-    // SDL_image would guess this BMP from its content; a JPEG name does not reach the PNG decoder either.
-    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, false), ImageDecoder::Format::Png, 1.0, "a.png"), nullptr);
-    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Jpeg, 1.0, "a.jpg"), nullptr);
-    EXPECT_EQ(ImageDecoder::decode(encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Unknown, 1.0, "a.bmp"),
-              nullptr);
+    // This BMP could be guessed from its content; a PNG under another name does not reach the PNG decoder either.
+    const struct {
+        const char* name;
+        Bytes bytes;
+        ImageDecoder::Format format;
+        const char* reason;
+    } cases[] = {
+        {"a.png", encode(2, 2, 0xffffffff, false), ImageDecoder::Format::Png, "signature"},
+        {"a.jpg", encode(2, 2, 0xffffffff, true), ImageDecoder::formatOf("a.jpg"), "no picture format"},
+        {"a.bmp", encode(2, 2, 0xffffffff, true), ImageDecoder::Format::Unknown, "no picture format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ImageDecoder::decode(c.bytes, c.format, 1.0, c.name), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(std::string(c.name) + " is not a readable picture"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
 }
 
 TEST(ImageDecoder, StartUpLoadingLeavesABrokenPictureOutReportsItOnceAndGoesOn) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
+#include "platform/assets/ImageDecoder.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
@@ -177,16 +181,45 @@ TEST_F(RendererTest, NineSliceCornersKeepTheirSize) {
     EXPECT_NEAR(img->width(), 180, 1e-9);
 }
 
-TEST_F(RendererTest, ViewportScalesTheStageAndScreenshotIsWritten) {
+TEST_F(RendererTest, ViewportScalesTheStage) {
     // A stage of 100 x 50 points drawn at twice its size.
     auto small = std::make_shared<Stage>(100, 50, 0x000000);
     small->addChild(std::make_shared<Quad>(10, 10, 0xffffff));
     window->renderer().renderFrame(*small, {0, 0, 200, 100});
     expectColor(rgb(window->renderer().readPixel(19, 19)), {255, 255, 255}, "inside the scaled quad");
     expectColor(rgb(window->renderer().readPixel(21, 21)), {0, 0, 0}, "outside it");
+}
+
+TEST_F(RendererTest, AScreenshotIsAPngOfTheFrameAsDrawn) {
+    auto red = std::make_shared<Quad>(120, 60, 0xff0000);
+    red->setPosition(30, 20);
+    red->setAlpha(0.4);
+    auto blue = std::make_shared<Quad>(50, 50, 0x2040c0);
+    blue->setPosition(110, 40);
+    blue->setAlpha(0.7);
+    stage->addChild(red);
+    stage->addChild(blue);
+    window->renderer().renderFrame(*stage, {0, 0, 200, 100});
+    const auto frame = window->renderer().readPixels(0, 0, 200, 100);
+
     const std::string path = std::string(VESK_BUILD_DIR) + "/renderer_test_shot.png";
-    EXPECT_TRUE(window->renderer().saveScreenshot(path));
+    ASSERT_TRUE(window->renderer().saveScreenshot(path));
+    std::ifstream file(path, std::ios::binary);
+    const ImageDecoder::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::remove(path.c_str());
+    const auto shot = ImageDecoder::decode(bytes, ImageDecoder::Format::Png, 1.0, path);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->source()->pixelWidth(), 200);
+    ASSERT_EQ(shot->source()->pixelHeight(), 100);
+    const auto pixels = shot->source()->pixels();
+    ASSERT_EQ(pixels.size(), frame.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) differing += pixels[i] != frame[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "first pixel " << std::hex << pixels[0] << " against " << frame[0];
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(window->renderer().saveScreenshot(std::string(VESK_BUILD_DIR) + "/no/such/folder/shot.png"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("renderer: cannot save"), std::string::npos);
 }
 
 TEST_F(RendererTest, TexturesOutliveTheWindow) {
