@@ -6,7 +6,9 @@
 #include <vector>
 
 #include <SDL.h>
-#include <malloc.h>
+#if defined(__GLIBC__)
+#include <malloc.h>  // the heap settings below are glibc's
+#endif
 #include <time.h>
 
 #include "app/MainApp.hpp"
@@ -118,7 +120,9 @@ int main(int argc, char** argv) {
 
     // The GPU driver draws on a dozen threads of its own, which allocate next to nothing: a heap for each
     // (glibc's rule) would hold pages of its own for each of them.
+#if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
+#endif
     vesk::platform::Application::Options options;
     options.title = "Vesk";
     options.width = args.width;
@@ -136,7 +140,9 @@ int main(int argc, char** argv) {
     // left in the heap (glibc otherwise raises this threshold after the first such block is freed). Set only
     // now: the GPU driver's start-up, which takes and frees many large blocks of its own, kept a little less
     // memory under glibc's usual rule.
+#if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 
     auto& loop = app->frameLoop();
     if (args.reportFrames) {
