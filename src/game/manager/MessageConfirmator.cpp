@@ -12,7 +12,14 @@ void MessageConfirmator::registerConfirmation(const std::string& id, const std::
                                               std::uint32_t count) {
     if (destroyed_ || count == 0) return;
     // A new count replaces a live one: what the old one had counted counts no more.
-    confirmationList_[id] = Count{count, {}};
+    Count* slot = liveCount(id);
+    if (slot == nullptr) {
+        const auto free = std::find_if(counts_.begin(), counts_.end(), [](const Count& c) { return c.awaited == 0; });
+        slot = free != counts_.end() ? &*free : &counts_.emplace_back();
+        slot->kind = id;
+    }
+    slot->awaited = count;
+    slot->senders.clear();
 
     // The waiting answers of this kind are taken out before any is counted, so that a listener that registers
     // counts while the replay completes (and so re-enters here) finds the list in a settled state.
@@ -39,8 +46,8 @@ void MessageConfirmator::addMessage(const std::string& id) { addAnswer(id, {}); 
 
 IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id, const std::string& sender) {
     if (destroyed_) return Answer::Dropped;
-    const auto it = confirmationList_.find(id);
-    if (it == confirmationList_.end()) {
+    Count* const live = liveCount(id);
+    if (live == nullptr) {
         const bool repeated = !sender.empty() && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
                                                              [&](const Waiting& w) { return w.kind == id && w.sender == sender; });
         if (repeated) return Answer::Repeated;
@@ -48,13 +55,12 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id,
         unreadMessages_.push_back({id, sender});
         return Answer::Waiting;
     }
-    Count& count = it->second;
+    Count& count = *live;
     if (!sender.empty()) {
         if (std::find(count.senders.begin(), count.senders.end(), sender) != count.senders.end()) return Answer::Repeated;
         count.senders.push_back(sender);
     }
-    if (--count.awaited > 0) return Answer::Counted;
-    confirmationList_.erase(it);
+    if (--count.awaited > 0) return Answer::Counted;  // at 0 the count is finished
     // Hold the signal: a listener may destroy this counter while it is told.
     const auto signal = dispatcher_;
     if (signal) signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, id);
@@ -65,13 +71,19 @@ void MessageConfirmator::destroy() {
     destroyed_ = true;
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
-    confirmationList_.clear();
+    counts_.clear();
     unreadMessages_.clear();
 }
 
 std::uint32_t MessageConfirmator::pendingCount(const std::string& id) const {
-    const auto it = confirmationList_.find(id);
-    return it == confirmationList_.end() ? 0 : it->second.awaited;
+    const Count* count = liveCount(id);
+    return count == nullptr ? 0 : count->awaited;
+}
+
+const MessageConfirmator::Count* MessageConfirmator::liveCount(const std::string& kind) const {
+    const auto it = std::find_if(counts_.begin(), counts_.end(),
+                                 [&kind](const Count& c) { return c.awaited > 0 && c.kind == kind; });
+    return it == counts_.end() ? nullptr : &*it;
 }
 
 std::vector<std::string> MessageConfirmator::unreadMessages() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/manager/IMessageConfirmator.hpp"
@@ -28,16 +28,23 @@ public:
     // Answers still awaited by the live count of a kind; 0 when none is live.
     std::uint32_t pendingCount(const std::string& id) const;
     // Whether a count of the kind is live.
-    bool isCounting(const std::string& id) const { return confirmationList_.count(id) != 0; }
+    bool isCounting(const std::string& id) const { return liveCount(id) != nullptr; }
     // Kind ids of the answers that wait for a count, oldest first.
     std::vector<std::string> unreadMessages() const;
 
 private:
-    // A live count: the answers still awaited and the senders already counted.
+    // A count of one kind: the answers still awaited and the senders already counted. A finished count keeps
+    // its storage for the next one.
     struct Count {
-        std::uint32_t awaited = 0;
+        std::string kind;
+        std::uint32_t awaited = 0;  // 0: finished
         std::vector<std::string> senders;
     };
+
+    const Count* liveCount(const std::string& kind) const;
+    Count* liveCount(const std::string& kind) {
+        return const_cast<Count*>(std::as_const(*this).liveCount(kind));
+    }
     // An answer that came before its count.
     struct Waiting {
         std::string kind;
@@ -45,7 +52,7 @@ private:
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
-    std::map<std::string, Count> confirmationList_;  // kind id to its live count
+    std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first
     bool destroyed_ = false;                         // inert after destroy
 };
