@@ -255,10 +255,8 @@ void TutorialPM::placeDecisionPopup() {
 }
 
 void TutorialPM::placeDiggingBox() {
-    // On a phone the drawer that step 7 opens at the left edge reaches past the chest's centred place: the chest
-    // moves right until it clears the drawer's handle, never past the screen's right edge. A wide screen keeps the
-    // centred chest.
-    if (!app::AppConstants::compactWidth) return;
+    // The drawer that step 7 opens at the left edge reaches past the chest's centred place (on a wide screen its
+    // handle only): the chest moves right until it clears the drawer's handle, never past the screen's right edge.
     auto tv = tutorialView();
     auto drawer = tv ? tv->bootstrap() : nullptr;
     auto box = view_ ? view_->diggingBox() : nullptr;

@@ -118,9 +118,8 @@ TEST_P(TutorialScreenshotTest, EveryStepInEveryLanguage) {
                 EXPECT_DOUBLE_EQ(hole.x, dialog.x);
                 EXPECT_DOUBLE_EQ(hole.y, dialog.y);
             }
-            if (step == 7 && GetParam().phone) {
-                // The burying chest, which the step is about, lies beside the open drawer. (A wide screen keeps the
-                // chest in the middle, where only the drawer's handle reaches its edge.)
+            if (step == 7) {
+                // The burying chest, which the step is about, lies beside the open drawer and its handle.
                 const auto chest = view->diggingBox()->getBounds(nullptr);
                 EXPECT_FALSE(box.intersects(chest)) << "the drawer covers the burying chest";
                 EXPECT_LE(chest.right(), w) << "the chest stays on the screen";
