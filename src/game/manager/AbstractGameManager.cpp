@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <sstream>
-#include <unordered_set>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
@@ -72,18 +71,8 @@ void AbstractGameManager::auditRound() {
     std::cerr << "[Vesk] seat " << position << ": the round is not whole: " << why << '\n';
 }
 
-namespace {
-
-// The one copy of an event id, kept for the life of the process.
-const std::string* interned(const std::string& id) {
-    static std::unordered_set<std::string> ids;
-    return &*ids.insert(id).first;
-}
-
-}  // namespace
-
 void AbstractGameManager::raise(const std::string& id, platform::Data data) {
-    queued_.push_back({interned(id), std::move(data)});
+    queued_.push_back({foundation::SharedName(id), std::move(data)});
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -100,7 +89,7 @@ void AbstractGameManager::raiseQueued() {
             queued_.clear();
             break;
         }
-        signal->dispatch(*event.id, this, event.data);
+        signal->dispatch(event.id.text(), this, event.data);
     }
     raising_ = false;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
@@ -163,7 +164,7 @@ private:
     };
     // An event waiting for its step to return.
     struct Outgoing {
-        const std::string* id;  // interned: the seat raises a few dozen ids, over and over
+        foundation::SharedName id;  // the seat raises a few dozen ids, over and over
         platform::Data data;
     };
     // The turn that a prompt now would be for.

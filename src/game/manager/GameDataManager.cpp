@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/domain/GameManagerEvent.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/referee/VeskReferee.hpp"
 #include "game/utils/CardSort.hpp"
@@ -88,11 +89,10 @@ void GameDataManager::addTableCardsToHandAndSort() {
 }
 
 const std::string& GameDataManager::getUserPositionByRole(const std::string& role) const {
-    static const std::string none;
     for (const auto& pair : roleList_) {
         if (pair && textOf(pair.get()) == role) return pair->id();
     }
-    return none;
+    return PlayerPositions::NONE;
 }
 
 void GameDataManager::startRound(const std::string& type) {

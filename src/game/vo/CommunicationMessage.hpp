@@ -3,8 +3,11 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/baseutils/SharedName.hpp"
 
 namespace vesk::game {
 
@@ -18,13 +21,13 @@ public:
     CommunicationMessage() = default;
 
     // One of the MessageType ids.
-    const std::string& type() const { return *type_.text; }
-    void setType(std::string_view value) { type_ = Name(value); }
+    const std::string& type() const { return type_.text(); }
+    void setType(std::string_view value) { type_ = foundation::SharedName(value); }
 
     // The kind of a request; null on commands and answers.
-    const std::string* id() const { return id_.text; }
-    void setId(std::string_view value) { id_ = Name(value); }
-    void clearId() { id_ = Name(); }
+    const std::string* id() const { return id_ ? &id_->text() : nullptr; }
+    void setId(std::string_view value) { id_ = foundation::SharedName(value); }
+    void clearId() { id_.reset(); }
 
     // Set by no sender and read by no receiver; NaN when unset.
     double timestamp() const { return timestamp_; }
@@ -52,22 +55,13 @@ public:
     std::string toString() const;
 
 private:
-    // A message type or request kind. They come from a few dozen names, each held once for every message, so that
-    // making or copying a message copies no text; a name past the table's bound (from a peer that makes them up)
-    // is the message's own.
-    struct Name {
-        Name() = default;
-        explicit Name(std::string_view value);
-        const std::string* text = nullptr;  // the held name, or null for none
-        std::shared_ptr<const std::string> own;  // a name the table does not hold
-    };
-
     // The payload of this copy alone, taken out of the shared one first.
     Data& own();
     static const Data& empty();
 
-    Name type_{std::string_view()};  // a MessageType value
-    Name id_;  // the request kind, if any
+    // Types and kinds are shared names, so that making or copying a message copies no text.
+    foundation::SharedName type_;  // a MessageType value
+    std::optional<foundation::SharedName> id_;  // the request kind, if any
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
     std::shared_ptr<Data> data_;  // the payload by key, shared by copies until one changes it
     std::string sender_;  // the sender's user id

@@ -1,0 +1,52 @@
+#include "foundation/baseutils/SharedName.hpp"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+
+namespace vesk::foundation {
+
+namespace {
+
+constexpr std::size_t MAX_NAMES = 256;
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> table;
+    return table;
+}
+
+}  // namespace
+
+SharedName::SharedName() {
+    static const std::string empty;
+    text_ = &empty;
+}
+
+SharedName::SharedName(std::string_view text) {
+    // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
+    // comparing the texts, before the table is searched.
+    static std::array<const std::string*, 64> recent{};
+    const std::string*& guess = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % recent.size()];
+    if (guess != nullptr && *guess == text) {
+        text_ = guess;
+        return;
+    }
+    auto& table = names();
+    auto it = table.find(text);
+    if (it == table.end() && table.size() < MAX_NAMES) it = table.emplace(text).first;
+    if (it != table.end()) {
+        text_ = &*it;  // elements of an unordered_set keep their address
+        guess = text_;
+    } else {
+        own_ = std::make_shared<const std::string>(text);
+        text_ = own_.get();
+    }
+}
+
+}  // namespace vesk::foundation

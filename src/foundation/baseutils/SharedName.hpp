@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vesk::foundation {
+
+// A name that many records carry, such as a message type or an event id. The few dozen names in use are each held
+// once for the process, so carrying or copying one copies no text. Past a bound (names a peer makes up) a name is
+// held by the records that carry it. Names are made on the main thread only.
+class SharedName {
+public:
+    // The empty name.
+    SharedName();
+    explicit SharedName(std::string_view text);
+
+    const std::string& text() const { return *text_; }
+
+private:
+    const std::string* text_;                 // the held name
+    std::shared_ptr<const std::string> own_;  // a name past the bound
+};
+
+}  // namespace vesk::foundation

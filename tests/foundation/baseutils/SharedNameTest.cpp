@@ -1,0 +1,39 @@
+#include "foundation/baseutils/SharedName.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vesk::foundation {
+namespace {
+
+TEST(SharedNameTest, EqualTextsShareOneCopyAndTheEmptyNameIsEmpty) {
+    const std::string a = "GameManagerEvent.MAKE_MOVE";
+    const std::string b = a;  // same text elsewhere
+    EXPECT_EQ(&SharedName(a).text(), &SharedName(b).text());
+    EXPECT_EQ(SharedName(a).text(), a);
+    EXPECT_EQ(SharedName().text(), "");
+    EXPECT_EQ(SharedName(std::string_view()).text(), "");
+}
+
+// A text buffer reused at one address for another name must give that other name.
+TEST(SharedNameTest, ATextChangedInPlaceGivesItsNewName) {
+    std::string text = "GameTurnEvent.MOVE_AAAAAAAAAAAAAAA";
+    const SharedName first(text);
+    text.replace(text.size() - 3, 3, "BBB");  // same buffer, same size
+    const SharedName second(text);
+    EXPECT_EQ(first.text(), "GameTurnEvent.MOVE_AAAAAAAAAAAAAAA");
+    EXPECT_EQ(second.text(), text);
+    EXPECT_NE(&first.text(), &second.text());
+}
+
+// Names a peer makes up for ever are each kept, past the table's bound.
+TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
+    std::vector<SharedName> names;
+    for (int i = 0; i < 1000; ++i) names.emplace_back("Made.UP_" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(names[i].text(), "Made.UP_" + std::to_string(i));
+}
+
+}  // namespace
+}  // namespace vesk::foundation
