@@ -27,8 +27,16 @@ using vesk::game::PlayerPositions;
 namespace {
 
 constexpr double ARROW_ANGLE_FIRST = -40;
-// Space kept between the open drawer's handle and the bidding dialog, and between the dialog and the screen edge.
+// Space kept between the open drawer's handle and what it would cover, and between that and the screen edge.
 constexpr double POPUP_GAP = 5;
+
+// The left edge, from `x` on, of something `width` wide that the drawer opened at the left edge (reaching `reach`,
+// its handle included) must leave clear, never past the screen's right edge.
+double clearOfDrawer(double x, double width, double reach) {
+    x = std::max(x, reach + POPUP_GAP);
+    x = std::min(x, std::max(0.0, app::AppConstants::stageWidth() - width - POPUP_GAP));
+    return std::ceil(x);
+}
 
 std::shared_ptr<platform::DisplayObject> shared(platform::DisplayObject& object) {
     return std::static_pointer_cast<platform::DisplayObject>(object.sharedSelf());
@@ -223,13 +231,8 @@ void TutorialPM::placeDecisionPopup() {
     auto* frame = popup ? dynamic_cast<app::AbstractPopup*>(&popup->display()) : nullptr;
     if (!drawer || !frame) return;
     // The dialog stays centred where the drawer leaves it room (wide screens); on a narrow one it moves right
-    // until the drawer's handle no longer covers its edge, never past the screen's right edge.
-    const double stageWidth = app::AppConstants::stageWidth();
-    const double reach = drawer->openReach() + POPUP_GAP;
-    // Step 6 opens the drawer at the left edge.
-    double x = std::max(frame->popupX(), reach);
-    x = std::min(x, std::max(0.0, stageWidth - frame->frameWidth() - POPUP_GAP));
-    frame->setX(std::ceil(x));
+    // until the drawer's handle no longer covers its edge. Step 6 opens the drawer at the left edge.
+    frame->setX(clearOfDrawer(frame->popupX(), frame->frameWidth(), drawer->openReach()));
     // Where the dialog then lies on a seat's name plate (a narrow screen has no room between the drawer and the
     // table), it stops below that plate instead, never past the screen's bottom edge.
     platform::Rectangle place(frame->x(), app::GameComponentsParameter::DECISION_POPUP_Y, frame->frameWidth(),
@@ -261,10 +264,7 @@ void TutorialPM::placeDiggingBox() {
     auto drawer = tv ? tv->bootstrap() : nullptr;
     auto box = view_ ? view_->diggingBox() : nullptr;
     if (!drawer || !box) return;
-    const double stageWidth = app::AppConstants::stageWidth();
-    double x = std::max(box->x(), drawer->openReach() + POPUP_GAP);
-    x = std::min(x, std::max(0.0, stageWidth - box->w() - POPUP_GAP));
-    box->setX(std::ceil(x));
+    box->setX(clearOfDrawer(box->x(), box->w(), drawer->openReach()));
 }
 
 // --- The steps ------------------------------------------------------------------------------------------------

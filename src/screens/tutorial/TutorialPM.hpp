@@ -88,7 +88,7 @@ private:
     void updateBootstrapPosition(unsigned step);
     // Moves the bidding dialog out from under the drawer that step 6 opens beside it, and off the seats' name plates.
     void placeDecisionPopup();
-    // Moves the burying chest out from under the drawer that step 7 opens beside it (phones).
+    // Moves the burying chest out from under the drawer that step 7 opens beside it.
     void placeDiggingBox();
     void onExitButton();
 
