@@ -80,17 +80,16 @@ void AbstractGameManager::raiseQueued() {
     // A listener may start a step of its own: its events join the queue behind the ones still waiting.
     if (raising_) return;
     raising_ = true;
-    while (!queued_.empty()) {
-        const Outgoing event = std::move(queued_.front());
-        queued_.pop_front();
+    // The list is emptied only once all is raised, so its storage serves every step.
+    while (nextQueued_ < queued_.size()) {
+        const Outgoing event = std::move(queued_[nextQueued_++]);
         // The one liveness check: a listener may have destroyed the seat.
         const auto signal = dispatcher_;
-        if (!signal) {
-            queued_.clear();
-            break;
-        }
+        if (!signal) break;
         signal->dispatch(event.id.text(), this, event.data);
     }
+    queued_.clear();
+    nextQueued_ = 0;
     raising_ = false;
 }
 
@@ -166,6 +165,7 @@ void AbstractGameManager::teardown() {
     gameStarted_ = false;
     // What the old game raised is for nobody now.
     queued_.clear();
+    nextQueued_ = 0;
 }
 
 void AbstractGameManager::destroy() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IGameDataManager.hpp"
@@ -259,7 +259,8 @@ private:
     bool gameStarted_ = false;    // the game-ready answers have gone out
     unsigned stepDepth_ = 0;      // steps under way (they nest when a send comes straight back)
     bool raising_ = false;        // the queue is being raised
-    std::deque<Outgoing> queued_;  // events raised during the current step
+    std::vector<Outgoing> queued_;  // events raised during the current step, in order
+    std::size_t nextQueued_ = 0;    // the first of them not yet raised
 };
 
 }  // namespace vesk::game

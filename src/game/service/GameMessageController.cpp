@@ -23,7 +23,12 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
                                               const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || userID.empty()) return;
     msg->setReciever(userID);
-    auto record = std::make_shared<UserMessageVO>(UserMessageVO{userID, msg});
+    // Every message makes one send: its record is made anew only when the last one is still held (by a listener
+    // that kept it, or by the send this one is made from).
+    if (!spare_ || spare_.use_count() != 1) spare_ = std::make_shared<UserMessageVO>();
+    spare_->userID = userID;
+    spare_->msg = msg;
+    const platform::Data record = spare_;
     dispatcher()->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, record);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/injection/AbstractInjectable.hpp"
 #include "game/service/GameMessageModel.hpp"
 #include "game/vo/CommunicationMessage.hpp"
+#include "game/vo/UserMessageVO.hpp"
 
 namespace vesk::game {
 
@@ -67,6 +68,7 @@ private:
 
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
+    std::shared_ptr<UserMessageVO> spare_;     // the last send's record, used again once nobody else holds it
 };
 
 }  // namespace vesk::game

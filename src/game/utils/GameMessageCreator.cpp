@@ -20,7 +20,7 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const std::string
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createCardInfoMessage(const std::string& cardList,
                                                                                 const std::string& tableCards) {
     auto message = make(MessageType::INFO_REQUEST, &GameMessage::GAME_CARDS);
-    message->setData("type", GameMessage::GAME_CARDS);
+    message->setName("type", GameMessage::GAME_CARDS);
     message->setData("cardList", cardList);
     message->setData("tableCards", tableCards);
     return message;
@@ -28,70 +28,70 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::createCardInfoMessage(
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatDecissionInfoMesage(const std::string& decission) {
     auto message = make(MessageType::INFO_REQUEST, &GameMessage::ROUND_DECISION);
-    message->setData("type", GameMessage::ROUND_DECISION);
-    message->setData("decision", decission);
+    message->setName("type", GameMessage::ROUND_DECISION);
+    message->setName("decision", decission);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnMoveInfoMessage(const std::string& cardID) {
     auto message = make(MessageType::INFO_REQUEST, &GameTurnEvent::MOVE);
-    message->setData("type", GameMessage::TURN_STATE);
-    message->setData("state", GameTurnEvent::MOVE);
+    message->setName("type", GameMessage::TURN_STATE);
+    message->setName("state", GameTurnEvent::MOVE);
     message->setData("cardID", cardID);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnEndInfoMessage(const std::string& winner) {
     auto message = make(MessageType::INFO_REQUEST, &GameTurnEvent::END);
-    message->setData("type", GameMessage::TURN_STATE);
-    message->setData("state", GameTurnEvent::END);
-    message->setData("winner", winner);
+    message->setName("type", GameMessage::TURN_STATE);
+    message->setName("state", GameTurnEvent::END);
+    message->setName("winner", winner);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createDiggingMessage(std::span<const CardPtr> cards) {
     auto message = make(MessageType::INFO_REQUEST, &GameRoundEvent::DIGGED);
-    message->setData("type", GameMessage::ROUND_STATE);
-    message->setData("state", GameRoundEvent::DIGGED);
+    message->setName("type", GameMessage::ROUND_STATE);
+    message->setName("state", GameRoundEvent::DIGGED);
     message->setData("cards", joinCardIds(cards));
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatRoundEndInfoMessage() {
     auto message = make(MessageType::INFO_REQUEST, &GameRoundEvent::ENDED);
-    message->setData("type", GameMessage::ROUND_STATE);
-    message->setData("state", GameRoundEvent::ENDED);
+    message->setName("type", GameMessage::ROUND_STATE);
+    message->setName("state", GameRoundEvent::ENDED);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatGameInitInfoMessage() {
     auto message = make(MessageType::INFO_REQUEST, &GameMessage::GAME_INITED);
-    message->setData("type", GameMessage::GAME_INITED);
+    message->setName("type", GameMessage::GAME_INITED);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatUserInitInfoMessage(const std::string& gameID) {
     auto message = make(MessageType::INFO_REQUEST, &GameConnectionMessage::USER_INIT);
     message->setData("gameID", gameID);
-    message->setData("type", GameConnectionMessage::USER_INIT);
+    message->setName("type", GameConnectionMessage::USER_INIT);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createCommandMessage(const std::string& command) {
     auto message = make(MessageType::COMMAND, nullptr);
-    message->setData("command", command);
+    message->setName("command", command);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createInfoResponseMessage(const std::string& msgID) {
     auto message = make(MessageType::INFO_RESPONSE, nullptr);
-    message->setData("msgID", msgID);
+    message->setName("msgID", msgID);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createSMSMessage(const std::string& txt) {
     auto message = make(MessageType::COMMAND, nullptr);
-    message->setData("command", GameCommand::ADD_MESSAGE);
+    message->setName("command", GameCommand::ADD_MESSAGE);
     message->setData("txt", txt);
     return message;
 }

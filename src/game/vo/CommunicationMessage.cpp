@@ -5,11 +5,10 @@
 
 namespace vesk::game {
 
-const std::string& CommunicationMessage::dataValue(const std::string& key) const {
+const std::string& CommunicationMessage::dataValue(std::string_view key) const {
     static const std::string none;
-    if (!data_) return none;
-    const auto it = data_->find(key);
-    return it == data_->end() ? none : it->second;
+    const std::string* value = data_.find(key);
+    return value ? *value : none;
 }
 
 std::string CommunicationMessage::toString() const {
@@ -24,25 +23,11 @@ std::string CommunicationMessage::toString() const {
     out << ", sender = " << sender_ << ", reciever = " << reciever_ << ", data = {";
     bool first = true;
     for (const auto& [key, value] : data()) {
-        out << (first ? "" : ", ") << key << ": " << value;
+        out << (first ? "" : ", ") << key << ": " << value.text();
         first = false;
     }
     out << "}";
     return out.str();
-}
-
-CommunicationMessage::Data& CommunicationMessage::own() {
-    if (!data_) {
-        data_ = std::make_shared<Data>();
-    } else if (data_.use_count() > 1) {
-        data_ = std::make_shared<Data>(*data_);
-    }
-    return *data_;
-}
-
-const CommunicationMessage::Data& CommunicationMessage::empty() {
-    static const Data none;
-    return none;
 }
 
 }  // namespace vesk::game

@@ -1,22 +1,22 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/baseutils/SharedName.hpp"
+#include "game/vo/MessageFields.hpp"
 
 namespace vesk::game {
 
-// The peer message between seats. A plain value: a copy is independent of its source. Copies share one payload
-// until one of them changes it, so a message sent to both other seats is not copied member by member.
+// The peer message between seats. A plain value: a copy is independent of its source. Its few payload members
+// are held in the record itself, so making or copying a message is one allocation.
 class CommunicationMessage {
 public:
     // Named text members of the payload.
-    using Data = std::map<std::string, std::string>;
+    using Data = MessageFields;
 
     CommunicationMessage() = default;
 
@@ -33,15 +33,17 @@ public:
     double timestamp() const { return timestamp_; }
     void setTimestamp(double value) { timestamp_ = value; }
 
-    // The payload members. The writable form is this copy's own: hold it only until the message is next copied.
-    const Data& data() const { return data_ ? *data_ : empty(); }
-    Data& data() { return own(); }
+    // The payload members.
+    const Data& data() const { return data_; }
+    Data& data() { return data_; }
     // The payload member under `key`, or the empty text.
-    const std::string& dataValue(const std::string& key) const;
+    const std::string& dataValue(std::string_view key) const;
     // Whether the payload holds a member under `key`.
-    bool hasData(const std::string& key) const { return data_ && data_->count(key) != 0; }
-    // Sets one payload member.
-    void setData(const std::string& key, std::string value) { own()[key] = std::move(value); }
+    bool hasData(std::string_view key) const { return data_.find(key) != nullptr; }
+    // Sets one payload member to a text.
+    void setData(std::string_view key, std::string value) { data_.at(key).setText(std::move(value)); }
+    // Sets one payload member to one of the system's names (a type, a state, a seat id), held as a shared name.
+    void setName(std::string_view key, std::string_view name) { data_.at(key).setName(name); }
 
     // The sending seat's user id (its transport address).
     const std::string& sender() const { return sender_; }
@@ -55,15 +57,11 @@ public:
     std::string toString() const;
 
 private:
-    // The payload of this copy alone, taken out of the shared one first.
-    Data& own();
-    static const Data& empty();
-
     // Types and kinds are shared names, so that making or copying a message copies no text.
     foundation::SharedName type_;  // a MessageType value
     std::optional<foundation::SharedName> id_;  // the request kind, if any
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
-    std::shared_ptr<Data> data_;  // the payload by key, shared by copies until one changes it
+    Data data_;  // the payload by key
     std::string sender_;  // the sender's user id
     std::string reciever_;  // the addressee's user id
 };

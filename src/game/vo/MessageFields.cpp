@@ -1,0 +1,73 @@
+#include "game/vo/MessageFields.hpp"
+
+#include <algorithm>
+#include <ostream>
+
+namespace vesk::game {
+
+void MessageFields::Value::setText(std::string text) {
+    own_ = std::move(text);
+    name_.reset();
+}
+
+void MessageFields::Value::setName(std::string_view name) {
+    name_ = foundation::SharedName(name);
+    own_.clear();
+}
+
+MessageFields::MessageFields(std::initializer_list<std::pair<std::string, std::string>> fields) {
+    for (const auto& [key, value] : fields) {
+        if (!find(key)) at(key).setText(value);
+    }
+}
+
+MessageFields::MessageFields(const MessageFields& other) { *this = other; }
+
+MessageFields& MessageFields::operator=(const MessageFields& other) {
+    if (this == &other) return *this;
+    more_.clear();
+    if (other.spilled()) {
+        more_ = other.more_;
+    } else {
+        std::copy(other.held_.begin(), other.held_.begin() + static_cast<std::ptrdiff_t>(other.size_), held_.begin());
+    }
+    size_ = other.size_;
+    return *this;
+}
+
+MessageFields::Value& MessageFields::at(std::string_view key) {
+    value_type* const from = first();
+    value_type* const to = from + size_;
+    value_type* const place =
+        std::lower_bound(from, to, key, [](const value_type& field, std::string_view k) { return field.first < k; });
+    if (place != to && place->first == key) return place->second;
+    const auto index = static_cast<std::size_t>(place - from);
+    if (!spilled() && size_ < HELD) {
+        std::move_backward(place, to, to + 1);
+        held_[index] = value_type(std::string(key), Value());
+    } else {
+        if (!spilled()) {
+            more_.reserve(HELD * 2);
+            std::move(held_.begin(), held_.end(), std::back_inserter(more_));
+        }
+        more_.emplace(more_.begin() + static_cast<std::ptrdiff_t>(index), std::string(key), Value());
+    }
+    ++size_;
+    return first()[index].second;
+}
+
+const std::string* MessageFields::find(std::string_view key) const {
+    // Equal sizes first: the few keys of a message mostly differ in length.
+    for (const auto& field : *this) {
+        if (field.first.size() == key.size() && field.first == key) return &field.second.text();
+    }
+    return nullptr;
+}
+
+bool MessageFields::operator==(const MessageFields& other) const {
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
+
+std::ostream& operator<<(std::ostream& out, const MessageFields::Value& value) { return out << value.text(); }
+
+}  // namespace vesk::game

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/baseutils/SharedName.hpp"
+
+namespace vesk::game {
+
+// The payload of a peer message: a few named texts in key order. Up to four members are held in the record itself
+// and values that are the system's own names (types, states, seat ids) are shared names, so that making a message
+// allocates no member; a peer's message with more members moves them to the heap.
+class MessageFields {
+public:
+    // A member's value: a shared name or a text of its own.
+    class Value {
+    public:
+        Value() {}  // NOLINT(modernize-use-equals-default): usable inside the enclosing class so
+        const std::string& text() const { return name_ ? name_->text() : own_; }
+        void setText(std::string text);
+        void setName(std::string_view name);
+        bool operator==(const Value& other) const { return text() == other.text(); }
+
+    private:
+        std::optional<foundation::SharedName> name_;
+        std::string own_;
+    };
+    using value_type = std::pair<std::string, Value>;
+    using const_iterator = const value_type*;
+
+    MessageFields() = default;
+    // Like a map's: a key given twice keeps its first value.
+    MessageFields(std::initializer_list<std::pair<std::string, std::string>> fields);
+    MessageFields(const MessageFields& other);
+    MessageFields& operator=(const MessageFields& other);
+
+    const_iterator begin() const { return spilled() ? more_.data() : held_.data(); }
+    const_iterator end() const { return begin() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    // The value under `key`, made empty first if there is none.
+    Value& at(std::string_view key);
+    // The text under `key`, or null.
+    const std::string* find(std::string_view key) const;
+    std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
+
+    bool operator==(const MessageFields& other) const;
+
+private:
+    static constexpr std::size_t HELD = 4;
+
+    bool spilled() const { return !more_.empty(); }
+    value_type* first() { return spilled() ? more_.data() : held_.data(); }
+
+    std::array<value_type, HELD> held_;  // the members while there are at most HELD
+    std::vector<value_type> more_;       // all members once there are more
+    std::size_t size_ = 0;               // ordered by key in whichever of the two holds them
+};
+
+std::ostream& operator<<(std::ostream& out, const MessageFields::Value& value);
+
+}  // namespace vesk::game

@@ -1,0 +1,89 @@
+#include "game/vo/MessageFields.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vesk::game {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs pairsOf(const MessageFields& fields) {
+    Pairs out;
+    for (const auto& [key, value] : fields) out.emplace_back(key, value.text());
+    return out;
+}
+
+struct Case {
+    const char* what;
+    Pairs set;       // set in this order, texts and names alternating
+    Pairs expected;  // read back in key order
+};
+
+class MessageFieldsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MessageFieldsTest, HoldsEachKeyOnceInKeyOrder) {
+    const Case& c = GetParam();
+    MessageFields fields;
+    bool asName = false;
+    for (const auto& [key, value] : c.set) {
+        if (asName) {
+            fields.at(key).setName(value);
+        } else {
+            fields.at(key).setText(value);
+        }
+        asName = !asName;
+    }
+    EXPECT_EQ(pairsOf(fields), c.expected);
+    for (const auto& [key, value] : c.expected) {
+        ASSERT_NE(fields.find(key), nullptr) << key;
+        EXPECT_EQ(*fields.find(key), value);
+    }
+    EXPECT_EQ(fields.find("absent"), nullptr);
+    // A copy holds the same members and is independent of its source.
+    MessageFields copy = fields;
+    EXPECT_EQ(copy, fields);
+    copy.at("zzz").setText("only in the copy");
+    EXPECT_EQ(pairsOf(fields), c.expected);
+    EXPECT_EQ(copy.size(), fields.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageFieldsTest,
+    ::testing::Values(
+        Case{"none", {}, {}},
+        Case{"reversed", {{"type", "GameMessage.TURN_STATE"}, {"state", "GameTurnEvent.MOVE"}, {"cardID", "10_spade"}},
+             {{"cardID", "10_spade"}, {"state", "GameTurnEvent.MOVE"}, {"type", "GameMessage.TURN_STATE"}}},
+        Case{"a key set again keeps its place and takes the new value",
+             {{"b", "1"}, {"a", "a long text past the inline buffer"}, {"b", "PlayerPositions.SECOND"}},
+             {{"a", "a long text past the inline buffer"}, {"b", "PlayerPositions.SECOND"}}},
+        Case{"more members than the record holds move to the heap in order",
+             {{"f", "6"}, {"b", "2"}, {"e", "5"}, {"a", "1"}, {"d", "4"}, {"c", "3"}, {"g", "7"}},
+             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}}},
+        Case{"exactly as many as the record holds", {{"d", "4"}, {"c", "3"}, {"b", "2"}, {"a", "1"}},
+             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}}),
+    [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
+
+TEST(MessageFieldsListTest, KeepsTheFirstValueOfAKeyGivenTwiceLikeAMap) {
+    const MessageFields fields{{"type", "first"}, {"cards", "ace_club"}, {"type", "second"}};
+    EXPECT_EQ(pairsOf(fields), (Pairs{{"cards", "ace_club"}, {"type", "first"}}));
+}
+
+TEST(MessageFieldsListTest, ANameAndATextOfTheSameValueAreEqual) {
+    MessageFields a;
+    MessageFields b;
+    a.at("state").setName("GameTurnEvent.END");
+    b.at("state").setText("GameTurnEvent.END");
+    EXPECT_EQ(a, b);
+    b.at("state").setText("GameTurnEvent.MOVE");
+    EXPECT_NE(a, b);
+    // A value turned from a name into a text is the text alone.
+    a.at("state").setText("x");
+    EXPECT_EQ(*a.find("state"), "x");
+}
+
+}  // namespace
+}  // namespace vesk::game
