@@ -3,6 +3,7 @@
 #include <any>
 #include <cstddef>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -49,6 +50,16 @@ public:
     }
     ~Data() { reset(); }
 
+    // A text that outlives every copy of the data (a constant of the program), held by its address, so that
+    // copying the data copies no text. It reads as a std::string; asking for a writable one first gives the data
+    // a copy of its own.
+    static Data constantText(const std::string& text) noexcept {
+        Data data;
+        ::new (static_cast<void*>(data.buffer_)) const std::string*(&text);
+        data.ops_ = &ConstantText::TABLE;
+        return data;
+    }
+
     bool has_value() const noexcept { return ops_ != nullptr; }
     // The held value's type; typeid(void) when empty.
     const std::type_info& type() const noexcept { return ops_ != nullptr ? ops_->type() : typeid(void); }
@@ -68,6 +79,7 @@ public:
     template <class T>
     T* get() noexcept {
         if (!holds<T>()) return nullptr;
+        if (ops_ == &ConstantText::TABLE) *this = Data(std::string(*ConstantText::at(*this)));
         return static_cast<T*>(ops_->address(*this));
     }
 
@@ -125,11 +137,29 @@ private:
         static constexpr OpsTable TABLE{&copy, &move, &destroy, &address, &type};
     };
 
+    // A constant text held by its address.
+    struct ConstantText {
+        static const std::string* at(const Data& self) noexcept {
+            return *std::launder(reinterpret_cast<const std::string* const*>(self.buffer_));
+        }
+        static void copy(const Data& from, Data& to) { move(const_cast<Data&>(from), to); }
+        static void move(Data& from, Data& to) noexcept {
+            ::new (static_cast<void*>(to.buffer_)) const std::string*(at(from));
+            to.ops_ = &TABLE;
+        }
+        static void destroy(Data&) noexcept {}
+        static void* address(Data& self) noexcept { return const_cast<std::string*>(at(self)); }
+        static const std::type_info& type() noexcept { return typeid(std::string); }
+        static constexpr OpsTable TABLE{&copy, &move, &destroy, &address, &type};
+    };
+
     template <class T>
     bool holds() const noexcept {
         static_assert(!std::is_reference_v<T> && !std::is_const_v<T>, "ask for the plain value type");
         // One table per type in one program; the type's name settles it across shared libraries.
-        return ops_ != nullptr && (ops_ == &Ops<T>::TABLE || ops_->type() == typeid(T));
+        return ops_ != nullptr && (ops_ == &Ops<T>::TABLE ||
+                                   (std::is_same_v<T, std::string> && ops_ == &ConstantText::TABLE) ||
+                                   ops_->type() == typeid(T));
     }
 
     alignas(std::max_align_t) unsigned char buffer_[BUFFER];

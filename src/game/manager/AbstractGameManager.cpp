@@ -76,6 +76,11 @@ void AbstractGameManager::raise(const std::string& id, platform::Data data) {
     if (stepDepth_ == 0) raiseQueued();
 }
 
+void AbstractGameManager::raise(const std::string& id, const std::string& text) {
+    const std::string& seat = PlayerPositions::canonical(text);
+    raise(id, seat == text ? platform::Data::constantText(seat) : platform::Data(text));
+}
+
 void AbstractGameManager::raiseQueued() {
     // A listener may start a step of its own: its events join the queue behind the ones still waiting.
     if (raising_) return;

@@ -124,6 +124,8 @@ protected:
     void writeLog(const std::string& textId, const std::string& nick);
     // Raises an id on the seat signal with the seat as target, once the current step has returned.
     void raise(const std::string& id, platform::Data data = {});
+    // The same with a text; a seat id is carried as its constant, so queuing and relaying it copies no text.
+    void raise(const std::string& id, const std::string& text);
     // Whether the own seat may bid this now; names the reason on stderr when not.
     bool acceptOwnBid(const std::string& decision) const;
     // Whether the seat is set up for a game (init done, not destroyed).

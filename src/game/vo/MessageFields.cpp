@@ -36,24 +36,25 @@ MessageFields& MessageFields::operator=(const MessageFields& other) {
 }
 
 MessageFields::Value& MessageFields::at(std::string_view key) {
-    value_type* const from = first();
-    value_type* const to = from + size_;
-    value_type* const place =
-        std::lower_bound(from, to, key, [](const value_type& field, std::string_view k) { return field.first < k; });
-    if (place != to && place->first == key) return place->second;
-    const auto index = static_cast<std::size_t>(place - from);
+    value_type* fields = first();
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (fields[i].first.size() == key.size() && fields[i].first == key) return fields[i].second;
+    }
+    // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
-        std::move_backward(place, to, to + 1);
-        held_[index] = value_type(std::string(key), Value());
+        held_[size_].first.assign(key);
+        held_[size_].second.setText({});
     } else {
         if (!spilled()) {
             more_.reserve(HELD * 2);
             std::move(held_.begin(), held_.end(), std::back_inserter(more_));
         }
-        more_.emplace(more_.begin() + static_cast<std::ptrdiff_t>(index), std::string(key), Value());
+        more_.emplace_back(std::string(key), Value());
     }
-    ++size_;
-    return first()[index].second;
+    fields = first();
+    std::size_t place = size_++;
+    for (; place > 0 && key < fields[place - 1].first; --place) std::swap(fields[place - 1], fields[place]);
+    return fields[place].second;
 }
 
 const std::string* MessageFields::find(std::string_view key) const {

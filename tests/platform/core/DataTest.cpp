@@ -93,5 +93,27 @@ TEST(DataTest, CopiesAreIndependentMovesEmptyTheSourceAndEveryValueIsReleasedOnc
     EXPECT_EQ(dataCast<ThrowingMove>(&moved)->text, "kept");
 }
 
+TEST(DataTest, AConstantTextIsReadInPlaceAndCopiedOnlyWhenWritten) {
+    static const std::string seat = "PlayerPositions.SECOND";  // longer than a string's inline buffer
+    const Data held = Data::constantText(seat);
+    Data copy = held;
+    Data moved = std::move(copy);
+    for (const Data* data : {&held, static_cast<const Data*>(&moved)}) {
+        EXPECT_EQ(data->type(), typeid(std::string));
+        ASSERT_NE(dataCast<std::string>(data), nullptr);
+        EXPECT_EQ(dataCast<std::string>(data), &seat) << "read where it is, not copied";
+        EXPECT_EQ(dataCast<int>(data), nullptr);
+    }
+    EXPECT_EQ(dataCast<std::string>(held), seat);
+    // A writable view is the data's own text: the constant stays as it is.
+    std::string* own = dataCast<std::string>(&moved);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &seat);
+    *own += " changed";
+    EXPECT_EQ(seat, "PlayerPositions.SECOND");
+    EXPECT_EQ(*dataCast<std::string>(&moved), "PlayerPositions.SECOND changed");
+    EXPECT_EQ(dataCast<std::string>(&held), &seat);
+}
+
 }  // namespace
 }  // namespace vesk::platform
