@@ -14,7 +14,7 @@
 
 namespace vesk::game {
 
-// The payload of a peer message: a few named texts in key order. Up to four members are held in the record itself
+// The payload of a peer message: a few named texts in key order. Up to three members are held in the record itself
 // and values that are the system's own names (types, states, seat ids) are shared names, so that making a message
 // allocates no member; a peer's message with more members moves them to the heap.
 class MessageFields {
@@ -55,7 +55,7 @@ public:
     bool operator==(const MessageFields& other) const;
 
 private:
-    static constexpr std::size_t HELD = 4;
+    static constexpr std::size_t HELD = 3;  // the most that the seats' own messages carry
 
     bool spilled() const { return !more_.empty(); }
     value_type* first() { return spilled() ? more_.data() : held_.data(); }

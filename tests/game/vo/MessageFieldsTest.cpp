@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"more members than the record holds move to the heap in order",
              {{"f", "6"}, {"b", "2"}, {"e", "5"}, {"a", "1"}, {"d", "4"}, {"c", "3"}, {"g", "7"}},
              {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}}},
-        Case{"exactly as many as the record holds", {{"d", "4"}, {"c", "3"}, {"b", "2"}, {"a", "1"}},
+        Case{"exactly as many as the record holds", {{"c", "3"}, {"b", "2"}, {"a", "1"}},
+             {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
+        Case{"one more than the record holds", {{"d", "4"}, {"c", "3"}, {"b", "2"}, {"a", "1"}},
              {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}}),
     [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
