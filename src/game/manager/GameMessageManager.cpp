@@ -1,6 +1,8 @@
 #include "game/manager/GameMessageManager.hpp"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "game/domain/MessageType.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
@@ -55,13 +57,25 @@ void GameMessageManager::sendMessageToSelf(const std::shared_ptr<CommunicationMe
 
 void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !game_ || !msg) return;
-    // A snapshot of the addressees: a delivery may change the game's user list before the second send.
-    const UserList users = *game_->userList();
-    const std::string self = playerID_;
-    for (const auto& user : users) {
-        if (!user || user->userID() == self) continue;
+    // A snapshot of the addressees: a delivery may change the game's user list before the second send. A game
+    // seats three, so the snapshot mostly fits in place.
+    constexpr std::size_t IN_PLACE = 4;
+    std::array<std::string, IN_PLACE> held;
+    std::vector<std::string> more;
+    std::size_t count = 0;
+    for (const auto& user : *game_->userList()) {
+        if (!user || user->userID() == playerID_) continue;
+        if (count < IN_PLACE) {
+            held[count] = user->userID();
+        } else {
+            more.push_back(user->userID());
+        }
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& to = i < IN_PLACE ? held[i] : more[i - IN_PLACE];
         // Each addressee gets its own record, so that addressing one copy leaves the others alone.
-        if (const auto copy = MessageHelper::copyMessage(msg.get())) sendMessageTo(user->userID(), copy);
+        if (const auto copy = MessageHelper::copyMessage(msg.get())) sendMessageTo(to, copy);
         if (!messageController_) return;  // destroyed by a handler of that send
     }
 }
