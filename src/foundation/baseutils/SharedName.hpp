@@ -16,6 +16,8 @@ public:
     explicit SharedName(std::string_view text);
 
     const std::string& text() const { return *text_; }
+    // Whether the text is the process's one copy, which lives until the process ends (not one past the bound).
+    bool lasting() const { return own_ == nullptr; }
 
 private:
     const std::string* text_;                 // the held name

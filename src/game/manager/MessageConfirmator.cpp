@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/MessageConfirmatorEvent.hpp"
 
 namespace vesk::game {
@@ -63,7 +64,12 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id,
     if (--count.awaited > 0) return Answer::Counted;  // at 0 the count is finished
     // Hold the signal: a listener may destroy this counter while it is told.
     const auto signal = dispatcher_;
-    if (signal) signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, id);
+    if (signal) {
+        // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
+        const foundation::SharedName kind(id);
+        signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this,
+                         kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(id));
+    }
     return Answer::Completed;
 }
 

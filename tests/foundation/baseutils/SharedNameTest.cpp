@@ -15,6 +15,7 @@ TEST(SharedNameTest, EqualTextsShareOneCopyAndTheEmptyNameIsEmpty) {
     EXPECT_EQ(SharedName(a).text(), a);
     EXPECT_EQ(SharedName().text(), "");
     EXPECT_EQ(SharedName(std::string_view()).text(), "");
+    EXPECT_TRUE(SharedName(a).lasting());
 }
 
 // A text buffer reused at one address for another name must give that other name.
@@ -33,6 +34,10 @@ TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
     std::vector<SharedName> names;
     for (int i = 0; i < 1000; ++i) names.emplace_back("Made.UP_" + std::to_string(i));
     for (int i = 0; i < 1000; ++i) EXPECT_EQ(names[i].text(), "Made.UP_" + std::to_string(i));
+    // Those past the bound are the records' own, so their texts may not be held beyond them; the first are the
+    // process's.
+    EXPECT_TRUE(names.front().lasting());
+    EXPECT_FALSE(names.back().lasting());
 }
 
 }  // namespace
