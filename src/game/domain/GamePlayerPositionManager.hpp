@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -55,15 +56,21 @@ public:
     void destroy();
 
 private:
-    // The seat's user through its pair, or null.
+    static constexpr std::size_t SEATS = 3;  // seats of a game
+
+    // The seat's user, or null.
     UserPtr userAt(const std::string& seat) const;
-    // Index of the user in the list by userID, or -1.
-    int indexOf(const UserPtr& user) const;
+    // The place in the user list of the seat's user, or -1.
+    int listIndexOfSeat(const std::string& seat) const;
+    // The seat of the first seated user with that address, or -1.
+    int seatOfUserID(const std::string& userID) const;
     // The seat of the user at an index of the list.
     const std::string& seatOfIndex(int index) const;
 
     std::shared_ptr<UserList> players_;  // the game's users, in seat order
     PairList playerPositions_;  // (seat, user) pairs
+    std::array<std::string, SEATS> ids_;  // the address each seat's user was seated with
+    std::array<bool, SEATS> seated_{};  // whether the seat has a user
     std::string startPlayer_;  // the seat that bids and leads first
     std::string currentPlayer_;  // the seat whose turn it is
     std::string dealer_;  // the dealing seat
