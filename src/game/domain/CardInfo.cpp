@@ -29,12 +29,9 @@ bool rankStronger(const CardVO& a, const CardVO& b) {
 
 }  // namespace
 
-bool CardInfo::isTrump(const CardVO* card) {
-    if (card == nullptr) return false;
-    static const int diamond = SuitList::suitIndex(SuitList::DIAMOND);
-    static const int jack = CardList::rankIndex(CardList::JACK);
-    static const int queen = CardList::rankIndex(CardList::QUEEN);
-    return card->suitIndex() == diamond || card->rankIndex() == jack || card->rankIndex() == queen;
+bool CardInfo::isTrumpOf(int suitIndex, int rankIndex) {
+    return suitIndex == SuitList::suitIndex(SuitList::DIAMOND) || rankIndex == CardList::rankIndex(CardList::JACK) ||
+           rankIndex == CardList::rankIndex(CardList::QUEEN);
 }
 
 bool CardInfo::compare(const CardVO* first, const CardVO* second, bool orderPlainSuits) {

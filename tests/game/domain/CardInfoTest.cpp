@@ -201,5 +201,22 @@ TEST(CardInfoTest, CardsCompareByTheirCurrentNamesAlsoOutsideTheOrders) {
     EXPECT_TRUE(CardInfo::isAbsoluteCardStrongerAs(&king, &starA));    // a listed suit orders above an unlisted
 }
 
+// The numbered follow class names the same classes as the text one: one number for all trumps, one per plain suit.
+TEST(CardInfoTest, FollowClassNumbersMatchTheFollowClasses) {
+    TestDeck deck;
+    for (const auto& a : deck.all()) {
+        EXPECT_EQ(CardInfo::followClassIndex(*a) == CardInfo::TRUMP_CLASS, CardInfo::isTrump(a.get())) << a->id();
+        for (const auto& b : deck.all()) {
+            EXPECT_EQ(CardInfo::followClassIndex(*a) == CardInfo::followClassIndex(*b),
+                      CardInfo::followClass(*a) == CardInfo::followClass(*b))
+                << a->id() << " " << b->id();
+        }
+    }
+    CardVO star("1_star", "star", "1");
+    EXPECT_EQ(CardInfo::followClassIndex(star), -1);
+    star.setType("jack");
+    EXPECT_EQ(CardInfo::followClassIndex(star), CardInfo::TRUMP_CLASS);
+}
+
 }  // namespace
 }  // namespace vesk::game
