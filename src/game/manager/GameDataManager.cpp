@@ -223,10 +223,11 @@ RoundPtr GameDataManager::expandRound(const FinishedRound& record) const {
 }
 
 void GameDataManager::endTurn() {
-    const TrickPtr trick = TrickUtils::creatTrick(currentCardsInPlay_);
+    // The trick takes the table's pairs: once the table is cleared nothing else holds them.
+    const TrickPtr trick = TrickUtils::creatTrick(std::move(currentCardsInPlay_));
+    currentCardsInPlay_.reserve(3);
     trick->setTrickWinner(TrickUtils::getTrickWinner(trick.get()));
     trick->setTrickPoints(TrickUtils::getPoints(trick.get()));
-    currentCardsInPlay_.clear();
     addTrick(trick->trickWinner(), trick);
 }
 

@@ -68,6 +68,20 @@ TEST(TrickUtilsTest, CreatTrickCopiesThePairsAndCountsPoints) {
     EXPECT_EQ(source->cardList().size(), 3u);
 }
 
+TEST(TrickUtilsTest, CreatTrickFromATakenListKeepsItsPairsAndEmptiesIt) {
+    TestDeck deck;
+    auto source = trickOf(deck, {{F, "ace_club"}, {S, "10_spade"}, {T, "king_heart"}});
+    PairList table = source->cardList();
+    table.insert(table.begin() + 1, nullptr);
+    const auto first = table.front();
+    auto trick = TrickUtils::creatTrick(std::move(table));
+    EXPECT_TRUE(table.empty());
+    ASSERT_EQ(trick->cardList().size(), 3u);
+    EXPECT_EQ(trick->cardList()[0], first);
+    EXPECT_EQ(TrickUtils::getCards(trick.get()), deck.hand({"ace_club", "10_spade", "king_heart"}));
+    EXPECT_EQ(TrickUtils::getTrickWinner(trick.get()), F);
+}
+
 TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     TestDeck deck;
     RoundVO round("standard");
