@@ -12,12 +12,15 @@ const std::string& PlayerPositions::canonical(std::string_view seat) {
 }
 
 int PlayerPositions::indexOfText(std::string_view seat) {
-    // The ids differ only past their common prefix; a text of another length is none of them.
-    if (seat.size() != FIRST.size() && seat.size() != SECOND.size()) return -1;
-    if (seat == FIRST) return 0;
-    if (seat == SECOND) return 1;
-    if (seat == THIRD) return 2;
-    return -1;
+    // The ids share their prefix and differ in the letter after it: that letter picks the one id to compare with.
+    static const std::size_t letter = FIRST.find('.') + 1;
+    if (seat.size() <= letter) return -1;
+    switch (seat[letter]) {
+        case 'F': return seat == FIRST ? 0 : -1;
+        case 'S': return seat == SECOND ? 1 : -1;
+        case 'T': return seat == THIRD ? 2 : -1;
+        default: return -1;
+    }
 }
 
 const std::string& PlayerPositions::atIndex(int index) {
