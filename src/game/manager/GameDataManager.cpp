@@ -58,10 +58,12 @@ std::string GameDataManager::getPlayerDecision(const std::string& player) const 
     return textOf(KeyPairVO::find(playerDecisions_, player).get());
 }
 
-std::string GameDataManager::getWinnerOfPreviousTurn() const {
+const std::string& GameDataManager::getWinnerOfPreviousTurn() const {
     // No trick closed yet (or a trick whose winner could not be found): no winner.
-    if (droppedCards_.empty() || !droppedCards_.back()) return {};
-    return droppedCards_.back()->id();
+    if (droppedCards_.empty() || !droppedCards_.back()) return PlayerPositions::NONE;
+    const std::string& winner = droppedCards_.back()->id();
+    const std::string& seat = PlayerPositions::atIndex(PlayerPositions::indexOf(winner));
+    return seat.empty() ? winner : seat;
 }
 
 int GameDataManager::getTotalPlayerPoints(const std::string& player) const {

@@ -82,6 +82,19 @@ TEST(TrickUtilsTest, CreatTrickFromATakenListKeepsItsPairsAndEmptiesIt) {
     EXPECT_EQ(TrickUtils::getTrickWinner(trick.get()), F);
 }
 
+TEST(TrickUtilsTest, ATricksWinnerReadsAsItWasSet) {
+    TrickVO trick;
+    // Seat ids (also copies of them) and other texts; each set replaces the last.
+    for (const std::string& winner : {F, std::string(S), std::string("someone"), std::string(T), std::string("")}) {
+        trick.setTrickWinner(winner);
+        EXPECT_EQ(trick.trickWinner(), winner);
+    }
+    trick.setTrickWinner(S);
+    EXPECT_EQ(&trick.trickWinner(), &S);
+    trick.destroy();
+    EXPECT_EQ(trick.trickWinner(), "");
+}
+
 TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     TestDeck deck;
     RoundVO round("standard");
