@@ -24,7 +24,26 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
             seated_[i] = true;
         }
     }
+    // Who sits where and next to whom is worked out once for the list as it is now.
+    seatedList_.clear();
+    if (players_) {
+        for (const auto& user : *players_) seatedList_.push_back(user.get());
+    }
+    for (std::size_t i = 0; i < SEATS; ++i) {
+        const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
+        listIndex_[i] = liveListIndexOfSeat(seat);
+        next_[i] = PlayerPositions::indexOf(liveNeighbour(seat, 1));
+        previous_[i] = PlayerPositions::indexOf(liveNeighbour(seat, -1));
+    }
     setDealer(PlayerPositions::FIRST);
+}
+
+bool GamePlayerPositionManager::asSeated() const {
+    if (!players_ || players_->size() != seatedList_.size()) return false;
+    for (std::size_t i = 0; i < seatedList_.size(); ++i) {
+        if ((*players_)[i].get() != seatedList_[i]) return false;
+    }
+    return true;
 }
 
 int GamePlayerPositionManager::seatOfUserID(const std::string& userID) const {
@@ -35,6 +54,12 @@ int GamePlayerPositionManager::seatOfUserID(const std::string& userID) const {
 }
 
 int GamePlayerPositionManager::listIndexOfSeat(const std::string& seat) const {
+    if (!asSeated()) return liveListIndexOfSeat(seat);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? -1 : listIndex_[static_cast<std::size_t>(index)];
+}
+
+int GamePlayerPositionManager::liveListIndexOfSeat(const std::string& seat) const {
     const int index = PlayerPositions::indexOf(seat);
     if (index < 0 || !seated_[static_cast<std::size_t>(index)] || !players_) return -1;
     // The seat's user is looked up in the live list by the address it was seated with.
@@ -55,18 +80,23 @@ const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
     return user ? getPlayersPositonByID(user->userID()) : PlayerPositions::NONE;
 }
 
-const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
-    const int index = listIndexOfSeat(seat);
+const std::string& GamePlayerPositionManager::liveNeighbour(const std::string& seat, int step) const {
+    const int index = liveListIndexOfSeat(seat);
     if (index < 0) return PlayerPositions::NONE;
     const int count = static_cast<int>(players_->size());
-    return seatOfIndex((index + 1) % count);
+    return seatOfIndex((index + step + count) % count);
+}
+
+const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
+    if (!asSeated()) return liveNeighbour(seat, 1);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(next_[static_cast<std::size_t>(index)]);
 }
 
 const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
-    const int index = listIndexOfSeat(seat);
-    if (index < 0) return PlayerPositions::NONE;
-    const int count = static_cast<int>(players_->size());
-    return seatOfIndex((index + count - 1) % count);
+    if (!asSeated()) return liveNeighbour(seat, -1);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(previous_[static_cast<std::size_t>(index)]);
 }
 
 const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
@@ -104,6 +134,7 @@ void GamePlayerPositionManager::destroy() {
     players_.reset();
     playerPositions_.clear();
     seated_.fill(false);
+    seatedList_.clear();
 }
 
 }  // namespace vesk::game

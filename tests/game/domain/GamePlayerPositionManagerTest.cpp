@@ -135,6 +135,16 @@ TEST_F(SeatMapTest, AUserMissingFromTheListHasNoNeighbours) {
     EXPECT_EQ(seats.getPreviousPlayersPositionFrom(F), T);
 }
 
+TEST_F(SeatMapTest, ASeatedUserKeepsItsSeatWhenItsAddressChanges) {
+    (*users)[1]->setUserID("10.0.0.2");
+    EXPECT_EQ(seats.getPlayersIDByPosition(S), "10.0.0.2");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(F), S);
+    EXPECT_EQ(seats.getPreviousPlayersPositionFrom(T), S);
+    // Addresses are matched as they were at seating.
+    EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
+    EXPECT_EQ(seats.getPlayersPositonByID("10.0.0.2"), "");
+}
+
 TEST(PlayerPositionsTest, StaticNextAndPrevious) {
     EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(F), S);
     EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(T), F);
