@@ -43,7 +43,12 @@ private:
     void reindex(const CardVector& deck) const;
 
     std::shared_ptr<GameAssetsModel> model_;  // holds the deck
-    mutable std::unordered_map<std::string, const CardVO*> index_;  // card id to record, of indexedDeck_
+    // A record of the deck and where it was last found in the list.
+    struct Entry {
+        const CardVO* card;
+        std::size_t at;
+    };
+    mutable std::unordered_map<std::string, Entry> index_;  // card id to record, of indexedDeck_
     mutable const CardVector* indexedDeck_ = nullptr;  // the deck list the index was made of
     mutable std::size_t indexedSize_ = 0;  // its size then
 };
