@@ -1,7 +1,8 @@
 #include "game/utils/RoundAudit.hpp"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "game/domain/GameType.hpp"
 #include "game/parser/CardConfigParser.hpp"
@@ -14,12 +15,17 @@ std::string RoundAudit::fault(const Input& in) {
     std::string why;
     if (!CardConfigParser::checkDeck(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
 
-    std::map<const CardVO*, int> places;
-    for (const auto& card : in.deck) places[card.get()] = 0;
+    // Each card of the deck with the number of places it is in, ordered by record.
+    std::vector<std::pair<const CardVO*, int>> places;
+    places.reserve(in.deck.size());
+    for (const auto& card : in.deck) places.emplace_back(card.get(), 0);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     std::string stray;
     const auto count = [&places, &stray](const CardPtr& card) {
-        const auto it = card ? places.find(card.get()) : places.end();
-        if (it == places.end()) {
+        const auto it = std::lower_bound(places.begin(), places.end(), std::make_pair(card.get(), 0),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (!card || it == places.end() || it->first != card.get()) {
             stray = card ? card->id() : std::string("a missing card");
             return;
         }
