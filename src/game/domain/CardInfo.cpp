@@ -92,11 +92,16 @@ std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
 CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
     CardVector allowed;
     allowed.reserve(hand.size());
+    allowedCards(hand, led, allowed);
+    return allowed;
+}
+
+void CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led, CardVector& out) {
+    out.clear();
     const bool mustFollow = containsNeededCard(led, hand);
     for (const auto& card : hand) {
-        if (card && (!mustFollow || follows(card.get(), led))) allowed.push_back(card);
+        if (card && (!mustFollow || follows(card.get(), led))) out.push_back(card);
     }
-    return allowed;
 }
 
 }  // namespace vesk::game

@@ -42,6 +42,8 @@ public:
 
     // The cards of `hand` that may be played onto a trick led by `led` (null: empty trick), in hand order.
     static CardVector allowedCards(std::span<const CardPtr> hand, const CardVO* led);
+    // The same into `out`, which is emptied first and keeps its room.
+    static void allowedCards(std::span<const CardPtr> hand, const CardVO* led, CardVector& out);
 
     // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
     // a led card. Missing later cards take nothing.

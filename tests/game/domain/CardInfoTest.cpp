@@ -125,6 +125,12 @@ TEST_P(FollowRuleTest, FollowTestAndAllowedCards) {
     std::vector<std::string> listed;
     for (const auto& card : CardInfo::allowedCards(hand, deck.get(c.led))) listed.push_back(card->id());
     EXPECT_EQ(listed, c.allowed);
+    // Filled into a list that held other cards, the list holds the allowed cards only.
+    CardVector into = deck.hand({"ace_spade", "9_spade", "king_spade"});
+    CardInfo::allowedCards(hand, deck.get(c.led), into);
+    listed.clear();
+    for (const auto& card : into) listed.push_back(card->id());
+    EXPECT_EQ(listed, c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
