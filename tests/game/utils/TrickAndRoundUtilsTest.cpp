@@ -95,6 +95,29 @@ TEST(TrickUtilsTest, ATricksWinnerReadsAsItWasSet) {
     EXPECT_EQ(trick.trickWinner(), "");
 }
 
+// Seat ids (also copies of them) and other keys keep apart lists; the lists are visited in the keys' text order.
+TEST(RoundUtilsTest, TricksAreKeptPerSeatAndVisitedInKeyOrder) {
+    TestDeck deck;
+    RoundVO round("standard");
+    const auto trick = [&deck] { return trickOf(deck, {{F, "ace_club"}, {S, "9_club"}, {T, "10_club"}}); };
+    RoundUtils::addTrick(std::string(T), trick(), &round);
+    RoundUtils::addTrick("Zeta", trick(), &round);
+    RoundUtils::addTrick(F, trick(), &round);
+    RoundUtils::addTrick("Alpha", trick(), &round);
+    RoundUtils::addTrick(T, trick(), &round);
+    std::vector<std::string> visited;
+    round.forEachTrickList([&visited](const std::string& key, const RoundVO::TrickList& tricks) {
+        visited.push_back(key + "=" + std::to_string(tricks.size()));
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"Alpha=1", F + "=1", T + "=2", "Zeta=1"}));
+    EXPECT_EQ(RoundUtils::getTricksByPlayerID(S, &round), nullptr);
+    EXPECT_EQ(RoundUtils::getTrickCountByPlayerID(std::string(T), &round), 2u);
+    EXPECT_EQ(RoundUtils::getTrickCountByPlayerID("Zeta", &round), 1u);
+    round.releaseTricks();
+    EXPECT_FALSE(round.hasTricks());
+    EXPECT_EQ(RoundUtils::getTricksByPlayerID("Alpha", &round), nullptr);
+}
+
 TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     TestDeck deck;
     RoundVO round("standard");
@@ -102,7 +125,7 @@ TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     RoundUtils::addTrick(F, nullptr, &round);
     RoundUtils::addTrick(F, trickOf(deck, {{F, "ace_club"}}), &round);
     RoundUtils::addTrick(F, trickOf(deck, {{F, "ace_club"}}), nullptr);
-    EXPECT_TRUE(round.trickList().empty());
+    EXPECT_FALSE(round.hasTricks());
     EXPECT_EQ(RoundUtils::getTricksByPlayerID(F, &round), nullptr);
 }
 
@@ -150,7 +173,7 @@ TEST(RoundUtilsTest, BeforeScoringNobodyWinsAndHasGamePoints) {
     EXPECT_EQ(RoundUtils::getRoundGamePointsByPlayerID(S, &round), 4);
     round.destroy();
     EXPECT_TRUE(round.type().empty());
-    EXPECT_TRUE(round.trickList().empty());
+    EXPECT_FALSE(round.hasTricks());
     EXPECT_TRUE(RoundUtils::isPlayerWinner(S, &round));
 }
 
