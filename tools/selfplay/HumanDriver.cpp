@@ -43,21 +43,21 @@ void HumanDriver::later(double ms, std::function<void()> step) {
 }
 
 void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
+    // The paused steps hold the seat; most events are of no interest and take no hold of it.
     if (!seat_) return;
-    auto seat = seat_;
     if (id == game::GameVOEvent::GAME_INITED) {
-        later(START_PAUSE, [seat] { seat->startGame(); });
+        later(START_PAUSE, [seat = seat_] { seat->startGame(); });
     } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        later(RESUME_PAUSE, [seat = seat_] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::START_ROUND) {
         if (moveMaker_) moveMaker_->destroy();
-        moveMaker_ = &moveMakers_.forSeat(*seat, deck_ ? *deck_ : CardVector{});
-        ownSeat_ = seat->playerPosition();
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
+        ownSeat_ = seat_->playerPosition();
+        later(RESUME_PAUSE, [seat = seat_] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::MAKE_DECISION) {
         bid();
         // The arrow turns after the own bid; the bid leaves with the resume after it.
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        later(RESUME_PAUSE, [seat = seat_] { seat->resumeTrading(); });
     } else if (id == GameManagerEvent::DIGG_CARDS) {
         bury();
     } else if (id == GameManagerEvent::MAKE_MOVE) {
@@ -65,14 +65,14 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
-            const auto& trick = seat->currentCardsInPlay();
+            const auto& trick = seat_->currentCardsInPlay();
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
             moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
         }
     } else if (id == game::GameTurnEvent::END) {
-        later(TRICK_PAUSE, [seat] { seat->sendEndTurnMessage(); });
+        later(TRICK_PAUSE, [seat = seat_] { seat->sendEndTurnMessage(); });
     } else if (id == game::GameRoundEvent::ENDED) {
-        later(ROUND_PAUSE, [seat] { seat->sendEndRoundMessage(); });
+        later(ROUND_PAUSE, [seat = seat_] { seat->sendEndRoundMessage(); });
     }
 }
 
@@ -128,7 +128,7 @@ void HumanDriver::move() {
         }
         card = bot::BotRandom::pick(allowed);
     } else {
-        const std::string place = seat_->getCurrentHand();
+        const std::string& place = seat_->getCurrentHand();
         moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
         card = moveMaker_->getCard(hand, table);
         if (card) moveMaker_->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());
