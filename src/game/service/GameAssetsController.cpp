@@ -13,8 +13,9 @@ void GameAssetsController::initInject() {
 }
 
 CardPtr GameAssetsController::getCardByID(const std::string& id) const {
-    const auto deck = cardInfoList();
-    if (!deck) return nullptr;
+    // Read in place: the model holds the list for as long as this call runs.
+    if (!model_ || !model_->cardInfoList) return nullptr;
+    const auto& deck = model_->cardInfoList;
     // The deck is shuffled in place and its records keep their ids: an index made once serves every round. A hit
     // is checked to be in the deck (before it is read: the indexed list may be gone) under that id, at the place
     // where it was last found or else by a walk, so a list changed in place is found out and indexed anew.
