@@ -17,7 +17,10 @@ const RoundVO::TrickList* RoundVO::tricksOf(const std::string& seat) const {
 
 void RoundVO::addTrick(const std::string& seat, TrickPtr trick) {
     if (const int index = PlayerPositions::indexOf(seat); index >= 0) {
-        seatTricks_[static_cast<std::size_t>(index)].push_back(std::move(trick));
+        TrickList& tricks = seatTricks_[static_cast<std::size_t>(index)];
+        // Room for every trick of a round and the buried pair, made once.
+        if (tricks.empty()) tricks.reserve(9);
+        tricks.push_back(std::move(trick));
     } else {
         otherTricks_[seat].push_back(std::move(trick));
     }
@@ -30,14 +33,18 @@ bool RoundVO::hasTricks() const {
 
 void RoundVO::forEachTrickList(const std::function<void(const std::string&, const TrickList&)>& visit) const {
     // The seat ids' texts stand in seat order.
+    if (otherTricks_.empty()) {
+        for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
+            if (!seatTricks_[i].empty()) visit(PlayerPositions::atIndex(static_cast<int>(i)), seatTricks_[i]);
+        }
+        return;
+    }
     std::vector<std::pair<const std::string*, const TrickList*>> lists;
     for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
         if (!seatTricks_[i].empty()) lists.emplace_back(&PlayerPositions::atIndex(static_cast<int>(i)), &seatTricks_[i]);
     }
-    if (!otherTricks_.empty()) {
-        for (const auto& [key, tricks] : otherTricks_) lists.emplace_back(&key, &tricks);
-        std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
-    }
+    for (const auto& [key, tricks] : otherTricks_) lists.emplace_back(&key, &tricks);
+    std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     for (const auto& [key, tricks] : lists) visit(*key, *tricks);
 }
 
