@@ -27,7 +27,7 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
     // Who sits where and next to whom is worked out once for the list as it is now.
     seatedList_.clear();
     if (players_) {
-        for (const auto& user : *players_) seatedList_.push_back(user.get());
+        seatedList_ = *players_;
     }
     for (std::size_t i = 0; i < SEATS; ++i) {
         const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
@@ -41,7 +41,7 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
 bool GamePlayerPositionManager::asSeated() const {
     if (!players_ || players_->size() != seatedList_.size()) return false;
     for (std::size_t i = 0; i < seatedList_.size(); ++i) {
-        if ((*players_)[i].get() != seatedList_[i]) return false;
+        if ((*players_)[i] != seatedList_[i]) return false;
     }
     return true;
 }

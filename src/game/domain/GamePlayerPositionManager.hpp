@@ -81,7 +81,7 @@ private:
     PairList playerPositions_;  // (seat, user) pairs
     std::array<std::string, SEATS> ids_;  // the address each seat's user was seated with
     std::array<bool, SEATS> seated_{};  // whether the seat has a user
-    std::vector<const UserVO*> seatedList_;  // the user list when the users were seated
+    UserList seatedList_;  // the user list when the users were seated (held, so no other user takes an address)
     std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1
     std::array<int, SEATS> next_{};  // per seat, the seat after it then, or -1
     std::array<int, SEATS> previous_{};  // per seat, the seat before it then, or -1
