@@ -126,7 +126,7 @@ void VeskBot::diggCards() {
 void VeskBot::makeMove() {
     if (!gameManager_) return;
     if (!moveMaker) replaceMoveMaker();
-    const std::string hand = gameManager_->getCurrentHand();
+    const std::string& hand = gameManager_->getCurrentHand();
     moveMaker->setTurn(hand == game::CurrentHand::THIRD ? 3 : hand == game::CurrentHand::FIRST ? 1 : 2);
     CardVector& table = tableCards_;
     table.clear();

@@ -36,28 +36,39 @@ void HumanDriver::detach() {
     seat_.reset();
 }
 
-void HumanDriver::later(double ms, std::function<void()> step) {
+void HumanDriver::later(double ms, Step step) {
     auto& clock = platform::Clock::main();
     std::erase_if(tasks_, [&](platform::Clock::TaskId task) { return !clock.isPending(task); });
-    tasks_.push_back(clock.callLater(ms, std::move(step)));
+    // The pause holds the driver and the step's name only, which fit in the task without an allocation; the seat
+    // is held for the step's length.
+    tasks_.push_back(clock.callLater(ms, [this, step] {
+        const auto seat = seat_;
+        if (!seat) return;
+        switch (step) {
+            case Step::START_GAME: seat->startGame(); break;
+            case Step::RESUME: seat->resumeTrading(); break;
+            case Step::END_TURN: seat->sendEndTurnMessage(); break;
+            case Step::END_ROUND: seat->sendEndRoundMessage(); break;
+        }
+    }));
 }
 
 void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
+    // The paused steps hold the seat; most events are of no interest and take no hold of it.
     if (!seat_) return;
-    auto seat = seat_;
     if (id == game::GameVOEvent::GAME_INITED) {
-        later(START_PAUSE, [seat] { seat->startGame(); });
+        later(START_PAUSE, Step::START_GAME);
     } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        later(RESUME_PAUSE, Step::RESUME);
     } else if (id == GameManagerEvent::START_ROUND) {
         if (moveMaker_) moveMaker_->destroy();
-        moveMaker_ = &moveMakers_.forSeat(*seat, deck_ ? *deck_ : CardVector{});
-        ownSeat_ = seat->playerPosition();
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
+        ownSeat_ = seat_->playerPosition();
+        later(RESUME_PAUSE, Step::RESUME);
     } else if (id == GameManagerEvent::MAKE_DECISION) {
         bid();
         // The arrow turns after the own bid; the bid leaves with the resume after it.
-        later(RESUME_PAUSE, [seat] { seat->resumeTrading(); });
+        later(RESUME_PAUSE, Step::RESUME);
     } else if (id == GameManagerEvent::DIGG_CARDS) {
         bury();
     } else if (id == GameManagerEvent::MAKE_MOVE) {
@@ -65,14 +76,14 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
     } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
-            const auto& trick = seat->currentCardsInPlay();
+            const auto& trick = seat_->currentCardsInPlay();
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
             moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
         }
     } else if (id == game::GameTurnEvent::END) {
-        later(TRICK_PAUSE, [seat] { seat->sendEndTurnMessage(); });
+        later(TRICK_PAUSE, Step::END_TURN);
     } else if (id == game::GameRoundEvent::ENDED) {
-        later(ROUND_PAUSE, [seat] { seat->sendEndRoundMessage(); });
+        later(ROUND_PAUSE, Step::END_ROUND);
     }
 }
 
@@ -128,7 +139,7 @@ void HumanDriver::move() {
         }
         card = bot::BotRandom::pick(allowed);
     } else {
-        const std::string place = seat_->getCurrentHand();
+        const std::string& place = seat_->getCurrentHand();
         moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
         card = moveMaker_->getCard(hand, table);
         if (card) moveMaker_->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());

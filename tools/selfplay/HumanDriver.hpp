@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +25,10 @@ public:
 
     HumanDriver(std::shared_ptr<game::IGameManager> seat, bool randomChoices, bool mazaVesk,
                 std::shared_ptr<game::CardVector> deck);
+    // Its pauses run into it: they are cancelled before it goes.
+    ~HumanDriver() override { detach(); }
+    HumanDriver(const HumanDriver&) = delete;
+    HumanDriver& operator=(const HumanDriver&) = delete;
 
     // Starts listening to the seat (before anyone else who should see the seat's answers).
     void attach();
@@ -33,8 +37,10 @@ public:
 
 private:
     void onSeatEvent(const std::string& id, platform::Object* target, const platform::Data& data);  // answers the seat as the game screen would
-    // Runs `step` after `ms` on the clock, unless detached first.
-    void later(double ms, std::function<void()> step);
+    // What the seat is told after a pause.
+    enum class Step : std::uint8_t { START_GAME, RESUME, END_TURN, END_ROUND };
+    // Tells the seat `step` after `ms` on the clock, unless detached first.
+    void later(double ms, Step step);
     void bid();  // bids by the computer players' weights, or at random
     void bury();  // buries two cards
     void move();  // plays an allowed card

@@ -56,7 +56,8 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
     neededCard = tableCards.empty() ? nullptr : tableCards.front();
     if (handCards.empty()) return nullptr;
     if (handCards.size() == 1) return handCards.front();
-    allowedCards = getAllowedCards(tableCards, handCards);
+    // Filled in place: the list keeps its room from move to move.
+    CardInfo::allowedCards(handCards, neededCard.get(), allowedCards);
     if (allowedCards.size() == 1) return allowedCards.front();
     CardPtr chosen = choseCard(allowedCards);
     if (!chosen || !contains(allowedCards, chosen.get())) {

@@ -29,12 +29,9 @@ bool rankStronger(const CardVO& a, const CardVO& b) {
 
 }  // namespace
 
-bool CardInfo::isTrump(const CardVO* card) {
-    if (card == nullptr) return false;
-    static const int diamond = SuitList::suitIndex(SuitList::DIAMOND);
-    static const int jack = CardList::rankIndex(CardList::JACK);
-    static const int queen = CardList::rankIndex(CardList::QUEEN);
-    return card->suitIndex() == diamond || card->rankIndex() == jack || card->rankIndex() == queen;
+bool CardInfo::isTrumpOf(int suitIndex, int rankIndex) {
+    return suitIndex == SuitList::suitIndex(SuitList::DIAMOND) || rankIndex == CardList::rankIndex(CardList::JACK) ||
+           rankIndex == CardList::rankIndex(CardList::QUEEN);
 }
 
 bool CardInfo::compare(const CardVO* first, const CardVO* second, bool orderPlainSuits) {
@@ -95,11 +92,16 @@ std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
 CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
     CardVector allowed;
     allowed.reserve(hand.size());
+    allowedCards(hand, led, allowed);
+    return allowed;
+}
+
+void CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led, CardVector& out) {
+    out.clear();
     const bool mustFollow = containsNeededCard(led, hand);
     for (const auto& card : hand) {
-        if (card && (!mustFollow || follows(card.get(), led))) allowed.push_back(card);
+        if (card && (!mustFollow || follows(card.get(), led))) out.push_back(card);
     }
-    return allowed;
 }
 
 }  // namespace vesk::game

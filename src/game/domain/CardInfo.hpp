@@ -14,7 +14,9 @@ namespace vesk::game {
 class CardInfo {
 public:
     // Whether the card is a trump: every diamond, every queen and every jack.
-    static bool isTrump(const CardVO* card);
+    static bool isTrump(const CardVO* card) { return card != nullptr && card->trump(); }
+    // The trump rule on the places of a suit and a rank in their orders (-1: a name outside them).
+    static bool isTrumpOf(int suitIndex, int rankIndex);
 
     // Trick strength: whether `first` beats `second` when both lie in one trick.
     static bool isCardStrongerAs(const CardVO* first, const CardVO* second);
@@ -27,12 +29,21 @@ public:
 
     // The class a card follows: "trump" for every trump, else its suit.
     static const std::string& followClass(const CardVO& card);
+    // The same class as a small number: TRUMP_CLASS for every trump, else 1 + the suit's place in the order; -1
+    // for a plain card of a suit outside the order.
+    static int followClassIndex(const CardVO& card) {
+        if (card.trump()) return TRUMP_CLASS;
+        return card.suitIndex() >= 0 ? card.suitIndex() + 1 : -1;
+    }
+    static constexpr int TRUMP_CLASS = 0;  // the follow class of the trumps
 
     // Whether `card` follows `led`: both trumps, or both plain cards of one suit.
     static bool follows(const CardVO* card, const CardVO* led);
 
     // The cards of `hand` that may be played onto a trick led by `led` (null: empty trick), in hand order.
     static CardVector allowedCards(std::span<const CardPtr> hand, const CardVO* led);
+    // The same into `out`, which is emptied first and keeps its room.
+    static void allowedCards(std::span<const CardPtr> hand, const CardVO* led, CardVector& out);
 
     // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
     // a led card. Missing later cards take nothing.

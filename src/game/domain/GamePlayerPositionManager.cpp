@@ -12,37 +12,67 @@ GamePlayerPositionManager::GamePlayerPositionManager() : dispatcher_(std::make_s
 void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& players) {
     players_ = players;
     playerPositions_.clear();
-    static const std::array<const std::string*, 3> seats{&PlayerPositions::FIRST, &PlayerPositions::SECOND,
-                                                         &PlayerPositions::THIRD};
+    seated_.fill(false);
     if (players_) {
         // A fourth user (which a game never holds) gets no seat.
-        for (std::size_t i = 0; i < players_->size() && i < seats.size(); ++i) {
+        for (std::size_t i = 0; i < players_->size() && i < SEATS; ++i) {
             const auto& user = (*players_)[i];
-            if (user) playerPositions_.push_back(std::make_shared<foundation::KeyPairVO>(user->userID(), *seats[i]));
+            if (!user) continue;
+            const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
+            playerPositions_.push_back(std::make_shared<foundation::KeyPairVO>(user->userID(), seat));
+            ids_[i] = user->userID();
+            seated_[i] = true;
         }
+    }
+    // Who sits where and next to whom is worked out once for the list as it is now.
+    seatedList_.clear();
+    if (players_) {
+        seatedList_ = *players_;
+    }
+    for (std::size_t i = 0; i < SEATS; ++i) {
+        const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
+        listIndex_[i] = liveListIndexOfSeat(seat);
+        next_[i] = PlayerPositions::indexOf(liveNeighbour(seat, 1));
+        previous_[i] = PlayerPositions::indexOf(liveNeighbour(seat, -1));
     }
     setDealer(PlayerPositions::FIRST);
 }
 
-UserPtr GamePlayerPositionManager::userAt(const std::string& seat) const {
-    if (!players_) return nullptr;
-    for (const auto& pair : playerPositions_) {
-        const auto* value = pair->valueAs<std::string>();
-        if (value == nullptr || *value != seat) continue;
-        for (const auto& user : *players_) {
-            if (user && user->userID() == pair->id()) return user;
-        }
-        return nullptr;
+bool GamePlayerPositionManager::asSeated() const {
+    if (!players_ || players_->size() != seatedList_.size()) return false;
+    for (std::size_t i = 0; i < seatedList_.size(); ++i) {
+        if ((*players_)[i] != seatedList_[i]) return false;
     }
-    return nullptr;
+    return true;
 }
 
-int GamePlayerPositionManager::indexOf(const UserPtr& user) const {
-    if (!players_ || !user) return -1;
-    for (std::size_t i = 0; i < players_->size(); ++i) {
-        if ((*players_)[i] && (*players_)[i]->userID() == user->userID()) return static_cast<int>(i);
+int GamePlayerPositionManager::seatOfUserID(const std::string& userID) const {
+    for (std::size_t i = 0; i < SEATS; ++i) {
+        if (seated_[i] && ids_[i] == userID) return static_cast<int>(i);
     }
     return -1;
+}
+
+int GamePlayerPositionManager::listIndexOfSeat(const std::string& seat) const {
+    if (!asSeated()) return liveListIndexOfSeat(seat);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? -1 : listIndex_[static_cast<std::size_t>(index)];
+}
+
+int GamePlayerPositionManager::liveListIndexOfSeat(const std::string& seat) const {
+    const int index = PlayerPositions::indexOf(seat);
+    if (index < 0 || !seated_[static_cast<std::size_t>(index)] || !players_) return -1;
+    // The seat's user is looked up in the live list by the address it was seated with.
+    const std::string& userID = ids_[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < players_->size(); ++i) {
+        if ((*players_)[i] && (*players_)[i]->userID() == userID) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+UserPtr GamePlayerPositionManager::userAt(const std::string& seat) const {
+    const int index = listIndexOfSeat(seat);
+    return index < 0 ? nullptr : (*players_)[static_cast<std::size_t>(index)];
 }
 
 const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
@@ -50,27 +80,27 @@ const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
     return user ? getPlayersPositonByID(user->userID()) : PlayerPositions::NONE;
 }
 
-const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
-    const int index = indexOf(userAt(seat));
+const std::string& GamePlayerPositionManager::liveNeighbour(const std::string& seat, int step) const {
+    const int index = liveListIndexOfSeat(seat);
     if (index < 0) return PlayerPositions::NONE;
     const int count = static_cast<int>(players_->size());
-    return seatOfIndex((index + 1) % count);
+    return seatOfIndex((index + step + count) % count);
+}
+
+const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
+    if (!asSeated()) return liveNeighbour(seat, 1);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(next_[static_cast<std::size_t>(index)]);
 }
 
 const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
-    const int index = indexOf(userAt(seat));
-    if (index < 0) return PlayerPositions::NONE;
-    const int count = static_cast<int>(players_->size());
-    return seatOfIndex((index + count - 1) % count);
+    if (!asSeated()) return liveNeighbour(seat, -1);
+    const int index = PlayerPositions::indexOf(seat);
+    return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(previous_[static_cast<std::size_t>(index)]);
 }
 
 const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
-    for (const auto& pair : playerPositions_) {
-        if (!pair || pair->id() != userID) continue;
-        const auto* seat = pair->valueAs<std::string>();
-        return PlayerPositions::canonical(seat != nullptr ? *seat : std::string_view());
-    }
-    return PlayerPositions::NONE;
+    return PlayerPositions::atIndex(seatOfUserID(userID));
 }
 
 std::string GamePlayerPositionManager::getPlayersIDByPosition(const std::string& seat) const {
@@ -103,6 +133,8 @@ void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
 void GamePlayerPositionManager::destroy() {
     players_.reset();
     playerPositions_.clear();
+    seated_.fill(false);
+    seatedList_.clear();
 }
 
 }  // namespace vesk::game

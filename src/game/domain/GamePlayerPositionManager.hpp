@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/vo/TrickVO.hpp"
 #include "game/vo/UserVO.hpp"
@@ -12,6 +14,8 @@ namespace vesk::game {
 
 // One seat engine's seat map: gives the game's users their seats in list order, translates between seats and
 // users, and knows the dealer, the start seat and the current seat, announcing every store of the current seat.
+// While the list holds the users it was seated with, each seat keeps its user and its neighbours (also when a
+// user's address changes); once the list changes, users are looked up in it by the addresses they were seated with.
 class GamePlayerPositionManager : public platform::Object {
 public:
     GamePlayerPositionManager();
@@ -55,15 +59,32 @@ public:
     void destroy();
 
 private:
-    // The seat's user through its pair, or null.
+    static constexpr std::size_t SEATS = 3;  // seats of a game
+
+    // The seat's user, or null.
     UserPtr userAt(const std::string& seat) const;
-    // Index of the user in the list by userID, or -1.
-    int indexOf(const UserPtr& user) const;
+    // Whether the list holds the users it held when they were seated, in that order: then the tables made at
+    // seating answer.
+    bool asSeated() const;
+    // The place in the user list of the seat's user, or -1.
+    int listIndexOfSeat(const std::string& seat) const;
+    // The same, looked up in the live list by the address the seat's user was seated with.
+    int liveListIndexOfSeat(const std::string& seat) const;
+    // The seat `step` places after `seat` (-1: before) in the live list; empty for a seat without a user.
+    const std::string& liveNeighbour(const std::string& seat, int step) const;
+    // The seat of the first seated user with that address, or -1.
+    int seatOfUserID(const std::string& userID) const;
     // The seat of the user at an index of the list.
     const std::string& seatOfIndex(int index) const;
 
     std::shared_ptr<UserList> players_;  // the game's users, in seat order
     PairList playerPositions_;  // (seat, user) pairs
+    std::array<std::string, SEATS> ids_;  // the address each seat's user was seated with
+    std::array<bool, SEATS> seated_{};  // whether the seat has a user
+    UserList seatedList_;  // the user list when the users were seated (held, so no other user takes an address)
+    std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1
+    std::array<int, SEATS> next_{};  // per seat, the seat after it then, or -1
+    std::array<int, SEATS> previous_{};  // per seat, the seat before it then, or -1
     std::string startPlayer_;  // the seat that bids and leads first
     std::string currentPlayer_;  // the seat whose turn it is
     std::string dealer_;  // the dealing seat

@@ -11,6 +11,27 @@ const std::string& PlayerPositions::canonical(std::string_view seat) {
     return NONE;
 }
 
+int PlayerPositions::indexOfText(std::string_view seat) {
+    // The ids share their prefix and differ in the letter after it: that letter picks the one id to compare with.
+    static const std::size_t letter = FIRST.find('.') + 1;
+    if (seat.size() <= letter) return -1;
+    switch (seat[letter]) {
+        case 'F': return seat == FIRST ? 0 : -1;
+        case 'S': return seat == SECOND ? 1 : -1;
+        case 'T': return seat == THIRD ? 2 : -1;
+        default: return -1;
+    }
+}
+
+const std::string& PlayerPositions::atIndex(int index) {
+    switch (index) {
+        case 0: return FIRST;
+        case 1: return SECOND;
+        case 2: return THIRD;
+        default: return NONE;
+    }
+}
+
 const std::string& PlayerPositions::getNextPositionFromPosition(std::string_view seat) {
     if (seat == FIRST) return SECOND;
     if (seat == SECOND) return THIRD;

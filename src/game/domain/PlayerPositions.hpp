@@ -20,11 +20,26 @@ public:
     // seat id.
     static const std::string& canonical(std::string_view seat);
 
+    // The seat's place in the order (FIRST 0, SECOND 1, THIRD 2), or -1 for a text that is no seat id. The engine
+    // keeps what it knows per seat in arrays indexed by this; the one copy of an id is told by its address.
+    static int indexOf(const std::string& seat) {
+        if (&seat == &FIRST) return 0;
+        if (&seat == &SECOND) return 1;
+        if (&seat == &THIRD) return 2;
+        return indexOfText(seat);
+    }
+    // The seat id at a place of the order; NONE outside 0 to 2.
+    static const std::string& atIndex(int index);
+
     // The seat after `seat`; FIRST for a text that is no seat id.
     static const std::string& getNextPositionFromPosition(std::string_view seat);
 
     // The seat before `seat`; THIRD for a text that is no seat id.
     static const std::string& getPreviousPositionFromPosition(std::string_view seat);
+
+private:
+    // indexOf for a copy of an id.
+    static int indexOfText(std::string_view seat);
 };
 
 }  // namespace vesk::game

@@ -58,10 +58,12 @@ std::string GameDataManager::getPlayerDecision(const std::string& player) const 
     return textOf(KeyPairVO::find(playerDecisions_, player).get());
 }
 
-std::string GameDataManager::getWinnerOfPreviousTurn() const {
+const std::string& GameDataManager::getWinnerOfPreviousTurn() const {
     // No trick closed yet (or a trick whose winner could not be found): no winner.
-    if (droppedCards_.empty() || !droppedCards_.back()) return {};
-    return droppedCards_.back()->id();
+    if (droppedCards_.empty() || !droppedCards_.back()) return PlayerPositions::NONE;
+    const std::string& winner = droppedCards_.back()->id();
+    const std::string& seat = PlayerPositions::atIndex(PlayerPositions::indexOf(winner));
+    return seat.empty() ? winner : seat;
 }
 
 int GameDataManager::getTotalPlayerPoints(const std::string& player) const {
@@ -223,10 +225,11 @@ RoundPtr GameDataManager::expandRound(const FinishedRound& record) const {
 }
 
 void GameDataManager::endTurn() {
-    const TrickPtr trick = TrickUtils::creatTrick(currentCardsInPlay_);
+    // The trick takes the table's pairs: once the table is cleared nothing else holds them.
+    const TrickPtr trick = TrickUtils::creatTrick(std::move(currentCardsInPlay_));
+    currentCardsInPlay_.reserve(3);
     trick->setTrickWinner(TrickUtils::getTrickWinner(trick.get()));
     trick->setTrickPoints(TrickUtils::getPoints(trick.get()));
-    currentCardsInPlay_.clear();
     addTrick(trick->trickWinner(), trick);
 }
 

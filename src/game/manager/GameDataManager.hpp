@@ -24,7 +24,7 @@ public:
     void addPlayerDecision(const std::string& player, const std::string& decision) override;
     void clearPlayerDecisions() override { playerDecisions_.clear(); }
     std::string getPlayerDecision(const std::string& player) const override;
-    std::string getWinnerOfPreviousTurn() const override;
+    const std::string& getWinnerOfPreviousTurn() const override;
     int getTotalPlayerPoints(const std::string& player) const override;
     std::string getPlayersRole(const std::string& player) const override;
     void setPlayersRole(const std::string& player, const std::string& role) override;

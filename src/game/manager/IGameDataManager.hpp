@@ -34,8 +34,9 @@ public:
     virtual void clearPlayerDecisions() = 0;
     // The seat's first bid, or the empty text.
     virtual std::string getPlayerDecision(const std::string& player) const = 0;
-    // The seat of the trick closed last; the empty text before any.
-    virtual std::string getWinnerOfPreviousTurn() const = 0;
+    // The seat of the trick closed last (a seat id as its one copy, which outlives the round); the empty text
+    // before any.
+    virtual const std::string& getWinnerOfPreviousTurn() const = 0;
     // The seat's running game points, 0 when it has none.
     virtual int getTotalPlayerPoints(const std::string& player) const = 0;
     // The seat's role in the current round, or the empty text.

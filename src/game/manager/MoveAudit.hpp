@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
-#include <set>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/vo/CardVO.hpp"
 
@@ -38,7 +38,7 @@ public:
     void noteOut(const std::string& seat, const CardPtr& card);
 
     // Whether the card is out of every hand.
-    bool isOut(const CardVO& card) const { return out_.count(card.id()) != 0; }
+    bool isOut(const CardVO& card) const;
     // Cards played in the contract so far.
     std::size_t cardsPlayed() const { return played_; }
 
@@ -47,14 +47,16 @@ public:
 
 private:
     // Whether `seat` is known to hold the card.
-    bool knownToHold(const std::string& seat, const std::string& cardID) const;
+    bool knownToHold(const std::string& seat, const CardVO* card) const;
     // Why the unfollowed move breaks the follow rule; empty when no breach can be proven.
     std::string followFault(const Move& move) const;
 
-    std::set<std::string> out_;                              // card ids out of every hand
-    std::map<std::string, std::set<std::string>> voids_;     // seat to the classes it showed it cannot follow
-    std::map<std::string, std::set<std::string>> knownHeld_;  // seat to the card ids it is known to hold
-    std::size_t played_ = 0;                                 // cards played in the contract
+    // Cards are the deck's one record each, so they are told apart by address; what is known per seat is kept by
+    // the seat's place. A seat text that is no seat id teaches nothing.
+    std::vector<const CardVO*> out_;                           // cards out of every hand
+    std::array<unsigned, 3> voids_{};                          // per seat, the follow classes it cannot follow
+    std::array<std::vector<const CardVO*>, 3> knownHeld_;      // per seat, the cards it is known to hold
+    std::size_t played_ = 0;                                   // cards played in the contract
 };
 
 }  // namespace vesk::game

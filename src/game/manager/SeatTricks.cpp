@@ -106,7 +106,7 @@ void AbstractGameManager::onOwnMoveConfirmed() {
         return;
     }
     endTurn();
-    const std::string winner = gameData->getWinnerOfPreviousTurn();
+    const std::string& winner = gameData->getWinnerOfPreviousTurn();
     if (!gameData->playingCards().empty() && !gameData->shouldRoundBeHalted()) {
         endTurnPlayer = player->userID();
         messageManager->registerRequestConfirmation(GameTurnEvent::END, 3);
@@ -140,7 +140,7 @@ void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMe
     endTurnPlayer = msg->sender();
     endTurn();
     if (!isActive() || gameData->playingCards().empty()) return;
-    const std::string winner = gameData->getWinnerOfPreviousTurn();
+    const std::string& winner = gameData->getWinnerOfPreviousTurn();
     raise(GameTurnEvent::END, winner);
     startNextTurn(winner);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "foundation/injection/AbstractInjectable.hpp"
 #include "game/service/GameAssetsModel.hpp"
@@ -38,7 +39,18 @@ public:
     void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
 
 private:
+    // Indexes the deck's records by id, the first of each id.
+    void reindex(const CardVector& deck) const;
+
     std::shared_ptr<GameAssetsModel> model_;  // holds the deck
+    // A record of the deck and where it was last found in the list.
+    struct Entry {
+        const CardVO* card;
+        std::size_t at;
+    };
+    mutable std::unordered_map<std::string, Entry> index_;  // card id to record, of indexedDeck_
+    mutable const CardVector* indexedDeck_ = nullptr;  // the deck list the index was made of
+    mutable std::size_t indexedSize_ = 0;  // its size then
 };
 
 }  // namespace vesk::game

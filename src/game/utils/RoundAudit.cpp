@@ -1,7 +1,8 @@
 #include "game/utils/RoundAudit.hpp"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "game/domain/GameType.hpp"
 #include "game/parser/CardConfigParser.hpp"
@@ -10,16 +11,75 @@
 
 namespace vesk::game {
 
+namespace {
+
+// What the deck check reads of a card.
+struct CheckedCard {
+    const CardVO* card;
+    std::string id, suit, type;
+    unsigned points;
+
+    bool same(const CardVO& other) const {
+        return other.points() == points && other.id() == id && other.suit() == suit && other.type() == type;
+    }
+};
+
+// The last deck that passed the check, by record; the check reads nothing else, so the same records, unchanged,
+// pass again (a round audit runs each round on the one deck, shuffled).
+class PassedDeck {
+public:
+    bool holds(const CardVector& deck) {
+        if (deck.size() != cards_.size() || deck.empty()) return false;
+        order(deck);
+        for (std::size_t i = 0; i < cards_.size(); ++i) {
+            if (records_[i] != cards_[i].card || !cards_[i].same(*records_[i])) return false;
+        }
+        return true;
+    }
+
+    void remember(const CardVector& deck) {
+        order(deck);
+        cards_.clear();
+        for (const CardVO* card : records_) cards_.push_back({card, card->id(), card->suit(), card->type(), card->points()});
+    }
+
+private:
+    void order(const CardVector& deck) {
+        records_.clear();
+        for (const auto& card : deck) records_.push_back(card.get());
+        std::sort(records_.begin(), records_.end());
+    }
+
+    std::vector<const CardVO*> records_;  // the deck at hand, by address
+    std::vector<CheckedCard> cards_;      // the deck that passed, by address
+};
+
+bool deckFault(const CardVector& deck, std::string& why) {
+    // Audits run on the main thread, as the rounds do.
+    static PassedDeck passed;
+    if (passed.holds(deck)) return false;
+    if (!CardConfigParser::checkDeck(deck, why)) return true;
+    passed.remember(deck);
+    return false;
+}
+
+}  // namespace
+
 std::string RoundAudit::fault(const Input& in) {
     std::string why;
-    if (!CardConfigParser::checkDeck(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
+    if (deckFault(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
 
-    std::map<const CardVO*, int> places;
-    for (const auto& card : in.deck) places[card.get()] = 0;
+    // Each card of the deck with the number of places it is in, ordered by record.
+    std::vector<std::pair<const CardVO*, int>> places;
+    places.reserve(in.deck.size());
+    for (const auto& card : in.deck) places.emplace_back(card.get(), 0);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     std::string stray;
     const auto count = [&places, &stray](const CardPtr& card) {
-        const auto it = card ? places.find(card.get()) : places.end();
-        if (it == places.end()) {
+        const auto it = std::lower_bound(places.begin(), places.end(), std::make_pair(card.get(), 0),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (!card || it == places.end() || it->first != card.get()) {
             stray = card ? card->id() : std::string("a missing card");
             return;
         }

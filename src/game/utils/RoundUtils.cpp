@@ -6,13 +6,11 @@ namespace vesk::game {
 
 void RoundUtils::addTrick(const std::string& playerID, const TrickPtr& trick, RoundVO* round) {
     if (round == nullptr || !trick || playerID.empty() || trick->cardList().size() < 2) return;
-    round->trickList()[playerID].push_back(trick);
+    round->addTrick(playerID, trick);
 }
 
 const RoundVO::TrickList* RoundUtils::getTricksByPlayerID(const std::string& playerID, const RoundVO* round) {
-    if (round == nullptr) return nullptr;
-    const auto it = round->trickList().find(playerID);
-    return it == round->trickList().end() ? nullptr : &it->second;
+    return round == nullptr ? nullptr : round->tricksOf(playerID);
 }
 
 unsigned RoundUtils::getTrickCountByPlayerID(const std::string& playerID, const RoundVO* round) {
@@ -45,7 +43,7 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
 void RoundUtils::releaseTricks(RoundVO* round) {
     if (round == nullptr) return;
     // Card points come from the tricks: cache them for every seat before the tricks go.
-    for (const auto& [seat, tricks] : round->trickList()) getPointsByPlayerID(seat, round);
+    round->forEachTrickList([round](const std::string& seat, const RoundVO::TrickList&) { getPointsByPlayerID(seat, round); });
     round->releaseTricks();
 }
 

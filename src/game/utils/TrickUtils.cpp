@@ -1,5 +1,6 @@
 #include "game/utils/TrickUtils.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "game/domain/CardInfo.hpp"
@@ -13,6 +14,15 @@ TrickPtr TrickUtils::creatTrick(const PairList& source) {
         if (!pair) continue;
         trick->cardList().push_back(std::make_shared<foundation::KeyPairVO>(pair->id(), pair->value()));
     }
+    return trick;
+}
+
+TrickPtr TrickUtils::creatTrick(PairList&& source) {
+    auto trick = std::make_shared<TrickVO>();
+    PairList& cards = trick->cardList();
+    cards = std::move(source);
+    source.clear();
+    cards.erase(std::remove(cards.begin(), cards.end(), nullptr), cards.end());
     return trick;
 }
 
@@ -43,13 +53,14 @@ int TrickUtils::getPoints(const TrickVO* trick) {
     return points;
 }
 
-std::string TrickUtils::getTrickWinner(const TrickVO* trick) {
-    if (trick == nullptr || trick->cardList().size() != 3) return {};
+const std::string& TrickUtils::getTrickWinner(const TrickVO* trick) {
+    static const std::string none;
+    if (trick == nullptr || trick->cardList().size() != 3) return none;
     const auto& pairs = trick->cardList();
     const std::array<CardPtr, 3> cards = {pairs[0] ? cardOf(pairs[0].get()) : nullptr,
                                           pairs[1] ? cardOf(pairs[1].get()) : nullptr,
                                           pairs[2] ? cardOf(pairs[2].get()) : nullptr};
-    if (!pairs[0]) return {};
+    if (!pairs[0]) return none;
     const std::size_t winner = CardInfo::winnerIndex(cards);
     // A led pair without a card keeps the trick: no card beats nothing.
     if (winner >= cards.size()) return pairs[0]->id();

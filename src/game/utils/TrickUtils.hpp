@@ -12,6 +12,8 @@ class TrickUtils {
 public:
     // A new trick holding a new pair (same seat, same card) for each source pair, in order.
     static TrickPtr creatTrick(const PairList& source);
+    // A new trick that takes the source's pairs themselves, in order (null pairs dropped); the source is left empty.
+    static TrickPtr creatTrick(PairList&& source);
 
     // Appends a pair of the seat and the card to the trick; nothing without a trick.
     static void addCard(const std::string& playerID, const CardPtr& card, TrickVO* trick);
@@ -25,8 +27,9 @@ public:
     // The sum of the cards' points.
     static int getPoints(const TrickVO* trick);
 
-    // The seat that takes the trick; the empty text unless the trick holds exactly three cards.
-    static std::string getTrickWinner(const TrickVO* trick);
+    // The seat that takes the trick (the id of its pair, valid while the trick keeps the pair); the empty text
+    // unless the trick holds exactly three cards.
+    static const std::string& getTrickWinner(const TrickVO* trick);
 };
 
 }  // namespace vesk::game

@@ -31,6 +31,8 @@ public:
     void setType(std::string value);
     // The rank's place in CardList's order, or -1 for a name outside it.
     int rankIndex() const { return rankIndex_; }
+    // Whether the card is a trump, worked out by the card rules whenever the suit or the rank is set.
+    bool trump() const { return trump_; }
 
     // Card points: ace 11, 10 10, king 4, queen 3, jack 2, others 0.
     unsigned points() const { return points_; }
@@ -48,6 +50,7 @@ private:
     std::string type_;  // a CardList rank
     int suitIndex_ = -1;  // of suit_
     int rankIndex_ = -1;  // of type_
+    bool trump_ = false;  // of suit_ and type_
     std::shared_ptr<platform::Texture> img_;  // the face, once the deck step set it
     unsigned points_ = 0;  // card points
 };

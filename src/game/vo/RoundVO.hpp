@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,9 +28,14 @@ public:
     const PairList& playerCardPoints() const { return playerCardPoints_; }
     PairList& playerCardPoints() { return playerCardPoints_; }
 
-    // The tricks each seat took.
-    const std::map<std::string, TrickList>& trickList() const { return trickList_; }
-    std::map<std::string, TrickList>& trickList() { return trickList_; }
+    // The tricks that the seat (or another key) took; null when it took none.
+    const TrickList* tricksOf(const std::string& seat) const;
+    // Appends a trick to those of the seat (or another key).
+    void addTrick(const std::string& seat, TrickPtr trick);
+    // Whether any seat took a trick.
+    bool hasTricks() const;
+    // Calls `visit(seat, tricks)` for each seat (or other key) that took tricks, in the order of the keys' texts.
+    void forEachTrickList(const std::function<void(const std::string&, const TrickList&)>& visit) const;
 
     // The winners' role pairs (seat id, role); empty until the round is scored.
     const PairList& roundWinners() const { return roundWinners_; }
@@ -48,7 +55,8 @@ public:
 private:
     std::string type_;                            // the contract
     PairList playerCardPoints_;                   // card points per seat, once asked
-    std::map<std::string, TrickList> trickList_;  // tricks per seat
+    std::array<TrickList, 3> seatTricks_;         // tricks per seat, by the seat's place
+    std::map<std::string, TrickList> otherTricks_;  // tricks under a key that is no seat id (none in a game)
     PairList roundWinners_;                       // (seat, role) of the winners
     PairList roundGamePoints_;                    // (seat, int) game points
 };

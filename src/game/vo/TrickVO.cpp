@@ -1,6 +1,18 @@
 #include "game/vo/TrickVO.hpp"
 
+#include "game/domain/PlayerPositions.hpp"
+
 namespace vesk::game {
+
+void TrickVO::setTrickWinner(const std::string& value) {
+    const std::string& seat = PlayerPositions::atIndex(PlayerPositions::indexOf(value));
+    seatWinner_ = seat.empty() ? nullptr : &seat;
+    if (seatWinner_ != nullptr) {
+        trickWinner_.clear();
+    } else {
+        trickWinner_ = value;
+    }
+}
 
 void TrickVO::destroy() {
     for (const auto& pair : cardList_) {
@@ -8,6 +20,7 @@ void TrickVO::destroy() {
     }
     cardList_.clear();
     trickWinner_.clear();
+    seatWinner_ = nullptr;
     trickPoints_ = 0;
 }
 

@@ -21,8 +21,9 @@ public:
     PairList& cardList() { return cardList_; }
 
     // The seat that took the trick.
-    const std::string& trickWinner() const { return trickWinner_; }
-    void setTrickWinner(std::string value) { trickWinner_ = std::move(value); }
+    const std::string& trickWinner() const { return seatWinner_ != nullptr ? *seatWinner_ : trickWinner_; }
+    // A seat id is kept as the process's one copy of it, so setting one copies no text.
+    void setTrickWinner(const std::string& value);
 
     // The trick's card points; -1 until set.
     int trickPoints() const { return trickPoints_; }
@@ -33,7 +34,8 @@ public:
 
 private:
     PairList cardList_;  // (seat, card) in play order
-    std::string trickWinner_;  // the winner's seat
+    std::string trickWinner_;  // the winner, when it is no seat id
+    const std::string* seatWinner_ = nullptr;  // the winner's seat id, when it is one
     int trickPoints_ = -1;  // card points, -1 until set
 };
 

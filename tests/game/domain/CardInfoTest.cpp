@@ -125,6 +125,12 @@ TEST_P(FollowRuleTest, FollowTestAndAllowedCards) {
     std::vector<std::string> listed;
     for (const auto& card : CardInfo::allowedCards(hand, deck.get(c.led))) listed.push_back(card->id());
     EXPECT_EQ(listed, c.allowed);
+    // Filled into a list that held other cards, the list holds the allowed cards only.
+    CardVector into = deck.hand({"ace_spade", "9_spade", "king_spade"});
+    CardInfo::allowedCards(hand, deck.get(c.led), into);
+    listed.clear();
+    for (const auto& card : into) listed.push_back(card->id());
+    EXPECT_EQ(listed, c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +205,23 @@ TEST(CardInfoTest, CardsCompareByTheirCurrentNamesAlsoOutsideTheOrders) {
     EXPECT_FALSE(CardInfo::isCardStrongerAs(&starA, &starB));  // unlisted ranks never stand above
     EXPECT_FALSE(CardInfo::isCardStrongerAs(&king, &starA));  // a plain card of another suit never wins
     EXPECT_TRUE(CardInfo::isAbsoluteCardStrongerAs(&king, &starA));    // a listed suit orders above an unlisted
+}
+
+// The numbered follow class names the same classes as the text one: one number for all trumps, one per plain suit.
+TEST(CardInfoTest, FollowClassNumbersMatchTheFollowClasses) {
+    TestDeck deck;
+    for (const auto& a : deck.all()) {
+        EXPECT_EQ(CardInfo::followClassIndex(*a) == CardInfo::TRUMP_CLASS, CardInfo::isTrump(a.get())) << a->id();
+        for (const auto& b : deck.all()) {
+            EXPECT_EQ(CardInfo::followClassIndex(*a) == CardInfo::followClassIndex(*b),
+                      CardInfo::followClass(*a) == CardInfo::followClass(*b))
+                << a->id() << " " << b->id();
+        }
+    }
+    CardVO star("1_star", "star", "1");
+    EXPECT_EQ(CardInfo::followClassIndex(star), -1);
+    star.setType("jack");
+    EXPECT_EQ(CardInfo::followClassIndex(star), CardInfo::TRUMP_CLASS);
 }
 
 }  // namespace

@@ -109,6 +109,42 @@ TEST_F(SeatMapTest, DestroyForgetsTheUsers) {
     EXPECT_TRUE(seats.playerPositions().empty());
 }
 
+TEST(PlayerPositionsTest, SeatPlacesOfIdsAndOfCopies) {
+    struct Row {
+        std::string text;
+        int index;
+    };
+    // Copies are told apart from the one copy of an id; texts of an id's length that are none still get no place.
+    const std::vector<Row> rows{{F, 0},  {S, 1}, {T, 2}, {"", -1}, {"PlayerPositions.FOURTH", -1},
+                                {"PlayerPositions.FIRSt", -1}, {"PlayerPositions.THIRDX", -1}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(PlayerPositions::indexOf(row.text), row.index) << row.text;
+        EXPECT_EQ(&PlayerPositions::atIndex(row.index), &PlayerPositions::canonical(row.text)) << row.text;
+    }
+    EXPECT_EQ(PlayerPositions::indexOf(PlayerPositions::THIRD), 2);
+    EXPECT_EQ(PlayerPositions::atIndex(3), PlayerPositions::NONE);
+}
+
+TEST_F(SeatMapTest, AUserMissingFromTheListHasNoNeighbours) {
+    // The seat keeps its address, but its user left the live list: it has no user and no neighbours.
+    users->erase(users->begin() + 1);
+    EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
+    EXPECT_EQ(seats.getPlayersIDByPosition(S), "");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(S), "");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(F), T);
+    EXPECT_EQ(seats.getPreviousPlayersPositionFrom(F), T);
+}
+
+TEST_F(SeatMapTest, ASeatedUserKeepsItsSeatWhenItsAddressChanges) {
+    (*users)[1]->setUserID("10.0.0.2");
+    EXPECT_EQ(seats.getPlayersIDByPosition(S), "10.0.0.2");
+    EXPECT_EQ(seats.getNextPlayersPositionFrom(F), S);
+    EXPECT_EQ(seats.getPreviousPlayersPositionFrom(T), S);
+    // Addresses are matched as they were at seating.
+    EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
+    EXPECT_EQ(seats.getPlayersPositonByID("10.0.0.2"), "");
+}
+
 TEST(PlayerPositionsTest, StaticNextAndPrevious) {
     EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(F), S);
     EXPECT_EQ(PlayerPositions::getNextPositionFromPosition(T), F);

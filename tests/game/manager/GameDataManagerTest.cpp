@@ -69,7 +69,7 @@ TEST_F(GameDataManagerTest, ShortTrickIsListedWithoutWinnerAndLeavesTheRoundAlon
     data->endTurn();
     ASSERT_EQ(data->droppedCards().size(), 1u);
     EXPECT_EQ(data->getWinnerOfPreviousTurn(), "");
-    EXPECT_TRUE(data->currentRound()->trickList().empty());
+    EXPECT_TRUE(!data->currentRound()->hasTricks());
 }
 
 TEST_F(GameDataManagerTest, WinnerOfPreviousTurnWithoutAnyTrickIsEmpty) {
@@ -266,7 +266,7 @@ TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     ASSERT_NE(scored, nullptr);
     ASSERT_EQ(data->roundList().size(), 1u);
     EXPECT_EQ(data->roundList()[0], scored) << "while current, the result dialog reads the round itself";
-    ASSERT_FALSE(scored->trickList().empty()) << "the result dialog reads the tricks now";
+    ASSERT_TRUE(scored->hasTricks()) << "the result dialog reads the tricks now";
     const RoundResult before = resultOf(*scored);
     EXPECT_EQ(before.cardPoints, c.cardPoints);
     ASSERT_FALSE(scored->roundWinners().empty());
@@ -281,7 +281,7 @@ TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     EXPECT_EQ(data->finishedRoundCount(), 1u) << "a retired round still counts once";
     const RoundPtr finished = data->roundList()[0];
     ASSERT_NE(finished, nullptr);
-    EXPECT_TRUE(finished->trickList().empty());
+    EXPECT_FALSE(finished->hasTricks());
     EXPECT_EQ(resultOf(*finished), before);
     // The points cache keeps its pairs and their order.
     EXPECT_EQ(describe(finished->playerCardPoints()), describe(scored->playerCardPoints()));

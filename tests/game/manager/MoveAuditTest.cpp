@@ -95,5 +95,25 @@ TEST(MoveAudit, ANewContractForgetsTheLastOne) {
     EXPECT_EQ(declarers.fault({S, F, deck["ace_heart"], nullptr, none, deck.all()}), "");
 }
 
+// Seats are kept by their place, whichever copy of the id names them; a text that is no seat teaches nothing.
+TEST(MoveAudit, ACopyOfASeatIdNamesTheSameSeat) {
+    test::TestDeck deck;
+    MoveAudit audit;
+    const std::string third = T;
+    const std::string second = S;
+    audit.startContract(true, third, F, deck.hand({"ace_heart", "king_heart"}));
+    const CardVector none;
+    EXPECT_NE(audit.fault({second, T, deck["ace_heart"], nullptr, none, deck.all()}).find("is held by"),
+              std::string::npos);
+    audit.notePlayed(second, deck["ace_club"], deck.get("9_spade"));
+    audit.notePlayed("PlayerPositions.FOURTH", deck["ace_diamond"], deck.get("9_heart"));
+    EXPECT_EQ(audit.cardsPlayed(), 2u);
+    EXPECT_TRUE(audit.isOut(*deck["ace_diamond"]));
+    // SECOND showed it has no spade, so THIRD, which played none, must hold one.
+    EXPECT_NE(audit.fault({T, second, deck["king_club"], deck.get("10_spade"), none, deck.all()}).find("must hold"),
+              std::string::npos);
+    EXPECT_EQ(audit.fault({T, second, deck["king_heart"], deck.get("10_club"), none, deck.all()}), "");
+}
+
 }  // namespace
 }  // namespace vesk::game

@@ -160,6 +160,33 @@ TEST_F(DeckStepTest, MissingFileFails) {
     EXPECT_EQ(deck->cardInfoList(), nullptr);
 }
 
+// Lookups stay exact when the deck list is shuffled, changed in place or replaced.
+TEST(CardLookupTest, FollowsTheDeckListAsItChanges) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    auto list = std::make_shared<CardVector>();
+    for (const std::string id : {"ace_club", "king_club", "10_club"}) list->push_back(std::make_shared<CardVO>(id));
+    model->cardInfoList = list;
+    const CardPtr ace = (*list)[0];
+    EXPECT_EQ(lookup.getCardByID("ace_club"), ace);
+    std::swap((*list)[0], (*list)[2]);
+    EXPECT_EQ(lookup.getCardByID("ace_club"), ace);
+    // A record replaced in place, under the same id and under another.
+    (*list)[2] = std::make_shared<CardVO>("ace_club");
+    EXPECT_EQ(lookup.getCardByID("ace_club"), (*list)[2]);
+    (*list)[2] = std::make_shared<CardVO>("9_club");
+    EXPECT_EQ(lookup.getCardByID("ace_club"), nullptr);
+    EXPECT_EQ(lookup.getCardByID("9_club"), (*list)[2]);
+    list->pop_back();
+    EXPECT_EQ(lookup.getCardByID("9_club"), nullptr);
+    model->cardInfoList = std::make_shared<CardVector>(CardVector{ace});
+    EXPECT_EQ(lookup.getCardByID("ace_club"), ace);
+    EXPECT_EQ(lookup.getCardByID("king_club"), nullptr);
+    model->cardInfoList = nullptr;
+    EXPECT_EQ(lookup.getCardByID("ace_club"), nullptr);
+}
+
 struct BrokenCase {
     const char* name;
     std::string xml;

@@ -88,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "not the deck of Vesk"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// A deck that passed once is checked again: a card changed since, or another record in its place, is found.
+TEST(RoundAuditDeck, ADeckChangedAfterItPassedFails) {
+    PlayedRound played;
+    ASSERT_EQ(played.fault(), "");
+    ASSERT_EQ(played.fault(), "");
+    const CardPtr ace = played.deck["ace_club"];
+    struct Change {
+        const char* name;
+        std::function<void(CardVO&)> apply, undo;
+    };
+    const std::vector<Change> changes{
+        {"points", [](CardVO& c) { c.setPoints(10); }, [](CardVO& c) { c.setPoints(11); }},
+        {"suit", [](CardVO& c) { c.setSuit("spade"); }, [](CardVO& c) { c.setSuit("club"); }},
+        {"rank", [](CardVO& c) { c.setType("king"); }, [](CardVO& c) { c.setType("ace"); }},
+        {"id", [](CardVO& c) { c.setId("ace_spade"); }, [](CardVO& c) { c.setId("ace_club"); }}};
+    for (const auto& change : changes) {
+        change.apply(*ace);
+        EXPECT_NE(played.fault().find("not the deck of Vesk"), std::string::npos) << change.name;
+        change.undo(*ace);
+        EXPECT_EQ(played.fault(), "") << change.name;
+    }
+}
+
 TEST(RoundAuditSeat, ACardPlayedButStillHeldIsInTwoPlaces) {
     PlayedRound played;
     RoundUtils::releaseTricks(played.round.get());

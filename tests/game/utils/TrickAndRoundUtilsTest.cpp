@@ -68,6 +68,56 @@ TEST(TrickUtilsTest, CreatTrickCopiesThePairsAndCountsPoints) {
     EXPECT_EQ(source->cardList().size(), 3u);
 }
 
+TEST(TrickUtilsTest, CreatTrickFromATakenListKeepsItsPairsAndEmptiesIt) {
+    TestDeck deck;
+    auto source = trickOf(deck, {{F, "ace_club"}, {S, "10_spade"}, {T, "king_heart"}});
+    PairList table = source->cardList();
+    table.insert(table.begin() + 1, nullptr);
+    const auto first = table.front();
+    auto trick = TrickUtils::creatTrick(std::move(table));
+    EXPECT_TRUE(table.empty());
+    ASSERT_EQ(trick->cardList().size(), 3u);
+    EXPECT_EQ(trick->cardList()[0], first);
+    EXPECT_EQ(TrickUtils::getCards(trick.get()), deck.hand({"ace_club", "10_spade", "king_heart"}));
+    EXPECT_EQ(TrickUtils::getTrickWinner(trick.get()), F);
+}
+
+TEST(TrickUtilsTest, ATricksWinnerReadsAsItWasSet) {
+    TrickVO trick;
+    // Seat ids (also copies of them) and other texts; each set replaces the last.
+    for (const std::string& winner : {F, std::string(S), std::string("someone"), std::string(T), std::string("")}) {
+        trick.setTrickWinner(winner);
+        EXPECT_EQ(trick.trickWinner(), winner);
+    }
+    trick.setTrickWinner(S);
+    EXPECT_EQ(&trick.trickWinner(), &S);
+    trick.destroy();
+    EXPECT_EQ(trick.trickWinner(), "");
+}
+
+// Seat ids (also copies of them) and other keys keep apart lists; the lists are visited in the keys' text order.
+TEST(RoundUtilsTest, TricksAreKeptPerSeatAndVisitedInKeyOrder) {
+    TestDeck deck;
+    RoundVO round("standard");
+    const auto trick = [&deck] { return trickOf(deck, {{F, "ace_club"}, {S, "9_club"}, {T, "10_club"}}); };
+    RoundUtils::addTrick(std::string(T), trick(), &round);
+    RoundUtils::addTrick("Zeta", trick(), &round);
+    RoundUtils::addTrick(F, trick(), &round);
+    RoundUtils::addTrick("Alpha", trick(), &round);
+    RoundUtils::addTrick(T, trick(), &round);
+    std::vector<std::string> visited;
+    round.forEachTrickList([&visited](const std::string& key, const RoundVO::TrickList& tricks) {
+        visited.push_back(key + "=" + std::to_string(tricks.size()));
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"Alpha=1", F + "=1", T + "=2", "Zeta=1"}));
+    EXPECT_EQ(RoundUtils::getTricksByPlayerID(S, &round), nullptr);
+    EXPECT_EQ(RoundUtils::getTrickCountByPlayerID(std::string(T), &round), 2u);
+    EXPECT_EQ(RoundUtils::getTrickCountByPlayerID("Zeta", &round), 1u);
+    round.releaseTricks();
+    EXPECT_FALSE(round.hasTricks());
+    EXPECT_EQ(RoundUtils::getTricksByPlayerID("Alpha", &round), nullptr);
+}
+
 TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     TestDeck deck;
     RoundVO round("standard");
@@ -75,7 +125,7 @@ TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     RoundUtils::addTrick(F, nullptr, &round);
     RoundUtils::addTrick(F, trickOf(deck, {{F, "ace_club"}}), &round);
     RoundUtils::addTrick(F, trickOf(deck, {{F, "ace_club"}}), nullptr);
-    EXPECT_TRUE(round.trickList().empty());
+    EXPECT_FALSE(round.hasTricks());
     EXPECT_EQ(RoundUtils::getTricksByPlayerID(F, &round), nullptr);
 }
 
@@ -123,7 +173,7 @@ TEST(RoundUtilsTest, BeforeScoringNobodyWinsAndHasGamePoints) {
     EXPECT_EQ(RoundUtils::getRoundGamePointsByPlayerID(S, &round), 4);
     round.destroy();
     EXPECT_TRUE(round.type().empty());
-    EXPECT_TRUE(round.trickList().empty());
+    EXPECT_FALSE(round.hasTricks());
     EXPECT_TRUE(RoundUtils::isPlayerWinner(S, &round));
 }
 
