@@ -62,9 +62,8 @@ void MoveAudit::noteOut(const std::string& seat, const CardPtr& card) {
 
 bool MoveAudit::isOut(const CardVO& card) const { return holds(out_, &card); }
 
-bool MoveAudit::knownToHold(const std::string& seat, const CardVO* card) const {
-    const int index = PlayerPositions::indexOf(seat);
-    return index >= 0 && holds(knownHeld_[static_cast<std::size_t>(index)], card);
+bool MoveAudit::knownToHold(int seat, const CardVO* card) const {
+    return seat >= 0 && holds(knownHeld_[static_cast<std::size_t>(seat)], card);
 }
 
 std::string MoveAudit::fault(const Move& move) const {
@@ -73,7 +72,7 @@ std::string MoveAudit::fault(const Move& move) const {
         return card->id() + " is in this seat's hand";
     }
     if (isOut(*card)) return card->id() + " is already out of the hands";
-    if (knownToHold(move.other, card.get())) return card->id() + " is held by " + move.other;
+    if (knownToHold(PlayerPositions::indexOf(move.other), card.get())) return card->id() + " is held by " + move.other;
     if (move.led == nullptr || CardInfo::follows(card.get(), move.led)) return {};
     return followFault(move);
 }
@@ -81,6 +80,7 @@ std::string MoveAudit::fault(const Move& move) const {
 std::string MoveAudit::followFault(const Move& move) const {
     // Every card that follows and is neither in this hand nor out of play is with the sender or the other seat:
     // if the sender is known to hold one, or the other seat has shown it cannot follow, the sender could have.
+    const int seat = PlayerPositions::indexOf(move.seat);
     const int other = PlayerPositions::indexOf(move.other);
     const unsigned needed = classBit(*move.led);
     const bool otherIsVoid = other >= 0 && (voids_[static_cast<std::size_t>(other)] & needed) != 0;
@@ -89,10 +89,10 @@ std::string MoveAudit::followFault(const Move& move) const {
         if (std::find(move.ownHand.begin(), move.ownHand.end(), candidate) != move.ownHand.end()) continue;
         if (isOut(*candidate)) continue;
         const std::string& id = candidate->id();
-        if (knownToHold(move.seat, candidate.get())) {
+        if (knownToHold(seat, candidate.get())) {
             return move.card->id() + " does not follow " + move.led->id() + ", though the seat holds " + id;
         }
-        if (knownToHold(move.other, candidate.get())) continue;
+        if (knownToHold(other, candidate.get())) continue;
         if (otherIsVoid) {
             return move.card->id() + " does not follow " + move.led->id() + ", though the seat must hold " + id;
         }

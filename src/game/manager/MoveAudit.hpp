@@ -46,8 +46,8 @@ public:
     std::string fault(const Move& move) const;
 
 private:
-    // Whether `seat` is known to hold the card.
-    bool knownToHold(const std::string& seat, const CardVO* card) const;
+    // Whether the seat at that place (-1: no seat) is known to hold the card.
+    bool knownToHold(int seat, const CardVO* card) const;
     // Why the unfollowed move breaks the follow rule; empty when no breach can be proven.
     std::string followFault(const Move& move) const;
 

@@ -40,7 +40,9 @@ public:
     void remember(const CardVector& deck) {
         order(deck);
         cards_.clear();
-        for (const CardVO* card : records_) cards_.push_back({card, card->id(), card->suit(), card->type(), card->points()});
+        for (const CardVO* card : records_) {
+            cards_.push_back({card, card->id(), card->suit(), card->type(), card->points()});
+        }
     }
 
 private:

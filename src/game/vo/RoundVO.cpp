@@ -41,7 +41,8 @@ void RoundVO::forEachTrickList(const std::function<void(const std::string&, cons
     }
     std::vector<std::pair<const std::string*, const TrickList*>> lists;
     for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
-        if (!seatTricks_[i].empty()) lists.emplace_back(&PlayerPositions::atIndex(static_cast<int>(i)), &seatTricks_[i]);
+        if (seatTricks_[i].empty()) continue;
+        lists.emplace_back(&PlayerPositions::atIndex(static_cast<int>(i)), &seatTricks_[i]);
     }
     for (const auto& [key, tricks] : otherTricks_) lists.emplace_back(&key, &tricks);
     std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
