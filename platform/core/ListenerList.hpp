@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,11 +41,14 @@ public:
 
     // Adds a listener; `owner` may be null (the listener then lives until removed).
     // An owner held by a shared_ptr is watched: once it is gone its listeners are skipped and dropped.
-    void add(const Object* owner, const ListenerKey& key, Function fn) {
+    // With `only` set, and a text as the first argument, the listener hears that one text and is passed by,
+    // without a call, for any other.
+    void add(const Object* owner, const ListenerKey& key, Function fn, std::string only = {}) {
         for (auto& entry : entries_) {
             if (entry->owner == owner && entry->key == key && alive(*entry)) {
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
+                    entry->only = std::move(only);
                 } else {
                     // The old function may be running: give the slot a new entry and keep the old one
                     // until no dispatch runs.
@@ -53,6 +58,7 @@ public:
                     fresh->watched = entry->watched;
                     fresh->key = key;
                     fresh->fn = std::move(fn);
+                    fresh->only = std::move(only);
                     entry->removed = true;
                     dirty_ = true;
                     retired_.push_back(std::move(entry));
@@ -65,6 +71,7 @@ public:
         entry->owner = owner;
         entry->key = key;
         entry->fn = std::move(fn);
+        entry->only = std::move(only);
         if (owner != nullptr) {
             entry->weakOwner = owner->weakSelf();
             entry->watched = !isEmpty(entry->weakOwner);
@@ -114,6 +121,14 @@ public:
 
     bool empty() const { return size() == 0; }
 
+    // Whether a dispatch with these arguments would call anyone.
+    bool hears(const Args&... args) const {
+        for (const auto& entry : entries_) {
+            if (alive(*entry) && heard(*entry, args...)) return true;
+        }
+        return false;
+    }
+
     // Calls every listener registered now. Entries stay in place while any dispatch runs (removal only marks
     // them), so the listeners registered when it began are the first `count` slots; listeners added meanwhile
     // go behind them. No entry is freed while a dispatch runs, so a listener that replaces or removes itself
@@ -125,7 +140,7 @@ public:
         FrameGuard guard(*this);
         for (std::size_t i = 0; i < count; ++i) {
             const Entry* entry = entries_[i].get();
-            if (entry->removed) continue;
+            if (entry->removed || !heard(*entry, args...)) continue;
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
                 keepOwner = entry->weakOwner.lock();
@@ -147,7 +162,18 @@ private:
         bool removed = false;
         ListenerKey key;
         Function fn;
+        std::string only;  // the one first argument it hears; empty: all
     };
+
+    template <class First, class... Rest>
+    static bool heard(const Entry& entry, const First& first, const Rest&...) {
+        if constexpr (std::is_convertible_v<const First&, const std::string&>) {
+            return entry.only.empty() || entry.only == first;
+        } else {
+            return true;
+        }
+    }
+    static bool heard(const Entry&) { return true; }
 
     // One running dispatch; the frames of nested dispatches form a chain from the innermost.
     struct Frame {

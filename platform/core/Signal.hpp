@@ -31,6 +31,18 @@ public:
                        });
     }
 
+    // Adds a member function of `owner` that hears `id` alone: a dispatch of any other id passes it by without a
+    // call. Its key is the member and the id, so one member may hear several ids this way.
+    template <class T>
+    void addFor(const std::string& id, T* owner, void (T::*method)(const std::string&, Object*, const Data&)) {
+        listeners_.add(
+            owner, ListenerKey(ListenerKey::ofMember(method).bytes() + '\0' + id),
+            [owner, method](const std::string& heard, Object* target, const Data& data) {
+                (owner->*method)(heard, target, data);
+            },
+            id);
+    }
+
     // Removes the listener held under (owner, key), or under a key alone.
     void remove(const Object* owner, const ListenerKey& key) { listeners_.remove(owner, key); }
     void remove(const ListenerKey& key) { listeners_.remove(nullptr, key); }
@@ -52,6 +64,8 @@ public:
     }
     // The listeners held now.
     std::size_t numListeners() const { return listeners_.size(); }
+    // Whether a dispatch of `id` would call a listener.
+    bool hears(const std::string& id) const { return listeners_.hears(id, nullptr, Data()); }
 
     // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
     // a shared_ptr; a listener that destroys this signal ends the dispatch.

@@ -18,7 +18,11 @@ GameConnectionManager::GameConnectionManager() {
     playerController = injector.injectById<PlayerController>(PlayerController::ID);
     gameMessageController = injector.injectById<GameMessageController>(GameMessageController::ID);
     if (gameMessageController) {
-        if (auto signal = gameMessageController->dispatcher()) signal->add(this, &GameConnectionManager::onRouting);
+        // The service also tells of every message it delivers: the routing hears only the sends.
+        if (auto signal = gameMessageController->dispatcher()) {
+            signal->addFor(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, &GameConnectionManager::onRouting);
+            signal->addFor(GameMessageControllerEvent::SEND_MESSAGE_TO_ALL, this, &GameConnectionManager::onRouting);
+        }
     }
     centralDispatcher()->add(this, &GameConnectionManager::onCentral);
 }

@@ -79,7 +79,9 @@ void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>&
         i = static_cast<std::size_t>(at - recievers_.begin());
     }
     const auto signal = dispatcher();
-    if (signal && signal->numListeners() > 0) signal->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
+    if (signal && signal->hears(GameMessageControllerEvent::RECIEVED_MESSAGE)) {
+        signal->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
+    }
 }
 
 void GameMessageController::activateReciever() {

@@ -38,6 +38,28 @@ TEST(SignalTest, ListenerAddedTwiceIsHeldOnceAndHearsEachDispatchOnce) {
     EXPECT_FALSE(signal->has(owner.get(), &Owner::onSignal));
 }
 
+TEST(SignalTest, AListenerForOneIdHearsThatIdAloneAndEachOfItsIdsOnce) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto owner = std::make_shared<Owner>(log);
+    signal->addFor("A.SEND", owner.get(), &Owner::onSignal);
+    signal->addFor("A.SEND_ALL", owner.get(), &Owner::onSignal);
+    signal->addFor("A.SEND", owner.get(), &Owner::onSignal);  // held once
+    EXPECT_EQ(signal->numListeners(), 2u);
+    EXPECT_TRUE(signal->hears("A.SEND"));
+    EXPECT_FALSE(signal->hears("A.RECIEVED"));
+    for (const char* id : {"A.SEND", "A.RECIEVED", "A.SEND_ALL", "A.SENDX", ""}) signal->dispatch(id);
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:A.SEND", "owner:A.SEND_ALL"}));
+    // A listener of every id hears what the others pass by; once the owner has gone, nobody hears anything.
+    signal->add("all", logTo(log, "all"));
+    EXPECT_TRUE(signal->hears("A.RECIEVED"));
+    signal->remove("all");
+    owner.reset();
+    EXPECT_FALSE(signal->hears("A.SEND"));
+    signal->dispatch("A.SEND");
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST(SignalTest, DispatchCarriesTargetAndData) {
     auto signal = std::make_shared<Signal>();
     auto target = std::make_shared<Object>();
