@@ -334,6 +334,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
         rootFrames, vMem, moving, movingFrames;
+    std::string movingDrawn;  // what one moving frame draws, from the last run
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
         // The bare window goes first in one run and last in the next, so that neither side always starts on
@@ -371,7 +372,9 @@ int main(int argc, char** argv) {
         while (auto l = mover.line(30000)) {
             double ms = 0;
             double n = 0;
-            if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
+            if (l->rfind("moving frame drawn:", 0) == 0) {
+                movingDrawn = *l;
+            } else if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
                 moving.push_back(ms);
             } else if (std::sscanf(l->c_str(), "moving frames %lf", &n) == 1) {
                 movingFrames.push_back(n);
@@ -408,6 +411,7 @@ int main(int argc, char** argv) {
     if (!moving.empty()) {
         std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
                     median(moving), median(movingFrames));
+        if (!movingDrawn.empty()) std::printf("%s (a frame on average, last run)\n", movingDrawn.c_str());
     } else {
         std::printf("one moving frame: not measured (the mover showed nothing)\n");
     }

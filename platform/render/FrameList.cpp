@@ -203,6 +203,7 @@ bool FrameList::cull() {
         // Opaque wherever it paints: blending would give the same pixels, at a cost.
         if (whole) it->blend = BlendMode::None;
         it->exact = pixelExact(*it);
+        it->bounds = r;
         addOccluder(c);
         kept_.push_back(std::move(*it));
     }

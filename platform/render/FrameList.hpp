@@ -18,6 +18,15 @@ class TextureSource;
 // can be seen has changed.
 class FrameList : public Painter {
 public:
+    // Whole pixels, [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        bool holds(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+        long area() const { return empty() ? 0L : static_cast<long>(x1 - x0) * (y1 - y0); }
+        bool operator==(const PixelBox& o) const = default;
+    };
+
     // One submitted piece: a range of the list's vertices and indices with its texture, blend mode and clip.
     struct Item {
         std::shared_ptr<TextureSource> texture;
@@ -31,6 +40,8 @@ public:
         // Every texel lands on one whole pixel: sampling the nearest texel gives the same pixels as filtering,
         // at a lower cost.
         bool exact = false;
+        // The pixels it may touch (set by cull()).
+        PixelBox bounds;
         bool operator==(const Item& o) const = default;
     };
 
@@ -58,12 +69,7 @@ protected:
     void clipChanged(const std::optional<Rectangle>& clip) override { clip_ = clip; }
 
 private:
-    // Whole pixels, [x0, x1) x [y0, y1).
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-        bool holds(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-    };
+    using Box = PixelBox;
 
     // The pixels an item may touch (its bounds, rounded out, within its clip and the target).
     Box reach(const Item& item) const;

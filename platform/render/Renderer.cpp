@@ -263,6 +263,15 @@ bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObjec
     }
     haveLastFrame_ = true;
     hiddenPieces_ = frame.culled();
+    stats_ = {};
+    stats_.redrawnPixels = static_cast<double>(outputWidth()) * outputHeight();
+    for (const auto& item : frame.items()) {
+        const double area = static_cast<double>(item.bounds.area());
+        ++stats_.pieces;
+        stats_.pixels += area;
+        if (item.blend != BlendMode::None) stats_.blendedPixels += area;
+        if (area >= stats_.redrawnPixels) ++stats_.wholeLayers;
+    }
 
     drawCalls_ = 0;
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -60,6 +60,15 @@ public:
     // Batches drawn in the last frame drawn, and the pieces left out as hidden (for tests and benchmarks).
     int drawCalls() const { return drawCalls_; }
     std::size_t hiddenPieces() const { return hiddenPieces_; }
+    // What the last frame drawn cost, in pieces and pixels (for benchmarks). A piece's pixels are its bounds.
+    struct FrameStats {
+        std::size_t pieces = 0;         // pieces drawn
+        std::size_t wholeLayers = 0;    // of those, pieces as large as the output
+        double pixels = 0.0;            // pixels of the pieces drawn, summed (overdraw counted)
+        double blendedPixels = 0.0;     // of those, drawn with blending
+        double redrawnPixels = 0.0;     // pixels of the output drawn again
+    };
+    const FrameStats& frameStats() const { return stats_; }
     // The largest texture side the GPU takes.
     int maxTextureSize() const { return maxTextureSize_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -82,6 +91,7 @@ private:
     int maxTextureSize_ = 2048;
     int drawCalls_ = 0;
     std::size_t hiddenPieces_ = 0;
+    FrameStats stats_;
     // This frame and the last one drawn.
     std::unique_ptr<FrameList> frame_ = std::make_unique<FrameList>();
     std::unique_ptr<FrameList> lastFrame_ = std::make_unique<FrameList>();
