@@ -185,6 +185,9 @@ int runMovingFrame(int, char**) {
         blended += s.blendedPixels;
         redrawn += s.redrawnPixels;
     });
+    // A profiler may attach to the process from this line on.
+    std::printf("the table moves\n");
+    std::fflush(stdout);
     const auto frames0 = loop.framesDrawn();
     const double cpu0 = cpuMs();
     turnFor(loop, 3000);

@@ -171,6 +171,7 @@ void FrameLoop::handleEvent(const SDL_Event& e) {
             break;
         case SDL_RENDER_TARGETS_RESET:
             std::fprintf(stderr, "frame loop: the GPU dropped the contents of render textures\n");
+            window_.renderer().invalidate();
             forceFrame_ = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
