@@ -196,9 +196,23 @@ int runMovingFrame(int, char**) {
     loop.setOnFrame({});
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
     const double screen = static_cast<double>(renderer.outputWidth()) * renderer.outputHeight();
-    std::printf("moving frame drawn: %.1f batches, %.1f pieces (%.1f as large as the screen), %.2f screens of "
-                "pixels (%.2f blended), %.3f screens redrawn\n",
+    std::printf("moving frame drawn: %.1f batches, %.1f pieces (%.1f covering all that was redrawn), %.3f screens of "
+                "pixels (%.3f blended), %.3f screens redrawn\n",
                 batches / n, pieces / n, layers / n, pixels / n / screen, blended / n / screen, redrawn / n / screen);
+    // Frames drawn only where they changed show what frames drawn whole show: checked a few times as the table
+    // goes on (the pixels differing, summed).
+    long stale = 0;
+    for (int check = 0; check < 8; ++check) {
+        turnFor(loop, 250);
+        const int w = renderer.outputWidth(), h = renderer.outputHeight();
+        renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
+        const auto kept = renderer.readPixels(0, 0, w, h);
+        renderer.invalidate();
+        renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
+        const auto whole = renderer.readPixels(0, 0, w, h);
+        for (std::size_t i = 0; i < kept.size() && i < whole.size(); ++i) stale += kept[i] != whole[i] ? 1 : 0;
+    }
+    std::printf("moving frame stale pixels %ld\n", stale);
     std::printf("moving frame cpu %.3f\nmoving frames %llu\n", frames > 0 ? cpu / static_cast<double>(frames) : 0.0,
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);

@@ -321,7 +321,7 @@ bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObjec
     BatchPainter painter(*this, Matrix{}, screen != nullptr ? h : 0);
     const FrameList::PixelBox all{0, 0, w, h};
     // What drawing the frame's pieces within a box costs.
-    const auto count = [this, &frame, &all](const FrameList::PixelBox& box) {
+    const auto count = [this, &frame](const FrameList::PixelBox& box) {
         stats_.redrawnPixels += static_cast<double>(box.area());
         for (const auto& item : frame.items()) {
             const FrameList::PixelBox& b = item.bounds;
@@ -331,7 +331,7 @@ bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObjec
             ++stats_.pieces;
             stats_.pixels += static_cast<double>(cut.area());
             if (item.blend != BlendMode::None) stats_.blendedPixels += static_cast<double>(cut.area());
-            if (b.holds(all)) ++stats_.wholeLayers;
+            if (b.holds(box)) ++stats_.wholeLayers;
         }
     };
     if (whole) {

@@ -68,7 +68,7 @@ public:
     // within what was drawn again; a piece drawn in two boxes counts twice.
     struct FrameStats {
         std::size_t pieces = 0;         // pieces drawn
-        std::size_t wholeLayers = 0;    // of those, pieces as large as the output
+        std::size_t wholeLayers = 0;    // of those, pieces that cover all of a box drawn again (stacked layers)
         double pixels = 0.0;            // pixels of the pieces drawn, summed (overdraw counted)
         double blendedPixels = 0.0;     // of those, drawn with blending
         double redrawnPixels = 0.0;     // pixels of the output drawn again (the copy onto the output not counted)
