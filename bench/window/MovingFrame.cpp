@@ -202,17 +202,19 @@ int runMovingFrame(int, char**) {
     // Frames drawn only where they changed show what frames drawn whole show: checked a few times as the table
     // goes on (the pixels differing, summed).
     long stale = 0;
+    int kept = 0;
     for (int check = 0; check < 8; ++check) {
         turnFor(loop, 250);
+        kept += renderer.keepsFrames() ? 1 : 0;
         const int w = renderer.outputWidth(), h = renderer.outputHeight();
         renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
-        const auto kept = renderer.readPixels(0, 0, w, h);
+        const auto drawn = renderer.readPixels(0, 0, w, h);
         renderer.invalidate();
         renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
         const auto whole = renderer.readPixels(0, 0, w, h);
-        for (std::size_t i = 0; i < kept.size() && i < whole.size(); ++i) stale += kept[i] != whole[i] ? 1 : 0;
+        for (std::size_t i = 0; i < drawn.size() && i < whole.size(); ++i) stale += drawn[i] != whole[i] ? 1 : 0;
     }
-    std::printf("moving frame stale pixels %ld\n", stale);
+    std::printf("moving frame kept in %d of 8 checks\nmoving frame stale pixels %ld\n", kept, stale);
     std::printf("moving frame cpu %.3f\nmoving frames %llu\n", frames > 0 ? cpu / static_cast<double>(frames) : 0.0,
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);

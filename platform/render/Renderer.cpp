@@ -103,6 +103,11 @@ void Renderer::dropScreenTexture() {
     screenValid_ = false;
 }
 
+void Renderer::setKeepFrames(bool on) {
+    keepFrames_ = on;
+    if (!on) dropScreenTexture();
+}
+
 SDL_Texture* Renderer::screenTexture(int width, int height) {
     if (screen_ != nullptr && screenWidth_ == width && screenHeight_ == height) return screen_;
     dropScreenTexture();
@@ -296,7 +301,7 @@ bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObjec
 
     const int w = outputWidth();
     const int h = outputHeight();
-    SDL_Texture* screen = screenTexture(w, h);
+    SDL_Texture* screen = keepFrames_ ? screenTexture(w, h) : nullptr;
     // The boxes to draw again; everything when the kept frame cannot be trusted or most of it changed.
     changed_.clear();
     bool whole = screen == nullptr || !screenValid_ || !haveLastFrame_ || !frame.changesSince(*lastFrame_, changed_);

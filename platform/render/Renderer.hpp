@@ -37,8 +37,8 @@ public:
     // (a tree in stage points that is not part of the stage), mapped onto `viewport` in pixels. What opaque
     // layers hide is left out. With `onlyIfChanged`, a frame that would show exactly what the last one drawn
     // showed is not drawn at all; gives whether it was drawn.
-    // The frame is kept in a texture of the output's size, and only the pixels where it differs from the last
-    // frame are drawn again there before it is copied to the output.
+    // A kept frame (see setKeepFrames) is drawn again only where it differs from the last one, then copied to
+    // the output.
     bool renderFrame(Stage& stage, const Rectangle& viewport, DisplayObject* overlay = nullptr,
                      bool onlyIfChanged = false);
     // Drops every GPU copy (the GPU lost them): each texture is uploaded again when next drawn, its pixels made
@@ -46,6 +46,11 @@ public:
     void recreateTextures();
     // Draws the next frame whole (the GPU dropped what render targets held).
     void invalidate() { screenValid_ = false; }
+    // Keeps each frame in a texture of the output's size, so that the next one is drawn again only where it
+    // differs: worth its memory while the screen moves. Off (at first), every frame is drawn whole, straight
+    // onto the output.
+    void setKeepFrames(bool on);
+    bool keepsFrames() const { return keepFrames_; }
     // Carries out the drawing recorded into a render target now.
     void flush(TextureSource& target);
 
@@ -110,6 +115,7 @@ private:
     int screenHeight_ = 0;
     bool screenValid_ = false;
     bool reportedScreen_ = false;
+    bool keepFrames_ = false;
     std::vector<FrameList::PixelBox> changed_;
     bool reportedBlend_ = false;
     std::vector<TextureSource*> flushing_;

@@ -449,6 +449,7 @@ TEST_F(RendererTest, AFrameRedrawnOnlyWhereItChangedEqualsTheFrameDrawnWhole) {
         {"the stage colour", [](Table& t) { t.stage->setColor(0x102030); }},
     };
     auto& r = window->renderer();
+    r.setKeepFrames(true);
     const Rectangle all{0, 0, 200, 100};
     // The same changes twice: drawn only where they changed, then drawn whole after each.
     const auto play = [&](bool whole, std::vector<double>* redrawn) {
