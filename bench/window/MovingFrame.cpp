@@ -17,6 +17,8 @@
 #include "game/connection/LocalConnection.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/native/Application.hpp"
+#include "platform/native/Window.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/DeviceCapabilities.hpp"
 #include "platform/ui/InputBridge.hpp"
@@ -171,11 +173,48 @@ int runMovingFrame(int, char**) {
     if (table == nullptr || table->alpha() < 1.0) return fail("the game table did not open");
 
     // The table's first seconds: the deal, the turn arrow, the computer players' bids.
+    // What the frames drew, summed over the frames drawn.
+    platform::Renderer& renderer = app->window().renderer();
+    double batches = 0, pieces = 0, layers = 0, pixels = 0, blended = 0, redrawn = 0;
+    loop.setOnFrame([&] {
+        const auto& s = renderer.frameStats();
+        batches += renderer.drawCalls();
+        pieces += static_cast<double>(s.pieces);
+        layers += static_cast<double>(s.wholeLayers);
+        pixels += s.pixels;
+        blended += s.blendedPixels;
+        redrawn += s.redrawnPixels;
+    });
+    // A profiler may attach to the process from this line on.
+    std::printf("the table moves\n");
+    std::fflush(stdout);
     const auto frames0 = loop.framesDrawn();
     const double cpu0 = cpuMs();
     turnFor(loop, 3000);
     const double cpu = cpuMs() - cpu0;
     const auto frames = loop.framesDrawn() - frames0;
+    loop.setOnFrame({});
+    const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+    const double screen = static_cast<double>(renderer.outputWidth()) * renderer.outputHeight();
+    std::printf("moving frame drawn: %.1f batches, %.1f pieces (%.1f covering all that was redrawn), %.3f screens of "
+                "pixels (%.3f blended), %.3f screens redrawn\n",
+                batches / n, pieces / n, layers / n, pixels / n / screen, blended / n / screen, redrawn / n / screen);
+    // Frames drawn only where they changed show what frames drawn whole show: checked a few times as the table
+    // goes on (the pixels differing, summed).
+    long stale = 0;
+    int kept = 0;
+    for (int check = 0; check < 8; ++check) {
+        turnFor(loop, 250);
+        kept += renderer.keepsFrames() ? 1 : 0;
+        const int w = renderer.outputWidth(), h = renderer.outputHeight();
+        renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
+        const auto drawn = renderer.readPixels(0, 0, w, h);
+        renderer.invalidate();
+        renderer.renderFrame(stage, loop.viewport(), &loop.overlay());
+        const auto whole = renderer.readPixels(0, 0, w, h);
+        for (std::size_t i = 0; i < drawn.size() && i < whole.size(); ++i) stale += drawn[i] != whole[i] ? 1 : 0;
+    }
+    std::printf("moving frame kept in %d of 8 checks\nmoving frame stale pixels %ld\n", kept, stale);
     std::printf("moving frame cpu %.3f\nmoving frames %llu\n", frames > 0 ? cpu / static_cast<double>(frames) : 0.0,
                 static_cast<unsigned long long>(frames));
     std::fflush(stdout);

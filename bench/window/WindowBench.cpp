@@ -334,6 +334,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
         rootFrames, vMem, moving, movingFrames;
+    std::string movingDrawn;  // what one moving frame draws, from the last run
+    long stale = 0;           // pixels where a frame drawn where it changed differed from the frame drawn whole
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
         // The bare window goes first in one run and last in the next, so that neither side always starts on
@@ -371,7 +373,11 @@ int main(int argc, char** argv) {
         while (auto l = mover.line(30000)) {
             double ms = 0;
             double n = 0;
-            if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
+            if (l->rfind("moving frame drawn:", 0) == 0) {
+                movingDrawn = *l;
+            } else if (long px = 0; std::sscanf(l->c_str(), "moving frame stale pixels %ld", &px) == 1) {
+                stale += px;
+            } else if (std::sscanf(l->c_str(), "moving frame cpu %lf", &ms) == 1) {
                 moving.push_back(ms);
             } else if (std::sscanf(l->c_str(), "moving frames %lf", &n) == 1) {
                 movingFrames.push_back(n);
@@ -408,6 +414,8 @@ int main(int argc, char** argv) {
     if (!moving.empty()) {
         std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
                     median(moving), median(movingFrames));
+        if (!movingDrawn.empty()) std::printf("%s (a frame on average, last run)\n", movingDrawn.c_str());
+        std::printf("pixels a frame drawn where it changed showed otherwise than drawn whole: %ld\n", stale);
     } else {
         std::printf("one moving frame: not measured (the mover showed nothing)\n");
     }

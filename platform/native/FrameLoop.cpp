@@ -15,6 +15,11 @@ namespace vesk::platform {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
+// The renderer keeps frames (to draw each again only where it changed) once the screen has moved for a while,
+// and lets the kept frame's memory go at rest. Frames further apart than the gap are not one movement.
+constexpr double kKeepFramesAfterMs = 700.0;
+constexpr double kDropFramesAfterMs = 1000.0;
+constexpr double kMovingGapMs = 100.0;
 constexpr int kMouseTouchId = 0;
 
 }  // namespace
@@ -171,6 +176,7 @@ void FrameLoop::handleEvent(const SDL_Event& e) {
             break;
         case SDL_RENDER_TARGETS_RESET:
             std::fprintf(stderr, "frame loop: the GPU dropped the contents of render textures\n");
+            window_.renderer().invalidate();
             forceFrame_ = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
@@ -210,7 +216,10 @@ void FrameLoop::drawFrame(bool always) {
     }
     window_.present();
     ++frames_;
-    lastFrameMs_ = realMs();
+    const double now = realMs();
+    if (now - lastFrameMs_ > kMovingGapMs) movingSinceMs_ = now;
+    lastFrameMs_ = now;
+    if (!r.keepsFrames() && now - movingSinceMs_ >= kKeepFramesAfterMs) r.setKeepFrames(true);
     if (onFrame_) onFrame_();
     auto after = std::move(afterFrame_);
     afterFrame_.clear();
@@ -246,6 +255,8 @@ bool FrameLoop::runOnce(double maxWaitMs) {
     advanceClock();
     if (quit_) return false;
     if (wantsFrame() && realMs() - lastFrameMs_ >= kFrameMs - 1.0) drawFrame(false);
+    Renderer& r = window_.renderer();
+    if (r.keepsFrames() && realMs() - lastFrameMs_ > kDropFramesAfterMs) r.setKeepFrames(false);
     return !quit_;
 }
 

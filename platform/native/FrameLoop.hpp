@@ -108,6 +108,8 @@ private:
     std::uint64_t frames_ = 0;
     double lastRealMs_ = 0.0;
     double lastFrameMs_ = -1e9;
+    // Since when frames have been drawn one after another.
+    double movingSinceMs_ = 0.0;
     std::string screenshotPath_;
     std::function<void()> onFrame_;
     std::vector<std::function<void()>> afterFrame_;

@@ -18,15 +18,18 @@ class Renderer;
 // into one draw call.
 class BatchPainter : public Painter {
 public:
-    BatchPainter(Renderer& renderer, const Matrix& base);
+    // With `mirrorHeight`, everything is drawn upside down in a target of that height (see the renderer).
+    BatchPainter(Renderer& renderer, const Matrix& base, int mirrorHeight = 0);
     ~BatchPainter() override;
 
     // Draws what is still collected.
     void finish();
+    // Paints the box (whole pixels) in the opaque colour 0xRRGGBB, after what is collected.
+    void fill(const FrameList::PixelBox& box, std::uint32_t rgb);
     // Adds recorded batches (of a render texture) as they are.
     void play(const RenderBatch& batch);
-    // Adds a recorded frame's items, already in target pixels.
-    void play(const FrameList& frame);
+    // Adds a recorded frame's items, already in target pixels; with `within`, only what they draw inside it.
+    void play(const FrameList& frame, const std::optional<FrameList::PixelBox>& within = std::nullopt);
 
 protected:
     void submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
@@ -37,7 +40,10 @@ private:
     void add(const std::shared_ptr<TextureSource>& source, BlendMode blend, const PaintVertex* vertices,
              std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount, bool nearest = false);
 
+    std::optional<Rectangle> mirrored(const std::optional<Rectangle>& clip) const;
+
     Renderer& renderer_;
+    int mirrorHeight_ = 0;
     SDL_Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Normal;
     bool nearest_ = false;

@@ -203,6 +203,8 @@ bool FrameList::cull() {
         // Opaque wherever it paints: blending would give the same pixels, at a cost.
         if (whole) it->blend = BlendMode::None;
         it->exact = pixelExact(*it);
+        it->bounds = r;
+        it->digest = digestOf(*it);
         addOccluder(c);
         kept_.push_back(std::move(*it));
     }
@@ -212,27 +214,142 @@ bool FrameList::cull() {
     return std::any_of(occluders_.begin(), occluders_.end(), [&](const Box& o) { return o.holds(target); });
 }
 
+std::uint64_t FrameList::digestOf(const Item& item) const {
+    // FNV-1a over what decides the item's pixels.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    const TextureSource* texture = item.texture.get();
+    mix(&texture, sizeof texture);
+    mix(&item.version, sizeof item.version);
+    mix(&item.blend, sizeof item.blend);
+    mix(&item.exact, sizeof item.exact);
+    mix(&item.bounds, sizeof item.bounds);
+    if (item.clip) mix(&*item.clip, sizeof *item.clip);
+    mix(vertices_.data() + item.firstVertex, sizeof(PaintVertex) * item.vertexCount);
+    mix(indices_.data() + item.firstIndex, sizeof(std::uint16_t) * item.indexCount);
+    return h;
+}
+
+bool FrameList::sameItem(const Item& a, const FrameList& other, const Item& b) const {
+    return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip &&
+           a.exact == b.exact && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+           std::equal(vertices_.begin() + a.firstVertex, vertices_.begin() + a.firstVertex + a.vertexCount,
+                      other.vertices_.begin() + b.firstVertex, sameVertex) &&
+           std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                      other.indices_.begin() + b.firstIndex);
+}
+
 bool FrameList::sameAs(const FrameList& other) const {
     if (targetWidth_ != other.targetWidth_ || targetHeight_ != other.targetHeight_ ||
         clearColor_ != other.clearColor_ || items_.size() != other.items_.size()) {
         return false;
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& a = items_[i];
-        const Item& b = other.items_[i];
-        if (a.texture != b.texture || a.version != b.version || a.blend != b.blend || a.clip != b.clip ||
-            a.exact != b.exact ||
-            a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) {
-            return false;
-        }
-        if (!std::equal(vertices_.begin() + a.firstVertex, vertices_.begin() + a.firstVertex + a.vertexCount,
-                        other.vertices_.begin() + b.firstVertex, sameVertex) ||
-            !std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
-                        other.indices_.begin() + b.firstIndex)) {
-            return false;
-        }
+        if (!sameItem(items_[i], other, other.items_[i])) return false;
     }
     return true;
+}
+
+bool FrameList::changesSince(const FrameList& last, std::vector<PixelBox>& out) {
+    if (targetWidth_ != last.targetWidth_ || targetHeight_ != last.targetHeight_ || clearColor_ != last.clearColor_) {
+        return false;
+    }
+    // A pixel shows the same when the pieces that touch it are the same ones in the same order. So the pieces
+    // kept in order by both frames (a longest common run) leave their pixels alone, and every other piece, gone
+    // or new, marks its bounds.
+    const std::vector<Item>& a = last.items_;
+    const std::vector<Item>& b = items_;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return a[i].digest == b[j].digest && sameItem(b[j], last, a[i]);
+    };
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) {
+        ++tail;
+    }
+    const std::size_t n = a.size() - head - tail;
+    const std::size_t m = b.size() - head - tail;
+    const auto mark = [&out](const Item& item) {
+        if (!item.bounds.empty()) out.push_back(item.bounds);
+    };
+    // The table of common run lengths grows with n * m: past a bound, every piece between is taken as changed.
+    constexpr std::size_t kMostCells = std::size_t{1} << 18;
+    if (n == 0 || m == 0 || (n + 1) * (m + 1) > kMostCells) {
+        for (std::size_t i = 0; i < n; ++i) mark(a[head + i]);
+        for (std::size_t j = 0; j < m; ++j) mark(b[head + j]);
+        return true;
+    }
+    // common_[i][j]: the longest common run of a[head + i ..] and b[head + j ..], by digest.
+    const std::size_t row = m + 1;
+    common_.assign((n + 1) * row, 0);
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            common_[i * row + j] = a[head + i].digest == b[head + j].digest
+                                       ? static_cast<std::uint16_t>(common_[(i + 1) * row + j + 1] + 1)
+                                       : std::max(common_[(i + 1) * row + j], common_[i * row + j + 1]);
+        }
+    }
+    std::size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (a[head + i].digest == b[head + j].digest) {
+            // A digest that matches by chance only: both are marked, the run stays in order.
+            if (!same(head + i, head + j)) {
+                mark(a[head + i]);
+                mark(b[head + j]);
+            }
+            ++i;
+            ++j;
+        } else if (common_[(i + 1) * row + j] >= common_[i * row + j + 1]) {
+            mark(a[head + i++]);
+        } else {
+            mark(b[head + j++]);
+        }
+    }
+    for (; i < n; ++i) mark(a[head + i]);
+    for (; j < m; ++j) mark(b[head + j]);
+    return true;
+}
+
+void FrameList::simplify(std::vector<PixelBox>& boxes, std::size_t most) {
+    const auto join = [](const PixelBox& p, const PixelBox& q) {
+        return PixelBox{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+    };
+    // The pixels that joining two boxes adds to drawing them apart (negative where they overlap).
+    const auto waste = [&join](const PixelBox& p, const PixelBox& q) {
+        return join(p, q).area() - p.area() - q.area();
+    };
+    std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
+    // Pairing costs the cube of the count: many small changes are taken as one box round them all.
+    constexpr std::size_t kMostPaired = 48;
+    if (boxes.size() > kMostPaired) {
+        PixelBox all = boxes.front();
+        for (const PixelBox& b : boxes) all = join(all, b);
+        boxes.assign(1, all);
+    }
+    for (;;) {
+        std::size_t bestI = 0, bestJ = 0;
+        long best = 0;
+        bool found = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const long w = waste(boxes[i], boxes[j]);
+                if (!found || w < best) {
+                    best = w;
+                    bestI = i;
+                    bestJ = j;
+                    found = true;
+                }
+            }
+        }
+        // Joined when it costs no pixels (overlapping or touching boxes), or while there are too many.
+        if (!found || (best > 0 && boxes.size() <= most)) return;
+        boxes[bestI] = join(boxes[bestI], boxes[bestJ]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
 }
 
 }  // namespace vesk::platform

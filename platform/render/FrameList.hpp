@@ -18,6 +18,16 @@ class TextureSource;
 // can be seen has changed.
 class FrameList : public Painter {
 public:
+    // Whole pixels, [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        bool holds(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+        bool meets(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        long area() const { return empty() ? 0L : static_cast<long>(x1 - x0) * (y1 - y0); }
+        bool operator==(const PixelBox& o) const = default;
+    };
+
     // One submitted piece: a range of the list's vertices and indices with its texture, blend mode and clip.
     struct Item {
         std::shared_ptr<TextureSource> texture;
@@ -31,6 +41,9 @@ public:
         // Every texel lands on one whole pixel: sampling the nearest texel gives the same pixels as filtering,
         // at a lower cost.
         bool exact = false;
+        // The pixels it may touch, and a digest of all the above with its vertices and indices (set by cull()).
+        PixelBox bounds;
+        std::uint64_t digest = 0;
         bool operator==(const Item& o) const = default;
     };
 
@@ -51,6 +64,12 @@ public:
 
     // True when the two frames put the same pixels on the target.
     bool sameAs(const FrameList& other) const;
+    // Adds to `out` boxes that hold every pixel that this frame (after cull()) shows otherwise than `last` did:
+    // the bounds of the pieces that are not in both, in the same order. False when the two cannot be compared
+    // (another target or clear colour): then every pixel may differ.
+    bool changesSince(const FrameList& last, std::vector<PixelBox>& out);
+    // Joins overlapping and neighbouring boxes, then the closest ones until at most `most` are left.
+    static void simplify(std::vector<PixelBox>& boxes, std::size_t most);
 
 protected:
     void submit(const Texture* texture, BlendMode blend, const std::vector<PaintVertex>& vertices,
@@ -58,12 +77,7 @@ protected:
     void clipChanged(const std::optional<Rectangle>& clip) override { clip_ = clip; }
 
 private:
-    // Whole pixels, [x0, x1) x [y0, y1).
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-        bool holds(const Box& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-    };
+    using Box = PixelBox;
 
     // The pixels an item may touch (its bounds, rounded out, within its clip and the target).
     Box reach(const Item& item) const;
@@ -73,6 +87,9 @@ private:
     void addOccluder(Box box);
     // Whether every quad of a textured item maps its texels one to one onto whole pixels.
     bool pixelExact(const Item& item) const;
+    std::uint64_t digestOf(const Item& item) const;
+    // Whether item `a` of this frame and item `b` of `other` draw the same.
+    bool sameItem(const Item& a, const FrameList& other, const Item& b) const;
 
     int targetWidth_ = 0;
     int targetHeight_ = 0;
@@ -83,6 +100,8 @@ private:
     std::vector<std::uint16_t> indices_;
     std::vector<Box> occluders_;
     std::vector<Item> kept_;
+    // Lengths of common runs, reused between frames.
+    std::vector<std::uint16_t> common_;
     std::size_t culled_ = 0;
 };
 

@@ -35,6 +35,10 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
     }
 }
 
+// More changed boxes than this are joined; past this share of the output, the frame is drawn whole.
+constexpr std::size_t kMostChangedBoxes = 6;
+constexpr double kMostChangedShare = 0.6;
+
 void destroyTexture(void* texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); }
 
 // Saves and restores the render target and its clip around drawing into another target.
@@ -81,6 +85,7 @@ Renderer::~Renderer() {
         if (auto source = weak.lock()) source->releaseGpuHandle();
     }
     if (white_ != nullptr) SDL_DestroyTexture(white_);
+    dropScreenTexture();
 }
 
 void Renderer::recreateTextures() {
@@ -89,6 +94,37 @@ void Renderer::recreateTextures() {
     }
     tracked_.clear();
     haveLastFrame_ = false;
+    dropScreenTexture();
+}
+
+void Renderer::dropScreenTexture() {
+    if (screen_ != nullptr) SDL_DestroyTexture(screen_);
+    screen_ = nullptr;
+    screenValid_ = false;
+}
+
+void Renderer::setKeepFrames(bool on) {
+    keepFrames_ = on;
+    if (!on) dropScreenTexture();
+}
+
+SDL_Texture* Renderer::screenTexture(int width, int height) {
+    if (screen_ != nullptr && screenWidth_ == width && screenHeight_ == height) return screen_;
+    dropScreenTexture();
+    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) return nullptr;
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (screen_ == nullptr) {
+        // Drawn straight to the output instead, whole every time.
+        if (!reportedScreen_) std::fprintf(stderr, "renderer: cannot keep the frame in a texture: %s\n", SDL_GetError());
+        reportedScreen_ = true;
+        return nullptr;
+    }
+    // Copied to the output pixel for pixel, replacing what is there.
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+    screenWidth_ = width;
+    screenHeight_ = height;
+    return screen_;
 }
 
 int Renderer::outputWidth() const {
@@ -261,22 +297,67 @@ bool Renderer::renderFrame(Stage& stage, const Rectangle& viewport, DisplayObjec
         std::swap(frame_, lastFrame_);  // the last frame drawn stays the one compared with
         return false;
     }
-    haveLastFrame_ = true;
     hiddenPieces_ = frame.culled();
 
-    drawCalls_ = 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!covered) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((c >> 16) & 0xff), static_cast<Uint8>((c >> 8) & 0xff),
-                               static_cast<Uint8>(c & 0xff), 255);
-        SDL_RenderClear(renderer_);
+    const int w = outputWidth();
+    const int h = outputHeight();
+    SDL_Texture* screen = keepFrames_ ? screenTexture(w, h) : nullptr;
+    // The boxes to draw again; everything when the kept frame cannot be trusted or most of it changed.
+    changed_.clear();
+    bool whole = screen == nullptr || !screenValid_ || !haveLastFrame_ || !frame.changesSince(*lastFrame_, changed_);
+    if (!whole) {
+        FrameList::simplify(changed_, kMostChangedBoxes);
+        long area = 0;
+        for (const auto& box : changed_) area += box.area();
+        whole = static_cast<double>(area) > kMostChangedShare * w * h;
     }
-    BatchPainter painter(*this, Matrix{});
-    painter.play(frame);
+    haveLastFrame_ = true;
+    screenValid_ = false;  // until it holds this frame
+
+    stats_ = {};
+    drawCalls_ = 0;
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((c >> 16) & 0xff), static_cast<Uint8>((c >> 8) & 0xff),
+                           static_cast<Uint8>(c & 0xff), 255);
+    // Kept upside down: a texture target's rows run the other way from the output's, and so would the pixels
+    // that an edge through their centres belongs to. Turned back by the copy.
+    BatchPainter painter(*this, Matrix{}, screen != nullptr ? h : 0);
+    const FrameList::PixelBox all{0, 0, w, h};
+    // What drawing the frame's pieces within a box costs.
+    const auto count = [this, &frame](const FrameList::PixelBox& box) {
+        stats_.redrawnPixels += static_cast<double>(box.area());
+        for (const auto& item : frame.items()) {
+            const FrameList::PixelBox& b = item.bounds;
+            const FrameList::PixelBox cut{std::max(b.x0, box.x0), std::max(b.y0, box.y0), std::min(b.x1, box.x1),
+                                          std::min(b.y1, box.y1)};
+            if (cut.empty()) continue;
+            ++stats_.pieces;
+            stats_.pixels += static_cast<double>(cut.area());
+            if (item.blend != BlendMode::None) stats_.blendedPixels += static_cast<double>(cut.area());
+            if (b.holds(box)) ++stats_.wholeLayers;
+        }
+    };
+    if (whole) {
+        if (!covered) SDL_RenderClear(renderer_);
+        painter.play(frame);
+        count(all);
+    } else {
+        for (const auto& box : changed_) {
+            if (!covered) painter.fill(box, c);
+            painter.play(frame, box);
+            count(box);
+        }
+    }
     painter.finish();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (screen != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopyEx(renderer_, screen, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_VERTICAL);
+        screenValid_ = true;
+    }
     return true;
 }
 

@@ -85,6 +85,33 @@ TEST_F(FrameLoopTest, DrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(loop().framesDrawn(), before + 1);
 }
 
+TEST_F(FrameLoopTest, AMovingScreenKeepsItsFramesAndLetsThemGoAtRest) {
+    auto& r = app->window().renderer();
+    auto quad = std::make_shared<Quad>(20, 20, 0xff0000);
+    app->stage().addChild(quad);
+    settle();
+    EXPECT_FALSE(r.keepsFrames()) << "a single change";
+    // A quad moving a pixel a frame, as a flying card does.
+    int x = 0;
+    for (int i = 0; i < 600 && !r.keepsFrames(); ++i) {
+        quad->setX(++x % 300);
+        untilNextFrame();
+    }
+    ASSERT_TRUE(r.keepsFrames()) << "the screen has moved for a while";
+    quad->setX(350);
+    untilNextFrame();
+    quad->setX(360);
+    // Drawn as the loop draws, and read before it is presented.
+    ASSERT_TRUE(r.renderFrame(app->stage(), loop().viewport(), &loop().overlay()));
+    EXPECT_LT(r.frameStats().redrawnPixels, 400.0 * 200.0) << "drawn again where it changed";
+    EXPECT_EQ(r.readPixel(365, 10) & 0xffffffu, 0xff0000u) << "where the quad is";
+    EXPECT_NE(r.readPixel(355, 10) & 0xffffffu, 0xff0000u) << "where it was";
+    EXPECT_NE(r.readPixel(x % 300 + 10, 10) & 0xffffffu, 0xff0000u) << "where it was before";
+
+    for (int i = 0; i < 600 && r.keepsFrames(); ++i) loop().runOnce(5);
+    EXPECT_FALSE(r.keepsFrames()) << "at rest the kept frame goes";
+}
+
 TEST_F(FrameLoopTest, AChangeThatNothingShowsDrawsNoFrame) {
     auto under = std::make_shared<Quad>(10, 10, 0xff0000);
     auto cover = std::make_shared<Quad>(400, 200, 0x000080);

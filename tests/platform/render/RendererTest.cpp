@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/assets/ImageDecoder.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Juggler.hpp"
+#include "platform/display/Tween.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Scale9Image.hpp"
@@ -16,7 +23,9 @@
 #include "platform/native/Window.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/support/Rgb.hpp"
+#include "platform/support/TestFonts.hpp"
 #include "platform/support/TestWindow.hpp"
+#include "platform/text/TextField.hpp"
 
 using namespace vesk::platform;
 
@@ -355,4 +364,119 @@ TEST_F(RendererTest, APictureOnWholePixelsIsDrawnAsItIsAndOneBetweenPixelsIsStil
     const Rgb mixed = pixel(11, 0);
     EXPECT_GT(mixed.r, 60) << "filtered between the two texels";
     EXPECT_GT(mixed.b, 60) << "filtered between the two texels";
+}
+
+namespace {
+
+// A small table: a background over part of it, a clipped group of overlapping pieces, a card turned at a
+// fraction of a pixel, a pulse, a text, and a picture drawn into a render texture.
+struct Table {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 100, 0x336699);
+    std::shared_ptr<Image> background = std::make_shared<Image>(Texture::fromColor(120, 100, 0xff204020));
+    std::shared_ptr<Sprite> group = std::make_shared<Sprite>();
+    std::shared_ptr<Quad> under = std::make_shared<Quad>(40, 30, 0xcc2222);
+    std::shared_ptr<Quad> over = std::make_shared<Quad>(40, 30, 0x22cc22);
+    std::shared_ptr<Image> card = std::make_shared<Image>(Texture::fromColor(24, 34, 0xfff0e0c0));
+    std::shared_ptr<Quad> pulse = std::make_shared<Quad>(30, 30, 0xffff00);
+    std::shared_ptr<TextField> label = std::make_shared<TextField>(90, 24, "Vesk", TextFormat{"PT Serif", 14, 0xffffff});
+    std::shared_ptr<RenderTexture> drawn = RenderTexture::create(30, 20);
+    std::shared_ptr<Image> shown;
+    std::shared_ptr<Quad> extra = std::make_shared<Quad>(15, 15, 0x8800ff);
+
+    Table() {
+        stage->addChild(background);
+        group->setPosition(20, 10);
+        over->setPosition(15, 10);
+        over->setAlpha(0.7);
+        group->addChild(under);
+        group->addChild(over);
+        group->setClipRect(Rectangle{0, 0, 50, 35});
+        stage->addChild(group);
+        card->setPosition(100.3, 40.6);
+        card->setRotation(0.3);
+        stage->addChild(card);
+        pulse->setPosition(150, 60);
+        pulse->setAlpha(0.5);
+        stage->addChild(pulse);
+        label->setPosition(105, 5);
+        stage->addChild(label);
+        Quad ink(30, 20, 0x00aaff);
+        drawn->draw(ink);
+        shown = std::make_shared<Image>(drawn);
+        shown->setPosition(160, 10);
+        stage->addChild(shown);
+    }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, AFrameRedrawnOnlyWhereItChangedEqualsTheFrameDrawnWhole) {
+    if (!test::registerAppFonts()) GTEST_SKIP() << "the app's fonts are not in " << test::appFontFolder();
+    Clock clock;
+    Juggler juggler{clock};
+    std::shared_ptr<Tween> flight;
+    const std::vector<std::pair<std::string, std::function<void(Table&)>>> steps{
+        {"first frame", [](Table&) {}},
+        {"nothing changed", [](Table&) {}},
+        {"a move between pixels", [](Table& t) { t.card->setX(t.card->x() + 7.25); }},
+        {"alpha", [](Table& t) { t.pulse->setAlpha(0.2); }},
+        {"hidden", [](Table& t) { t.group->setVisible(false); }},
+        {"shown again", [](Table& t) { t.group->setVisible(true); }},
+        {"a child added", [](Table& t) { t.group->addChild(t.extra); }},
+        {"a child removed", [](Table& t) { t.group->removeChild(t.under.get()); }},
+        {"two overlapping pieces swapped", [](Table& t) { t.group->swapChildren(t.over.get(), t.extra.get()); }},
+        {"a text changed", [](Table& t) { t.label->setText("Vesk, 2"); }},
+        {"a tint", [](Table& t) { t.card->setColor(0x88ff88); }},
+        {"a clip narrowed", [](Table& t) { t.group->setClipRect(Rectangle{0, 0, 30, 35}); }},
+        {"new pixels in a picture", [](Table& t) {
+             t.background->texture()->source()->setPixels(std::vector<std::uint32_t>(120u * 100u, 0xff402010u));
+         }},
+        {"a render texture drawn into", [](Table& t) {
+             Quad ink(10, 10, 0xff0000);
+             t.drawn->draw(ink);
+         }},
+        {"a tween starts", [&](Table& t) {
+             flight = std::make_shared<Tween>(t.card, 0.4, Transitions::EASE_OUT);
+             flight->moveTo(30.5, 55.25);
+             flight->animate("rotation", -0.2);
+             juggler.add(flight);
+             juggler.advanceTime(0.1);
+         }},
+        {"the tween goes on", [&](Table&) { juggler.advanceTime(0.1); }},
+        {"the tween goes on again", [&](Table&) { juggler.advanceTime(0.1); }},
+        {"the tween ends", [&](Table&) { juggler.advanceTime(0.2); }},
+        {"removed from the stage", [](Table& t) { t.stage->removeChild(t.label.get()); }},
+        {"the stage colour", [](Table& t) { t.stage->setColor(0x102030); }},
+    };
+    auto& r = window->renderer();
+    r.setKeepFrames(true);
+    const Rectangle all{0, 0, 200, 100};
+    // The same changes twice: drawn only where they changed, then drawn whole after each.
+    const auto play = [&](bool whole, std::vector<double>* redrawn) {
+        juggler.purge();
+        Table table;
+        std::vector<std::vector<std::uint32_t>> frames;
+        for (const auto& [name, change] : steps) {
+            change(table);
+            if (whole) r.invalidate();
+            r.renderFrame(*table.stage, all);
+            if (redrawn != nullptr) redrawn->push_back(r.frameStats().redrawnPixels);
+            frames.push_back(r.readPixels(0, 0, 200, 100));
+        }
+        return frames;
+    };
+    std::vector<double> redrawn;
+    const auto partial = play(false, &redrawn);
+    const auto whole = play(true, nullptr);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        int differ = 0;
+        for (std::size_t p = 0; p < partial[i].size(); ++p) differ += partial[i][p] != whole[i][p] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << steps[i].first;
+    }
+    // The first frame and a new stage colour are drawn whole; the other changes are small.
+    EXPECT_EQ(redrawn.front(), 200.0 * 100.0);
+    EXPECT_EQ(redrawn[1], 0.0) << "nothing changed";
+    EXPECT_LT(redrawn[3], 0.2 * 200 * 100) << "alpha";
+    EXPECT_LT(redrawn[9], 0.2 * 200 * 100) << "a text changed";
+    EXPECT_EQ(redrawn.back(), 200.0 * 100.0);
 }
