@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Data.hpp"
+
 namespace vesk::game {
 
 // The seat ids; the seats follow one another FIRST, SECOND, THIRD, FIRST.
@@ -27,6 +29,12 @@ public:
         if (&seat == &SECOND) return 1;
         if (&seat == &THIRD) return 2;
         return indexOfText(seat);
+    }
+    // A text as the data of a dispatch: a seat id travels as its one copy, so that queuing or relaying it copies
+    // no text; any other text is carried as it is.
+    static platform::Data asData(const std::string& text) {
+        const int index = indexOf(text);
+        return index < 0 ? platform::Data(text) : platform::Data::constantText(atIndex(index));
     }
     // The seat id at a place of the order; NONE outside 0 to 2.
     static const std::string& atIndex(int index);

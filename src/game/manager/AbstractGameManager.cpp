@@ -77,8 +77,7 @@ void AbstractGameManager::raise(const std::string& id, platform::Data data) {
 }
 
 void AbstractGameManager::raise(const std::string& id, const std::string& text) {
-    const std::string& seat = PlayerPositions::canonical(text);
-    raise(id, seat == text ? platform::Data::constantText(seat) : platform::Data(text));
+    raise(id, PlayerPositions::asData(text));
 }
 
 void AbstractGameManager::raiseQueued() {

@@ -13,7 +13,7 @@ const std::string& CommunicationMessage::dataValue(std::string_view key) const {
 
 std::string CommunicationMessage::toString() const {
     std::ostringstream out;
-    out << "[CommunicationMessage] id = " << (id_ ? id_->text() : std::string("null")) << ", type = " << type()
+    out << "[CommunicationMessage] id = " << (hasId_ ? id_.text() : std::string("null")) << ", type = " << type()
         << ", timestamp = ";
     if (std::isnan(timestamp_)) {
         out << "NaN";

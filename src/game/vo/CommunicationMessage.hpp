@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,15 @@ public:
     void setType(std::string_view value) { type_ = foundation::SharedName(value); }
 
     // The kind of a request; null on commands and answers.
-    const std::string* id() const { return id_ ? &id_->text() : nullptr; }
-    void setId(std::string_view value) { id_ = foundation::SharedName(value); }
-    void clearId() { id_.reset(); }
+    const std::string* id() const { return hasId_ ? &id_.text() : nullptr; }
+    void setId(std::string_view value) {
+        id_ = foundation::SharedName(value);
+        hasId_ = true;
+    }
+    void clearId() {
+        id_ = foundation::SharedName();
+        hasId_ = false;
+    }
 
     // Set by no sender and read by no receiver; NaN when unset.
     double timestamp() const { return timestamp_; }
@@ -59,7 +64,8 @@ public:
 private:
     // Types and kinds are shared names, so that making or copying a message copies no text.
     foundation::SharedName type_;  // a MessageType value
-    std::optional<foundation::SharedName> id_;  // the request kind, if any
+    foundation::SharedName id_;  // the request kind, if any
+    bool hasId_ = false;
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
     Data data_;  // the payload by key
     std::string sender_;  // the sender's user id

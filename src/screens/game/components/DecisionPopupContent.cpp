@@ -62,7 +62,7 @@ void DecisionPopupContent::build() {
         buttons_.push_back(button);
     }
     // The hand line is measured with the widest number, so that w holds every hand.
-    FixedLabel::setText(*numberLabel_, " " + handNumber(vesk::game::CurrentHand::SECOND));
+    FixedLabel::setText(*numberLabel_, std::string(" ").append(handNumber(vesk::game::CurrentHand::SECOND)));
     const double lineWidth = FixedLabel::width(*handLabel_) + LABEL_MARGIN + FixedLabel::width(*numberLabel_);
     setW(std::max(buttonWidth, lineWidth));
 
@@ -83,7 +83,7 @@ void DecisionPopupContent::build() {
 void DecisionPopupContent::showHand() {
     if (!handLabel_ || !numberLabel_) return;
     // The language reader trims its texts, so the blank after the label's colon travels with the number.
-    FixedLabel::setText(*numberLabel_, " " + handNumber(currentHand_));
+    FixedLabel::setText(*numberLabel_, std::string(" ").append(handNumber(currentHand_)));
     const double textWidth = FixedLabel::width(*handLabel_);
     const double lineWidth = textWidth + LABEL_MARGIN + FixedLabel::width(*numberLabel_);
     handLabel_->setPosition(std::floor(w() / 2.0) - std::floor(lineWidth / 2.0), 0.0);
