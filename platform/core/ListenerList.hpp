@@ -49,6 +49,7 @@ public:
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
                     entry->only = std::move(only);
+                    filtered_ = filtered_ || !entry->only.empty();
                 } else {
                     // The old function may be running: give the slot a new entry and keep the old one
                     // until no dispatch runs.
@@ -59,6 +60,7 @@ public:
                     fresh->key = key;
                     fresh->fn = std::move(fn);
                     fresh->only = std::move(only);
+                    filtered_ = filtered_ || !fresh->only.empty();
                     entry->removed = true;
                     dirty_ = true;
                     retired_.push_back(std::move(entry));
@@ -72,6 +74,7 @@ public:
         entry->key = key;
         entry->fn = std::move(fn);
         entry->only = std::move(only);
+        filtered_ = filtered_ || !entry->only.empty();
         if (owner != nullptr) {
             entry->weakOwner = owner->weakSelf();
             entry->watched = !isEmpty(entry->weakOwner);
@@ -121,8 +124,10 @@ public:
 
     bool empty() const { return size() == 0; }
 
-    // Whether a dispatch with these arguments would call anyone.
+    // Whether a dispatch with these arguments may call anyone: false only when no listener is held or every one
+    // held hears other ids.
     bool hears(const Args&... args) const {
+        if (!filtered_) return !entries_.empty();
         for (const auto& entry : entries_) {
             if (alive(*entry) && heard(*entry, args...)) return true;
         }
@@ -223,6 +228,7 @@ private:
     mutable std::vector<std::unique_ptr<Entry>> retired_;  // replaced while a dispatch ran; freed after it
     mutable Frame* frames_ = nullptr;
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
+    bool filtered_ = false;       // some listener was added for one id alone
 };
 
 }  // namespace vesk::platform

@@ -64,7 +64,7 @@ public:
     }
     // The listeners held now.
     std::size_t numListeners() const { return listeners_.size(); }
-    // Whether a dispatch of `id` would call a listener.
+    // Whether a dispatch of `id` may call a listener (false when none is held, or each held hears other ids).
     bool hears(const std::string& id) const { return listeners_.hears(id, nullptr, Data()); }
 
     // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
