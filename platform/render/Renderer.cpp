@@ -115,7 +115,9 @@ SDL_Texture* Renderer::screenTexture(int width, int height) {
     screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (screen_ == nullptr) {
         // Drawn straight to the output instead, whole every time.
-        if (!reportedScreen_) std::fprintf(stderr, "renderer: cannot keep the frame in a texture: %s\n", SDL_GetError());
+        if (!reportedScreen_) {
+            std::fprintf(stderr, "renderer: cannot keep the frame in a texture: %s\n", SDL_GetError());
+        }
         reportedScreen_ = true;
         return nullptr;
     }

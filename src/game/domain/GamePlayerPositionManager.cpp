@@ -127,7 +127,9 @@ void GamePlayerPositionManager::setStartPayer(const std::string& seat) {
 
 void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
     currentPlayer_ = seat;
-    if (const auto signal = dispatcher_) signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(seat));
+    if (const auto signal = dispatcher_) {
+        signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(seat));
+    }
 }
 
 void GamePlayerPositionManager::destroy() {

@@ -2,14 +2,9 @@
 
 namespace vesk::game {
 
-bool PlayerPositions::isPosition(std::string_view seat) { return seat == FIRST || seat == SECOND || seat == THIRD; }
+bool PlayerPositions::isPosition(std::string_view seat) { return indexOfText(seat) >= 0; }
 
-const std::string& PlayerPositions::canonical(std::string_view seat) {
-    if (seat == FIRST) return FIRST;
-    if (seat == SECOND) return SECOND;
-    if (seat == THIRD) return THIRD;
-    return NONE;
-}
+const std::string& PlayerPositions::canonical(std::string_view seat) { return atIndex(indexOfText(seat)); }
 
 int PlayerPositions::indexOfText(std::string_view seat) {
     // The ids share their prefix and differ in the letter after it: that letter picks the one id to compare with.

@@ -43,7 +43,8 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
 void RoundUtils::releaseTricks(RoundVO* round) {
     if (round == nullptr) return;
     // Card points come from the tricks: cache them for every seat before the tricks go.
-    round->forEachTrickList([round](const std::string& seat, const RoundVO::TrickList&) { getPointsByPlayerID(seat, round); });
+    round->forEachTrickList(
+        [round](const std::string& seat, const RoundVO::TrickList&) { getPointsByPlayerID(seat, round); });
     round->releaseTricks();
 }
 

@@ -32,13 +32,7 @@ bool RoundVO::hasTricks() const {
 }
 
 void RoundVO::forEachTrickList(const std::function<void(const std::string&, const TrickList&)>& visit) const {
-    // The seat ids' texts stand in seat order.
-    if (otherTricks_.empty()) {
-        for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
-            if (!seatTricks_[i].empty()) visit(PlayerPositions::atIndex(static_cast<int>(i)), seatTricks_[i]);
-        }
-        return;
-    }
+    // In the order of the keys' texts, whatever holds them.
     std::vector<std::pair<const std::string*, const TrickList*>> lists;
     for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
         if (seatTricks_[i].empty()) continue;

@@ -24,7 +24,9 @@ protected:
 
     static GamePtr gameWith(int users, const std::string& id = "SINGLE_GAME") {
         auto game = std::make_shared<GameVO>(id);
-        for (int i = 0; i < users; ++i) game->addUser(std::make_shared<UserVO>(std::string("u").append(std::to_string(i)), "nick"));
+        for (int i = 0; i < users; ++i) {
+            game->addUser(std::make_shared<UserVO>(std::string("u").append(std::to_string(i)), "nick"));
+        }
         return game;
     }
     static void send(const std::string& id, const platform::Data& data) {

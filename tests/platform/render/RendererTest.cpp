@@ -378,7 +378,8 @@ struct Table {
     std::shared_ptr<Quad> over = std::make_shared<Quad>(40, 30, 0x22cc22);
     std::shared_ptr<Image> card = std::make_shared<Image>(Texture::fromColor(24, 34, 0xfff0e0c0));
     std::shared_ptr<Quad> pulse = std::make_shared<Quad>(30, 30, 0xffff00);
-    std::shared_ptr<TextField> label = std::make_shared<TextField>(90, 24, "Vesk", TextFormat{"PT Serif", 14, 0xffffff});
+    std::shared_ptr<TextField> label =
+        std::make_shared<TextField>(90, 24, "Vesk", TextFormat{"PT Serif", 14, 0xffffff});
     std::shared_ptr<RenderTexture> drawn = RenderTexture::create(30, 20);
     std::shared_ptr<Image> shown;
     std::shared_ptr<Quad> extra = std::make_shared<Quad>(15, 15, 0x8800ff);
