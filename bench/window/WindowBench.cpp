@@ -214,6 +214,7 @@ std::optional<long long> frameTime(const std::string& line) {
 // What one run of a program gave.
 struct Run {
     double firstPictureMs = -1.0;
+    double secondPictureMs = -1.0;  // vesk: the splash's pictures, placed once the first picture is shown
     double restCpuPercent = -1.0;
     double restFrames = 0.0;
     double peakMb = 0.0;
@@ -238,7 +239,11 @@ Run measure(const std::vector<std::string>& argv, const std::vector<std::string>
     // Settled: no frame for a second (start-up's last steps, the splash's removal), at most 15 s.
     const long long settleEnd = monotonicNs() + 15000000000LL;
     while (monotonicNs() < settleEnd) {
-        if (!child.line(1000)) break;
+        auto l = child.line(1000);
+        if (!l) break;
+        if (auto ns = frameTime(*l); ns && run.secondPictureMs < 0) {
+            run.secondPictureMs = static_cast<double>(*ns - child.startNs()) / 1e6;
+        }
     }
     const long long cpu0 = cpuNs(child.pid());
     const long long t0 = monotonicNs();
@@ -332,8 +337,8 @@ int main(int argc, char** argv) {
     }
     std::printf("under Xvfb %s at 1280x720, %d runs each, %.1f s at rest\n", x.display().c_str(), runs, rest);
 
-    std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
-        rootFrames, vMem, moving, movingFrames;
+    std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseSecond, chooseCpu, chooseFrames,
+        rootFirst, rootSecond, rootCpu, rootFrames, vMem, moving, movingFrames;
     std::string movingDrawn;  // what one moving frame draws, from the last run
     long stale = 0;           // pixels where a frame drawn where it changed differed from the frame drawn whole
     for (int r = 0; r < runs; ++r) {
@@ -361,9 +366,11 @@ int main(int argc, char** argv) {
         picFirst.push_back(p.firstPictureMs);
         picMem.push_back(p.peakMb);
         chooseFirst.push_back(c.firstPictureMs);
+        chooseSecond.push_back(c.secondPictureMs);
         chooseCpu.push_back(c.restCpuPercent);
         chooseFrames.push_back(c.restFrames);
         rootFirst.push_back(m.firstPictureMs);
+        rootSecond.push_back(m.secondPictureMs);
         rootCpu.push_back(m.restCpuPercent);
         rootFrames.push_back(m.restFrames);
         vMem.push_back(std::max(c.peakMb, m.peakMb));
@@ -408,8 +415,11 @@ int main(int argc, char** argv) {
                 "window), peak %.1f MB (+%.1f MB)\n",
                 median(picFirst), median(picFirst) / median(bareFirst), median(picMem),
                 median(picMem) - median(bareMem));
-    std::printf("Vesk against it: first picture %.2fx (first start), %.2fx (language stored); peak +%.1f MB\n",
-                median(chooseFirst) / median(picFirst), median(rootFirst) / median(picFirst),
+    // Vesk's first picture is the stage's black; the splash's pictures are its second.
+    std::printf("Vesk's splash pictures (its second picture): %.1f ms first start (%.2fx the bare window, %.2fx it "
+                "drawing them), %.1f ms language stored (%.2fx, %.2fx); peak +%.1f MB against it\n",
+                median(chooseSecond), median(chooseSecond) / median(bareFirst), median(chooseSecond) / median(picFirst),
+                median(rootSecond), median(rootSecond) / median(bareFirst), median(rootSecond) / median(picFirst),
                 median(vMem) - median(picMem));
     if (!moving.empty()) {
         std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",
