@@ -1,6 +1,9 @@
 // Measures what the app's window costs against a bare SDL window, in one run, under a private Xvfb server:
 // - exec to first picture: from just before the program is started to its first presented frame;
-// - CPU at rest on each screen that exists (first-start language choice, root screen), with the frames drawn;
+// - exec to Vesk's second picture, the splash's pictures (its first is the stage's black);
+// - CPU at rest on each screen that exists, with the frames drawn: the first-start language choice and the root
+//   screen of a fresh start, then the rules, about, settings and the menu's second state in the app that is
+//   driven to the table (the tutorial and the table always show the turn ring pulsing);
 // - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
 // Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
@@ -25,6 +28,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -340,6 +344,9 @@ int main(int argc, char** argv) {
     std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseSecond, chooseCpu, chooseFrames,
         rootFirst, rootSecond, rootCpu, rootFrames, vMem, moving, movingFrames;
     std::string movingDrawn;  // what one moving frame draws, from the last run
+    // The later screens at rest, measured in the mover's app on its way to the table: CPU % and frames, by screen.
+    std::vector<std::string> restScreens;
+    std::map<std::string, std::vector<double>> restScreenCpu, restScreenFrames;
     long stale = 0;           // pixels where a frame drawn where it changed differed from the frame drawn whole
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
@@ -380,7 +387,15 @@ int main(int argc, char** argv) {
         while (auto l = mover.line(30000)) {
             double ms = 0;
             double n = 0;
-            if (l->rfind("moving frame drawn:", 0) == 0) {
+            const std::size_t cpuAt = l->find(" cpu ");
+            double cpuPercent = 0;
+            if (l->rfind("at rest ", 0) == 0 && cpuAt != std::string::npos &&
+                std::sscanf(l->c_str() + cpuAt, " cpu %lf frames %lf", &cpuPercent, &n) == 2) {
+                const std::string name = l->substr(8, cpuAt - 8);
+                if (!restScreenCpu.count(name)) restScreens.push_back(name);
+                restScreenCpu[name].push_back(cpuPercent);
+                restScreenFrames[name].push_back(n);
+            } else if (l->rfind("moving frame drawn:", 0) == 0) {
                 movingDrawn = *l;
             } else if (long px = 0; std::sscanf(l->c_str(), "moving frame stale pixels %ld", &px) == 1) {
                 stale += px;
@@ -406,9 +421,16 @@ int main(int argc, char** argv) {
     printRow("exec to first picture, language stored", median(bareFirst), median(rootFirst), "ms", "at most 1.1x", true);
     printRow("CPU at rest, first-start language choice", median(bareCpu), median(chooseCpu), "%", "0.0 %", false);
     printRow("CPU at rest, root screen", median(bareCpu), median(rootCpu), "%", "0.0 %", false);
+    for (const auto& screen : restScreens) {
+        printRow(("CPU at rest, " + screen).c_str(), median(bareCpu), median(restScreenCpu[screen]), "%", "0.0 %", false);
+    }
     printRow("peak resident memory", median(bareMem), median(vMem), "MB", "at most bare + 30 MB", false);
     std::printf("\nframes drawn at rest (median over %.1f s): language choice %.0f, root screen %.0f\n", rest,
                 median(chooseFrames), median(rootFrames));
+    for (const auto& screen : restScreens) {
+        std::printf("frames drawn at rest (median over 2.0 s, in the app driven to the table): %s %.0f\n",
+                    screen.c_str(), median(restScreenFrames[screen]));
+    }
     std::printf("peak memory above the bare window: %.1f MB\n", median(vMem) - median(bareMem));
     // What showing the splash's pictures costs any program, against which the app's own part is seen.
     std::printf("\nthe bare window drawing the splash's pictures (--pictures): first picture %.1f ms (%.2fx the bare "
