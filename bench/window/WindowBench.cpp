@@ -6,8 +6,9 @@
 //   driven to the table (the tutorial and the table always show the turn ring pulsing);
 // - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
-// Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
-// The bare window is also measured drawing what the splash's first frame draws (--pictures), as a second floor.
+// Each figure is the median of the runs (8 by default, two turns of the four programs' rotating order); ratios are
+// printed too.
+// The bare window is also measured drawing what the splash's pictures draw (--pictures), as a second floor.
 //
 // usage: bench_window [--vesk PATH] [--bare PATH] [--runs N] [--rest SECONDS]
 // (paths default to the build tree's apps/vesk and bench/window/bench_bare_window)
@@ -28,6 +29,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -315,7 +317,7 @@ int main(int argc, char** argv) {
     const fs::path here = selfDir();
     std::string vesk = (here / "../../apps/vesk").lexically_normal().string();
     std::string bare = (here / "bench_bare_window").string();
-    int runs = 5;
+    int runs = 8;
     double rest = 3.0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -350,19 +352,20 @@ int main(int argc, char** argv) {
     long stale = 0;           // pixels where a frame drawn where it changed differed from the frame drawn whole
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
-        // The bare window goes first in one run and last in the next, so that neither side always starts on
-        // a machine that has just been busy.
         const std::string storedHome = makeHome("en");
+        // The four programs take turns in an order that rotates from run to run, so that each comes after each
+        // other one as often: a program started right after another start of itself comes up sooner.
         Run b;
         Run p;
-        const auto bares = [&] {
-            b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
-            p = measure({bare, "--report-frames", "--pictures"}, environment(x.display(), emptyHome), rest);
+        Run c;
+        Run m;
+        const std::vector<std::function<void()>> order = {
+            [&] { b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest); },
+            [&] { p = measure({bare, "--report-frames", "--pictures"}, environment(x.display(), emptyHome), rest); },
+            [&] { c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest); },
+            [&] { m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest); },
         };
-        if (r % 2 == 0) bares();
-        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
-        const Run m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest);
-        if (r % 2 == 1) bares();
+        for (std::size_t k = 0; k < order.size(); ++k) order[(k + static_cast<std::size_t>(r)) % order.size()]();
         if (b.firstPictureMs < 0 || p.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;
