@@ -6,8 +6,8 @@
 //   driven to the table (the tutorial and the table always show the turn ring pulsing);
 // - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
-// Each figure is the median of the runs (8 by default, two turns of the four programs' rotating order); ratios are
-// printed too.
+// Each figure is the median of the runs (8 by default: twice over, each program has come right after each other
+// one); ratios are printed too.
 // The bare window is also measured drawing what the splash's pictures draw (--pictures), as a second floor.
 //
 // usage: bench_window [--vesk PATH] [--bare PATH] [--runs N] [--rest SECONDS]
@@ -353,8 +353,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
         const std::string storedHome = makeHome("en");
-        // The four programs take turns in an order that rotates from run to run, so that each comes after each
-        // other one as often: a program started right after another start of itself comes up sooner.
+        // The four programs take turns in an order that changes from run to run so that, in every four runs, each
+        // comes right after each other one once: how soon a program comes up depends on what ran just before.
         Run b;
         Run p;
         Run c;
@@ -365,7 +365,8 @@ int main(int argc, char** argv) {
             [&] { c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest); },
             [&] { m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest); },
         };
-        for (std::size_t k = 0; k < order.size(); ++k) order[(k + static_cast<std::size_t>(r)) % order.size()]();
+        static constexpr int kBalanced[4][4] = {{0, 1, 3, 2}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 0, 2, 1}};
+        for (const int k : kBalanced[r % 4]) order[static_cast<std::size_t>(k)]();
         if (b.firstPictureMs < 0 || p.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;
