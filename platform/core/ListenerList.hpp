@@ -41,9 +41,9 @@ public:
 
     // Adds a listener; `owner` may be null (the listener then lives until removed).
     // An owner held by a shared_ptr is watched: once it is gone its listeners are skipped and dropped.
-    // With `only` set, and a text as the first argument, the listener hears that one text and is passed by,
+    // With `only` set, and a text as the first argument, the listener hears those texts alone and is passed by,
     // without a call, for any other.
-    void add(const Object* owner, const ListenerKey& key, Function fn, std::string only = {}) {
+    void add(const Object* owner, const ListenerKey& key, Function fn, std::vector<std::string> only = {}) {
         for (auto& entry : entries_) {
             if (entry->owner == owner && entry->key == key && alive(*entry)) {
                 if (frames_ == nullptr) {
@@ -167,13 +167,17 @@ private:
         bool removed = false;
         ListenerKey key;
         Function fn;
-        std::string only;  // the one first argument it hears; empty: all
+        std::vector<std::string> only;  // the first arguments it hears; empty: all
     };
 
     template <class First, class... Rest>
     static bool heard(const Entry& entry, const First& first, const Rest&...) {
         if constexpr (std::is_convertible_v<const First&, const std::string&>) {
-            return entry.only.empty() || entry.only == first;
+            if (entry.only.empty()) return true;
+            for (const auto& text : entry.only) {
+                if (text == first) return true;
+            }
+            return false;
         } else {
             return true;
         }

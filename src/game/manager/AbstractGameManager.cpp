@@ -224,6 +224,10 @@ void AbstractGameManager::resumeTrading() {
 // ---- dispatching what arrives ---------------------------------------------------------------------------------
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
+    const bool relay =
+        id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED;
+    // A relay that nobody hears now costs no step.
+    if (relay && !(dispatcher_ && dispatcher_->hears(id))) return;
     const Step inStep(*this);
     if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
@@ -231,7 +235,7 @@ void AbstractGameManager::onEvent(const std::string& id, platform::Object*, cons
         }
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
-    } else if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
+    } else if (relay) {
         raise(id, data);
     }
 }
