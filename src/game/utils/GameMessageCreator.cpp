@@ -19,50 +19,52 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation:
     return message;
 }
 
+// The payload members below are written in key order, the order the payload keeps, so that each joins at the end.
+
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createCardInfoMessage(const std::string& cardList,
                                                                                 const std::string& tableCards) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::GAME_CARDS);
-    message->setName("type", MessageNames::GAME_CARDS);
     message->setData("cardList", cardList);
     message->setData("tableCards", tableCards);
+    message->setName("type", MessageNames::GAME_CARDS);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatDecissionInfoMesage(const std::string& decission) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::ROUND_DECISION);
-    message->setName("type", MessageNames::ROUND_DECISION);
     message->setName("decision", decission);
+    message->setName("type", MessageNames::ROUND_DECISION);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnMoveInfoMessage(const std::string& cardID) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::MOVE);
-    message->setName("type", MessageNames::TURN_STATE);
-    message->setName("state", MessageNames::MOVE);
     message->setData("cardID", cardID);
+    message->setName("state", MessageNames::MOVE);
+    message->setName("type", MessageNames::TURN_STATE);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnEndInfoMessage(const std::string& winner) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::TURN_END);
-    message->setName("type", MessageNames::TURN_STATE);
     message->setName("state", MessageNames::TURN_END);
+    message->setName("type", MessageNames::TURN_STATE);
     message->setName("winner", winner);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createDiggingMessage(std::span<const CardPtr> cards) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::DIGGED);
-    message->setName("type", MessageNames::ROUND_STATE);
-    message->setName("state", MessageNames::DIGGED);
     message->setData("cards", joinCardIds(cards));
+    message->setName("state", MessageNames::DIGGED);
+    message->setName("type", MessageNames::ROUND_STATE);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatRoundEndInfoMessage() {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::ROUND_ENDED);
-    message->setName("type", MessageNames::ROUND_STATE);
     message->setName("state", MessageNames::ROUND_ENDED);
+    message->setName("type", MessageNames::ROUND_STATE);
     return message;
 }
 
