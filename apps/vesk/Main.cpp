@@ -120,8 +120,13 @@ int main(int argc, char** argv) {
 
     // The GPU driver draws on a dozen threads of its own, which allocate next to nothing: a heap for each
     // (glibc's rule) would hold pages of its own for each of them.
+    // Pictures are large blocks that come and go: each is given back to the system when freed, rather than left
+    // in the heap. glibc otherwise raises this threshold once the first such block is freed, and the splash's
+    // pictures, decoded on a thread while the renderer is made, then stayed in that thread's heap (10 MB) in some
+    // starts. Set before anything is decoded.
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     vesk::platform::Application::Options options;
     options.title = "Vesk";
@@ -136,14 +141,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");
         return 1;
     }
-    // Pictures are large blocks that come and go: each is given back to the system when freed, rather than
-    // left in the heap (glibc otherwise raises this threshold after the first such block is freed). Set only
-    // now: the GPU driver's start-up, which takes and frees many large blocks of its own, kept a little less
-    // memory under glibc's usual rule.
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-
     auto& loop = app->frameLoop();
     if (args.reportFrames) {
         loop.setOnFrame([&loop] {

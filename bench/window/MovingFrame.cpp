@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/MainApp.hpp"
+#include "app/view/AbstractPopup.hpp"
 #include "app/view/RootView.hpp"
 #include "bot/VeskBot.hpp"
 #include "foundation/injection/Injector.hpp"
@@ -26,6 +27,7 @@
 #include "platform/ui/TextInput.hpp"
 #include "screens/Install.hpp"
 #include "screens/game/GameView.hpp"
+#include "screens/info/BaseTabView.hpp"
 #include "screens/menu/SingleGameContent.hpp"
 
 namespace vesk::bench {
@@ -120,7 +122,6 @@ int runMovingFrame(int, char**) {
     for (int i = 0; i < 2000 && !entry->started(); ++i) loop.runOnce(5);
     turnFor(loop, 1500);  // the splash goes, the main menu settles
 
-    // To the game table as a user goes: Start game, Single player, a nick, OK.
     auto& stage = app->stage();
     const auto fail = [](const char* what) {
         std::printf("moving frame: %s\n", what);
@@ -135,6 +136,59 @@ int runMovingFrame(int, char**) {
         click(*app, button);
         return true;
     };
+    // At rest on the screens the main menu opens, each left alone once it has come in, then closed as a user
+    // closes it: the rules, about and settings, and the menu's second state. What the app draws meanwhile, and
+    // its CPU (all threads). The tutorial is not among them: like the table, it shows the turn ring pulsing. The
+    // new-game dialog is not waited in: the table would then start from rest, its first frames drawn whole, and
+    // its moving frame would be measured otherwise than before.
+    const auto atRest = [&](const char* what) {
+        turnFor(loop, 1500);  // it slides or fades in
+        const auto frames0 = loop.framesDrawn();
+        const double cpu0 = cpuMs();
+        const auto t0 = std::chrono::steady_clock::now();
+        // Turned as the app's own loop turns it, sleeping until something is due, not polling.
+        const auto end = t0 + std::chrono::milliseconds(2000);
+        for (auto now = t0; now < end; now = std::chrono::steady_clock::now()) {
+            if (!loop.runOnce(std::chrono::duration<double, std::milli>(end - now).count())) break;
+        }
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("at rest %s cpu %.2f frames %llu\n", what, 100.0 * (cpuMs() - cpu0) / wall,
+                    static_cast<unsigned long long>(loop.framesDrawn() - frames0));
+        std::fflush(stdout);
+    };
+    for (const char* screen : {"rules", "about"}) {
+        if (!step(std::string(screen) + "_btn")) return fail("no rules or about button");
+        platform::Button* back = nullptr;
+        turnFor(loop, 3000, [&] {
+            auto* view = dynamic_cast<screens::info::BaseTabView*>(
+                find(&stage, [](DisplayObject* o) { return dynamic_cast<screens::info::BaseTabView*>(o) != nullptr; }));
+            back = view != nullptr ? view->backButton().get() : nullptr;
+            return back != nullptr;
+        });
+        if (back == nullptr) return fail("the rules or about screen did not open");
+        atRest(screen);
+        click(*app, back);
+        turnFor(loop, 1000);
+    }
+    if (!step("settings_btn")) return fail("no Settings button");
+    platform::Button* close = nullptr;
+    turnFor(loop, 3000, [&] {
+        auto* popup = dynamic_cast<app::AbstractPopup*>(
+            find(&stage, [](DisplayObject* o) { return dynamic_cast<app::AbstractPopup*>(o) != nullptr; }));
+        close = popup != nullptr ? popup->closeButton().get() : nullptr;
+        return close != nullptr;
+    });
+    if (close == nullptr) return fail("the settings dialog did not open");
+    atRest("settings");
+    click(*app, close);
+    turnFor(loop, 1000);
+
+    if (!step("start_game_btn")) return fail("no Start game button");
+    atRest("start game menu");
+    if (!step("back_btn")) return fail("no Back button");
+    turnFor(loop, 1500);
+
+    // To the game table as a user goes, from the main menu at rest: Start game, Single player, a nick, OK.
     if (!step("start_game_btn")) return fail("no Start game button");
     if (!step("single_player_btn")) return fail("no Single player button");
     const auto inForm = [](DisplayObject* o) {

@@ -1,10 +1,14 @@
 // Measures what the app's window costs against a bare SDL window, in one run, under a private Xvfb server:
 // - exec to first picture: from just before the program is started to its first presented frame;
-// - CPU at rest on each screen that exists (first-start language choice, root screen), with the frames drawn;
+// - exec to Vesk's second picture, the splash's pictures (its first is the stage's black);
+// - CPU at rest on each screen that exists, with the frames drawn: the first-start language choice and the root
+//   screen of a fresh start, then the rules, about, settings and the menu's second state in the app that is
+//   driven to the table (the tutorial and the table always show the turn ring pulsing);
 // - CPU of one moving frame of the running app's game table (reached through the menus; the deal, the turn arrow);
 // - peak resident memory.
-// Each figure is the median of the runs (5 by default), bare and vesk runs interleaved; ratios are printed too.
-// The bare window is also measured drawing what the splash's first frame draws (--pictures), as a second floor.
+// Each figure is the median of the runs (8 by default, two turns of the four programs' rotating order); ratios are
+// printed too.
+// The bare window is also measured drawing what the splash's pictures draw (--pictures), as a second floor.
 //
 // usage: bench_window [--vesk PATH] [--bare PATH] [--runs N] [--rest SECONDS]
 // (paths default to the build tree's apps/vesk and bench/window/bench_bare_window)
@@ -25,6 +29,8 @@
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -214,6 +220,7 @@ std::optional<long long> frameTime(const std::string& line) {
 // What one run of a program gave.
 struct Run {
     double firstPictureMs = -1.0;
+    double secondPictureMs = -1.0;  // vesk: the splash's pictures, placed once the first picture is shown
     double restCpuPercent = -1.0;
     double restFrames = 0.0;
     double peakMb = 0.0;
@@ -238,7 +245,11 @@ Run measure(const std::vector<std::string>& argv, const std::vector<std::string>
     // Settled: no frame for a second (start-up's last steps, the splash's removal), at most 15 s.
     const long long settleEnd = monotonicNs() + 15000000000LL;
     while (monotonicNs() < settleEnd) {
-        if (!child.line(1000)) break;
+        auto l = child.line(1000);
+        if (!l) break;
+        if (auto ns = frameTime(*l); ns && run.secondPictureMs < 0) {
+            run.secondPictureMs = static_cast<double>(*ns - child.startNs()) / 1e6;
+        }
     }
     const long long cpu0 = cpuNs(child.pid());
     const long long t0 = monotonicNs();
@@ -306,7 +317,7 @@ int main(int argc, char** argv) {
     const fs::path here = selfDir();
     std::string vesk = (here / "../../apps/vesk").lexically_normal().string();
     std::string bare = (here / "bench_bare_window").string();
-    int runs = 5;
+    int runs = 8;
     double rest = 3.0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -332,25 +343,29 @@ int main(int argc, char** argv) {
     }
     std::printf("under Xvfb %s at 1280x720, %d runs each, %.1f s at rest\n", x.display().c_str(), runs, rest);
 
-    std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseCpu, chooseFrames, rootFirst, rootCpu,
-        rootFrames, vMem, moving, movingFrames;
+    std::vector<double> bareFirst, bareCpu, bareMem, picFirst, picMem, chooseFirst, chooseSecond, chooseCpu, chooseFrames,
+        rootFirst, rootSecond, rootCpu, rootFrames, vMem, moving, movingFrames;
     std::string movingDrawn;  // what one moving frame draws, from the last run
+    // The later screens at rest, measured in the mover's app on its way to the table: CPU % and frames, by screen.
+    std::vector<std::string> restScreens;
+    std::map<std::string, std::vector<double>> restScreenCpu, restScreenFrames;
     long stale = 0;           // pixels where a frame drawn where it changed differed from the frame drawn whole
     for (int r = 0; r < runs; ++r) {
         const std::string emptyHome = makeHome("");
-        // The bare window goes first in one run and last in the next, so that neither side always starts on
-        // a machine that has just been busy.
         const std::string storedHome = makeHome("en");
+        // The four programs take turns in an order that rotates from run to run, so that each comes after each
+        // other one as often: a program started right after another start of itself comes up sooner.
         Run b;
         Run p;
-        const auto bares = [&] {
-            b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest);
-            p = measure({bare, "--report-frames", "--pictures"}, environment(x.display(), emptyHome), rest);
+        Run c;
+        Run m;
+        const std::vector<std::function<void()>> order = {
+            [&] { b = measure({bare, "--report-frames"}, environment(x.display(), emptyHome), rest); },
+            [&] { p = measure({bare, "--report-frames", "--pictures"}, environment(x.display(), emptyHome), rest); },
+            [&] { c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest); },
+            [&] { m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest); },
         };
-        if (r % 2 == 0) bares();
-        const Run c = measure({vesk, "--report-frames"}, environment(x.display(), emptyHome), rest);
-        const Run m = measure({vesk, "--report-frames"}, environment(x.display(), storedHome), rest);
-        if (r % 2 == 1) bares();
+        for (std::size_t k = 0; k < order.size(); ++k) order[(k + static_cast<std::size_t>(r)) % order.size()]();
         if (b.firstPictureMs < 0 || p.firstPictureMs < 0 || c.firstPictureMs < 0 || m.firstPictureMs < 0) {
             std::fprintf(stderr, "bench_window: a program showed no picture (run %d)\n", r + 1);
             return 1;
@@ -361,9 +376,11 @@ int main(int argc, char** argv) {
         picFirst.push_back(p.firstPictureMs);
         picMem.push_back(p.peakMb);
         chooseFirst.push_back(c.firstPictureMs);
+        chooseSecond.push_back(c.secondPictureMs);
         chooseCpu.push_back(c.restCpuPercent);
         chooseFrames.push_back(c.restFrames);
         rootFirst.push_back(m.firstPictureMs);
+        rootSecond.push_back(m.secondPictureMs);
         rootCpu.push_back(m.restCpuPercent);
         rootFrames.push_back(m.restFrames);
         vMem.push_back(std::max(c.peakMb, m.peakMb));
@@ -373,7 +390,15 @@ int main(int argc, char** argv) {
         while (auto l = mover.line(30000)) {
             double ms = 0;
             double n = 0;
-            if (l->rfind("moving frame drawn:", 0) == 0) {
+            const std::size_t cpuAt = l->find(" cpu ");
+            double cpuPercent = 0;
+            if (l->rfind("at rest ", 0) == 0 && cpuAt != std::string::npos &&
+                std::sscanf(l->c_str() + cpuAt, " cpu %lf frames %lf", &cpuPercent, &n) == 2) {
+                const std::string name = l->substr(8, cpuAt - 8);
+                if (!restScreenCpu.count(name)) restScreens.push_back(name);
+                restScreenCpu[name].push_back(cpuPercent);
+                restScreenFrames[name].push_back(n);
+            } else if (l->rfind("moving frame drawn:", 0) == 0) {
                 movingDrawn = *l;
             } else if (long px = 0; std::sscanf(l->c_str(), "moving frame stale pixels %ld", &px) == 1) {
                 stale += px;
@@ -399,17 +424,27 @@ int main(int argc, char** argv) {
     printRow("exec to first picture, language stored", median(bareFirst), median(rootFirst), "ms", "at most 1.1x", true);
     printRow("CPU at rest, first-start language choice", median(bareCpu), median(chooseCpu), "%", "0.0 %", false);
     printRow("CPU at rest, root screen", median(bareCpu), median(rootCpu), "%", "0.0 %", false);
+    for (const auto& screen : restScreens) {
+        printRow(("CPU at rest, " + screen).c_str(), median(bareCpu), median(restScreenCpu[screen]), "%", "0.0 %", false);
+    }
     printRow("peak resident memory", median(bareMem), median(vMem), "MB", "at most bare + 30 MB", false);
     std::printf("\nframes drawn at rest (median over %.1f s): language choice %.0f, root screen %.0f\n", rest,
                 median(chooseFrames), median(rootFrames));
+    for (const auto& screen : restScreens) {
+        std::printf("frames drawn at rest (median over 2.0 s, in the app driven to the table): %s %.0f\n",
+                    screen.c_str(), median(restScreenFrames[screen]));
+    }
     std::printf("peak memory above the bare window: %.1f MB\n", median(vMem) - median(bareMem));
     // What showing the splash's pictures costs any program, against which the app's own part is seen.
     std::printf("\nthe bare window drawing the splash's pictures (--pictures): first picture %.1f ms (%.2fx the bare "
                 "window), peak %.1f MB (+%.1f MB)\n",
                 median(picFirst), median(picFirst) / median(bareFirst), median(picMem),
                 median(picMem) - median(bareMem));
-    std::printf("Vesk against it: first picture %.2fx (first start), %.2fx (language stored); peak +%.1f MB\n",
-                median(chooseFirst) / median(picFirst), median(rootFirst) / median(picFirst),
+    // Vesk's first picture is the stage's black; the splash's pictures are its second.
+    std::printf("Vesk's splash pictures (its second picture): %.1f ms first start (%.2fx the bare window, %.2fx it "
+                "drawing them), %.1f ms language stored (%.2fx, %.2fx); peak +%.1f MB against it\n",
+                median(chooseSecond), median(chooseSecond) / median(bareFirst), median(chooseSecond) / median(picFirst),
+                median(rootSecond), median(rootSecond) / median(bareFirst), median(rootSecond) / median(picFirst),
                 median(vMem) - median(picMem));
     if (!moving.empty()) {
         std::printf("one moving frame of the game table (its first 3 s): %.2f ms of CPU a frame, %.0f frames\n",

@@ -205,6 +205,7 @@ void FrameLoop::renderFrame() { drawFrame(true); }
 
 void FrameLoop::drawFrame(bool always) {
     Renderer& r = window_.renderer();
+    const double began = realMs();
     drawnStamp_ = DisplayObject::changeStamp();
     const bool must = always || forceFrame_ || !screenshotPath_.empty();
     forceFrame_ = false;
@@ -216,6 +217,7 @@ void FrameLoop::drawFrame(bool always) {
     }
     window_.present();
     ++frames_;
+    frameBeganMs_ = began;
     const double now = realMs();
     if (now - lastFrameMs_ > kMovingGapMs) movingSinceMs_ = now;
     lastFrameMs_ = now;
@@ -242,7 +244,7 @@ bool FrameLoop::runOnce(double maxWaitMs) {
     double waitMs = maxWaitMs;
     const bool moving = clock_.animating();
     if (wantsFrame() || moving) {
-        waitMs = std::max(0.0, lastFrameMs_ + kFrameMs - realMs());
+        waitMs = std::max(0.0, frameBeganMs_ + kFrameMs - realMs());
     } else if (auto next = clock_.nextEventTime()) {
         waitMs = std::clamp(*next - clock_.now(), 0.0, maxWaitMs);
     }
@@ -254,7 +256,7 @@ bool FrameLoop::runOnce(double maxWaitMs) {
     }
     advanceClock();
     if (quit_) return false;
-    if (wantsFrame() && realMs() - lastFrameMs_ >= kFrameMs - 1.0) drawFrame(false);
+    if (wantsFrame() && realMs() - frameBeganMs_ >= kFrameMs - 1.0) drawFrame(false);
     Renderer& r = window_.renderer();
     if (r.keepsFrames() && realMs() - lastFrameMs_ > kDropFramesAfterMs) r.setKeepFrames(false);
     return !quit_;

@@ -108,6 +108,9 @@ private:
     std::uint64_t frames_ = 0;
     double lastRealMs_ = 0.0;
     double lastFrameMs_ = -1e9;
+    // When the last presented frame began: frames are paced from start to start, so that the time a frame
+    // takes to draw and present is part of its sixtieth of a second, not added to it.
+    double frameBeganMs_ = -1e9;
     // Since when frames have been drawn one after another.
     double movingSinceMs_ = 0.0;
     std::string screenshotPath_;

@@ -203,6 +203,36 @@ void MainApp::initStage(double width, double height) {
 }
 
 void MainApp::initElements() {
+    splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(),
+                                             AppConstants::scale);
+    if (host_.overlay) host_.overlay->addChild(splash_);
+
+    // The first picture is the stage's black: the halves, decoding meanwhile on another thread, are placed once it
+    // has been shown, and the content loads a frame later, a step a frame, so that the bar is seen moving. The
+    // splash shows no text: the fonts are registered then too.
+    std::weak_ptr<bool> alive = alive_;
+    auto load = [this, alive] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        showFontNotice(registerAppFonts(roots()));
+        loadAssets(AppConstants::scale);
+    };
+    auto place = [this, alive, load] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        placeHalves();
+        if (host_.afterNextFrame) {
+            host_.afterNextFrame(load);
+        } else {
+            load();
+        }
+    };
+    if (host_.afterNextFrame) {
+        host_.afterNextFrame(place);
+    } else {
+        place();
+    }
+}
+
+void MainApp::placeHalves() {
     // The same two pictures that the asset manager would load: decoded once, at the textures' scale, and
     // handed to it when the queue starts.
     const double scale = AppConstants::scale;
@@ -222,24 +252,7 @@ void MainApp::initElements() {
         halves = {decodeHalf(leftFound, leftPath, scale, shown, true),
                   decodeHalf(rightFound, rightPath, scale, shown, false)};
     }
-
-    splash_ = std::make_shared<SplashScreen>(AppConstants::stageWidth(), AppConstants::stageHeight(), scale);
-    splash_->init(halves.first, halves.second);
-    if (host_.overlay) host_.overlay->addChild(splash_);
-
-    // The content loads once the splash is on screen, a step a frame, so that its bar is seen moving. The
-    // splash shows no text: the fonts are registered then too.
-    std::weak_ptr<bool> alive = alive_;
-    auto load = [this, alive] {
-        if (auto a = alive.lock(); !a || !*a) return;
-        showFontNotice(registerAppFonts(roots()));
-        loadAssets(AppConstants::scale);
-    };
-    if (host_.afterNextFrame) {
-        host_.afterNextFrame(load);
-    } else {
-        load();
-    }
+    if (splash_) splash_->init(halves.first, halves.second);
 }
 
 void MainApp::addStatusListeners() {

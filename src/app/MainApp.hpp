@@ -89,8 +89,10 @@ public:
 private:
     // Metrics, stage size and viewport for a screen of that size in pixels; the root view; the loading.
     void initStage(double width, double height);
-    // The splash with the background halves read straight from the content.
+    // The splash, empty until the first frame has been shown; then its halves, then the content's loading.
     void initElements();
+    // Gives the splash the background halves, decoded ahead when they were, else read and decoded now.
+    void placeHalves();
     // Off desktop systems: stop drawing in the background and tell the native events.
     void addStatusListeners();
     // Loads start-up's content at that scale factor.

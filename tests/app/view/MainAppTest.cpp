@@ -189,8 +189,15 @@ TEST_F(MainAppTest, TheContentLoadsAfterTheSplashIsShownAndTheSplashPicturesAreD
     host.afterNextFrame = [&afterFrame](std::function<void()> fn) { afterFrame.push_back(std::move(fn)); };
     entry = std::make_shared<MainApp>(host);
     entry->onAddedToStage();
-    ASSERT_TRUE(entry->splash() && entry->splash()->inited());
-    EXPECT_FALSE(entry->assets()) << "nothing loads before the splash has been shown";
+    ASSERT_TRUE(entry->splash());
+    EXPECT_FALSE(entry->splash()->bgLeft()) << "the first picture is the stage's black";
+    EXPECT_FALSE(entry->assets());
+    ASSERT_EQ(afterFrame.size(), 1u);
+    auto next = std::move(afterFrame);
+    afterFrame.clear();
+    next.front()();
+    ASSERT_TRUE(entry->splash()->inited() && entry->splash()->bgLeft() && entry->splash()->bgRight());
+    EXPECT_FALSE(entry->assets()) << "nothing loads before the splash's pictures have been shown";
     while (platform::Clock::main().runNext()) {
     }
     EXPECT_FALSE(entry->assets());
