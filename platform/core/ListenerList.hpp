@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,15 +42,15 @@ public:
 
     // Adds a listener; `owner` may be null (the listener then lives until removed).
     // An owner held by a shared_ptr is watched: once it is gone its listeners are skipped and dropped.
-    // With `only` set, and a text as the first argument, the listener hears that one text and is passed by,
+    // With `only` set, and a text as the first argument, the listener hears those texts alone and is passed by,
     // without a call, for any other.
-    void add(const Object* owner, const ListenerKey& key, Function fn, std::string only = {}) {
+    void add(const Object* owner, const ListenerKey& key, Function fn, std::vector<std::string> only = {}) {
         for (auto& entry : entries_) {
             if (entry->owner == owner && entry->key == key && alive(*entry)) {
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
-                    entry->only = std::move(only);
-                    filtered_ = filtered_ || !entry->only.empty();
+                    entry->only.set(std::move(only));
+                    filtered_ = filtered_ || !entry->only.all();
                 } else {
                     // The old function may be running: give the slot a new entry and keep the old one
                     // until no dispatch runs.
@@ -59,8 +60,8 @@ public:
                     fresh->watched = entry->watched;
                     fresh->key = key;
                     fresh->fn = std::move(fn);
-                    fresh->only = std::move(only);
-                    filtered_ = filtered_ || !fresh->only.empty();
+                    fresh->only.set(std::move(only));
+                    filtered_ = filtered_ || !fresh->only.all();
                     entry->removed = true;
                     dirty_ = true;
                     retired_.push_back(std::move(entry));
@@ -73,8 +74,8 @@ public:
         entry->owner = owner;
         entry->key = key;
         entry->fn = std::move(fn);
-        entry->only = std::move(only);
-        filtered_ = filtered_ || !entry->only.empty();
+        entry->only.set(std::move(only));
+        filtered_ = filtered_ || !entry->only.all();
         if (owner != nullptr) {
             entry->weakOwner = owner->weakSelf();
             entry->watched = !isEmpty(entry->weakOwner);
@@ -160,6 +161,31 @@ public:
     }
 
 private:
+    // The texts a listener hears. Their lengths are kept as bits, so that most other texts are passed by without
+    // a comparison.
+    class Filter {
+    public:
+        void set(std::vector<std::string> texts) {
+            texts_ = std::move(texts);
+            lengths_ = 0;
+            for (const auto& text : texts_) lengths_ |= bitOf(text.size());
+        }
+        bool all() const { return texts_.empty(); }
+        bool passes(const std::string& text) const {
+            if (texts_.empty()) return true;
+            if ((lengths_ & bitOf(text.size())) == 0) return false;
+            for (const auto& heard : texts_) {
+                if (heard == text) return true;
+            }
+            return false;
+        }
+
+    private:
+        static std::uint64_t bitOf(std::size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
+        std::vector<std::string> texts_;  // empty: all
+        std::uint64_t lengths_ = 0;
+    };
+
     struct Entry {
         const Object* owner = nullptr;
         std::weak_ptr<const Object> weakOwner;
@@ -167,13 +193,13 @@ private:
         bool removed = false;
         ListenerKey key;
         Function fn;
-        std::string only;  // the one first argument it hears; empty: all
+        Filter only;  // the first arguments it hears
     };
 
     template <class First, class... Rest>
     static bool heard(const Entry& entry, const First& first, const Rest&...) {
         if constexpr (std::is_convertible_v<const First&, const std::string&>) {
-            return entry.only.empty() || entry.only == first;
+            return entry.only.passes(first);
         } else {
             return true;
         }

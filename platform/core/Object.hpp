@@ -17,8 +17,16 @@ public:
     std::weak_ptr<Object> weakSelf() { return weak_from_this(); }
     std::weak_ptr<const Object> weakSelf() const { return weak_from_this(); }
 
-    // Shares ownership of this object, or gives nothing when it is not owned by a shared_ptr.
-    std::shared_ptr<Object> sharedSelf() { return weak_from_this().lock(); }
+    // Shares ownership of this object, or gives nothing when it is not owned by a shared_ptr. Taken from the
+    // object's own handle, not a copy of it: every dispatch and every step keeps its object this way, and a copy
+    // would cost two more atomic counts each time.
+    std::shared_ptr<Object> sharedSelf() {
+        try {
+            return shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+            return nullptr;
+        }
+    }
 };
 
 // The object pointer as the type a caller expects, or nullptr.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Data.hpp"
 #include "platform/core/ListenerList.hpp"
@@ -35,12 +36,22 @@ public:
     // call. Its key is the member and the id, so one member may hear several ids this way.
     template <class T>
     void addFor(const std::string& id, T* owner, void (T::*method)(const std::string&, Object*, const Data&)) {
+        addForIds({id}, owner, method);
+    }
+
+    // The same for a few ids at once, held as one listener: a listener that tells a handful of ids apart among
+    // many is called for those alone. Its key is the member and the ids.
+    template <class T>
+    void addForIds(std::vector<std::string> ids, T* owner,
+                   void (T::*method)(const std::string&, Object*, const Data&)) {
+        std::string key = ListenerKey::ofMember(method).bytes();
+        for (const auto& id : ids) key += '\0' + id;
         listeners_.add(
-            owner, ListenerKey(ListenerKey::ofMember(method).bytes() + '\0' + id),
+            owner, ListenerKey(std::move(key)),
             [owner, method](const std::string& heard, Object* target, const Data& data) {
                 (owner->*method)(heard, target, data);
             },
-            id);
+            std::move(ids));
     }
 
     // Removes the listener held under (owner, key), or under a key alone.

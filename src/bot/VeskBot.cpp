@@ -34,7 +34,14 @@ void VeskBot::init(const game::GamePtr& gameRecord) {
     gameAssetsController =
         foundation::Injector::getInstance().injectById<game::GameAssetsController>(game::GameAssetsController::ID);
     game = gameRecord;
-    if (auto signal = gameManager_->dispatcher()) signal->add(this, &VeskBot::onSeatEvent);
+    // The seat raises many ids that a computer player does not act on: it is called for its own alone.
+    if (auto signal = gameManager_->dispatcher()) {
+        signal->addForIds({game::GameVOEvent::GAME_INITED, GameManagerEvent::START_TO_PLAY,
+                           GameManagerEvent::OPPONENT_PASSED, GameManagerEvent::MAKE_DECISION,
+                           GameManagerEvent::START_ROUND, GameManagerEvent::DIGG_CARDS, GameManagerEvent::MAKE_MOVE,
+                           GameManagerEvent::ADD_CARD_TO_TABLE, game::GameTurnEvent::END},
+                          this, &VeskBot::onSeatEvent);
+    }
     gameManager_->init(game, user_);
     ownSeat_ = gameManager_->playerPosition();
     gameManager_->onInitReady();

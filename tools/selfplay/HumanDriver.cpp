@@ -24,7 +24,13 @@ HumanDriver::HumanDriver(std::shared_ptr<game::IGameManager> seat, bool randomCh
     : seat_(std::move(seat)), random_(randomChoices), mazaVesk_(mazaVesk), deck_(std::move(deck)) {}
 
 void HumanDriver::attach() {
-    if (auto signal = seat_ ? seat_->dispatcher() : nullptr) signal->add(this, &HumanDriver::onSeatEvent);
+    if (auto signal = seat_ ? seat_->dispatcher() : nullptr) {
+        signal->addForIds({game::GameVOEvent::GAME_INITED, GameManagerEvent::START_TO_PLAY,
+                           GameManagerEvent::OPPONENT_PASSED, GameManagerEvent::START_ROUND,
+                           GameManagerEvent::MAKE_DECISION, GameManagerEvent::DIGG_CARDS, GameManagerEvent::MAKE_MOVE,
+                           GameManagerEvent::ADD_CARD_TO_TABLE, game::GameTurnEvent::END, game::GameRoundEvent::ENDED},
+                          this, &HumanDriver::onSeatEvent);
+    }
 }
 
 void HumanDriver::detach() {

@@ -102,7 +102,12 @@ void RoundRecorder::copyCards(const game::CardVector& cards, std::vector<Card>& 
 
 void RoundRecorder::watch(const std::shared_ptr<IGameManager>& seat) {
     if (!seat) return;
-    if (auto signal = seat->dispatcher()) signal->add(this, &RoundRecorder::onSeatEvent);
+    if (auto signal = seat->dispatcher()) {
+        signal->addForIds({GameManagerEvent::MAKE_MOVE, GameManagerEvent::START_TO_PLAY,
+                           GameManagerEvent::MAKE_DECISION, GameManagerEvent::START_ROUND,
+                           GameManagerEvent::DIGG_CARDS, game::GameRoundEvent::ENDED},
+                          this, &RoundRecorder::onSeatEvent);
+    }
     // The seat raises its events with itself as target.
     watched_.push_back({static_cast<const platform::Object*>(seat.get()), seat.get(), seat, -1});
 }
@@ -257,7 +262,7 @@ std::string RoundRecorder::faultsOf(const Round& done) const {
     if (done.deck.size() != 26 || done.table.size() != 2) why += " the deck or table is short;";
     const bool littleContract = done.contract == game::GameType::MAZA_VESK;
     if (done.plays.size() != 24 && !(littleContract && done.plays.size() % 3 == 0 && !done.plays.empty())) {
-        why += " " + std::to_string(done.plays.size()) + " cards played;";
+        why.append(" ").append(std::to_string(done.plays.size())).append(" cards played;");
     }
     if (done.contract.empty()) why += " no contract;";
     if (deck_ && done.record) {

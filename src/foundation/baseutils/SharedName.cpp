@@ -23,12 +23,21 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
-SharedName::SharedName() {
+namespace {
+const std::string& emptyName() {
     static const std::string empty;
-    text_ = &empty;
+    return empty;
 }
+}  // namespace
+
+SharedName::SharedName() : text_(&emptyName()) {}
 
 SharedName::SharedName(std::string_view text) {
+    // One copy of the empty name too, so that names compare by identity.
+    if (text.empty()) {
+        text_ = &emptyName();
+        return;
+    }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
     // comparing the texts, before the table is searched.
     static std::array<const std::string*, 64> recent{};

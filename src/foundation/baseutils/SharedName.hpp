@@ -19,6 +19,11 @@ public:
     // Whether the text is the process's one copy, which lives until the process ends (not one past the bound).
     bool lasting() const { return own_ == nullptr; }
 
+    // Two held names are equal when they are the same copy; only a name past the bound is compared by its text.
+    bool operator==(const SharedName& other) const {
+        return text_ == other.text_ || (!(lasting() && other.lasting()) && *text_ == *other.text_);
+    }
+
 private:
     const std::string* text_;                 // the held name
     std::shared_ptr<const std::string> own_;  // a name past the bound

@@ -20,6 +20,7 @@
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameType.hpp"
 #include "game/domain/GameVOEvent.hpp"
+#include "game/domain/MessageNames.hpp"
 #include "game/domain/MessageType.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
@@ -224,6 +225,10 @@ void AbstractGameManager::resumeTrading() {
 // ---- dispatching what arrives ---------------------------------------------------------------------------------
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
+    const bool relay =
+        id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED;
+    // A relay that nobody hears now costs no step.
+    if (relay && !(dispatcher_ && dispatcher_->hears(id))) return;
     const Step inStep(*this);
     if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
@@ -231,7 +236,7 @@ void AbstractGameManager::onEvent(const std::string& id, platform::Object*, cons
         }
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
-    } else if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
+    } else if (relay) {
         raise(id, data);
     }
 }
@@ -243,24 +248,24 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
     // Only the game's seats are heard, whatever they ask.
     const std::string& seat = senderSeat(*msg);
     if (seat.empty()) return;
-    if (msg->type() == MessageType::COMMAND) {
+    if (msg->isType(MessageNames::COMMAND)) {
         onCommandArrived(seat, *msg);
         return;
     }
-    if (msg->type() != MessageType::INFO_REQUEST) return;
-    const std::string& type = msg->dataValue("type");
-    const std::string& state = msg->dataValue("state");
-    if (type == GameMessage::GAME_CARDS) {
+    if (!msg->isType(MessageNames::INFO_REQUEST)) return;
+    // The fixed names are compared by identity.
+    const auto is = [&msg](const char* key, const foundation::SharedName& name) { return msg->dataIs(key, name); };
+    if (is("type", MessageNames::GAME_CARDS)) {
         onDealArrived(msg);
-    } else if (type == GameMessage::ROUND_DECISION) {
+    } else if (is("type", MessageNames::ROUND_DECISION)) {
         onDecisionArrived(msg);
-    } else if (type == GameMessage::ROUND_STATE) {
-        if (state == GameRoundEvent::ENDED) onRoundEndArrived(msg);
-        else if (state == GameRoundEvent::DIGGED) onDiggedArrived(msg);
-    } else if (type == GameMessage::TURN_STATE) {
-        if (state == GameTurnEvent::MOVE) onMoveArrived(msg);
-        else if (state == GameTurnEvent::END) onTurnEndArrived(msg);
-    } else if (type == GameConnectionMessage::USER_INIT) {
+    } else if (is("type", MessageNames::ROUND_STATE)) {
+        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(msg);
+        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(msg);
+    } else if (is("type", MessageNames::TURN_STATE)) {
+        if (is("state", MessageNames::MOVE)) onMoveArrived(msg);
+        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(msg);
+    } else if (is("type", MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "game/domain/MessageType.hpp"
+#include "game/domain/MessageNames.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
 #include "game/manager/MessageConfirmatorEvent.hpp"
 #include "game/service/GameMessageController.hpp"
@@ -122,9 +122,9 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
 
 void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || playerID_.empty() || msg->reciever() != playerID_) return;
-    if (msg->type() == MessageType::INFO_RESPONSE) {
+    if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
-    } else if (msg->type() == MessageType::INFO_REQUEST || msg->type() == MessageType::COMMAND) {
+    } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
         const auto signal = dispatcher_;
         if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
     }

@@ -31,7 +31,8 @@ public:
 
 private:
     // A new message of the type (and request kind) with this seat as sender.
-    std::shared_ptr<CommunicationMessage> make(const std::string& type, const std::string* id) const;
+    std::shared_ptr<CommunicationMessage> make(const foundation::SharedName& type,
+                                               const foundation::SharedName* id) const;
 
     std::string userID_;  // the sender of every message made
 };

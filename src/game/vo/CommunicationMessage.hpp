@@ -22,11 +22,15 @@ public:
     // One of the MessageType ids.
     const std::string& type() const { return type_.text(); }
     void setType(std::string_view value) { type_ = foundation::SharedName(value); }
+    void setType(const foundation::SharedName& value) { type_ = value; }
+    // Whether the type is that name: compared by identity.
+    bool isType(const foundation::SharedName& value) const { return type_ == value; }
 
     // The kind of a request; null on commands and answers.
     const std::string* id() const { return hasId_ ? &id_.text() : nullptr; }
-    void setId(std::string_view value) {
-        id_ = foundation::SharedName(value);
+    void setId(std::string_view value) { setId(foundation::SharedName(value)); }
+    void setId(const foundation::SharedName& value) {
+        id_ = value;
         hasId_ = true;
     }
     void clearId() {
@@ -43,12 +47,18 @@ public:
     Data& data() { return data_; }
     // The payload member under `key`, or the empty text.
     const std::string& dataValue(std::string_view key) const;
+    // Whether the payload member under `key` is that name (false without one).
+    bool dataIs(std::string_view key, const foundation::SharedName& name) const {
+        const Data::Value* value = data_.value(key);
+        return value != nullptr && value->is(name);
+    }
     // Whether the payload holds a member under `key`.
     bool hasData(std::string_view key) const { return data_.find(key) != nullptr; }
     // Sets one payload member to a text.
     void setData(std::string_view key, std::string value) { data_.at(key).setText(std::move(value)); }
     // Sets one payload member to one of the system's names (a type, a state, a seat id), held as a shared name.
     void setName(std::string_view key, std::string_view name) { data_.at(key).setName(name); }
+    void setName(std::string_view key, const foundation::SharedName& name) { data_.at(key).setName(name); }
 
     // The sending seat's user id (its transport address).
     const std::string& sender() const { return sender_; }

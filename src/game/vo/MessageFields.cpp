@@ -10,8 +10,10 @@ void MessageFields::Value::setText(std::string text) {
     name_.reset();
 }
 
-void MessageFields::Value::setName(std::string_view name) {
-    name_ = foundation::SharedName(name);
+void MessageFields::Value::setName(std::string_view name) { setName(foundation::SharedName(name)); }
+
+void MessageFields::Value::setName(const foundation::SharedName& name) {
+    name_ = name;
     own_.clear();
 }
 
@@ -58,9 +60,14 @@ MessageFields::Value& MessageFields::at(std::string_view key) {
 }
 
 const std::string* MessageFields::find(std::string_view key) const {
+    const Value* found = value(key);
+    return found ? &found->text() : nullptr;
+}
+
+const MessageFields::Value* MessageFields::value(std::string_view key) const {
     // Equal sizes first: the few keys of a message mostly differ in length.
     for (const auto& field : *this) {
-        if (field.first.size() == key.size() && field.first == key) return &field.second.text();
+        if (field.first.size() == key.size() && field.first == key) return &field.second;
     }
     return nullptr;
 }

@@ -26,7 +26,10 @@ public:
         const std::string& text() const { return name_ ? name_->text() : own_; }
         void setText(std::string text);
         void setName(std::string_view name);
+        void setName(const foundation::SharedName& name);
         bool operator==(const Value& other) const { return text() == other.text(); }
+        // Whether the value is that name: by identity when it is held as a name.
+        bool is(const foundation::SharedName& name) const { return name_ ? *name_ == name : own_ == name.text(); }
 
     private:
         std::optional<foundation::SharedName> name_;
@@ -50,6 +53,8 @@ public:
     Value& at(std::string_view key);
     // The text under `key`, or null.
     const std::string* find(std::string_view key) const;
+    // The value under `key`, or null.
+    const Value* value(std::string_view key) const;
     std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
 
     bool operator==(const MessageFields& other) const;

@@ -40,5 +40,32 @@ TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
     EXPECT_FALSE(names.back().lasting());
 }
 
+// Equality is by identity for the names held once and by text for those past the bound; both must agree with the
+// texts.
+TEST(SharedNameTest, NamesAreEqualExactlyWhenTheirTextsAre) {
+    const SharedName move("GameTurnEvent.MOVE");
+    const SharedName end("GameTurnEvent.END");
+    std::vector<SharedName> filler;
+    for (int i = 0; i < 300; ++i) filler.emplace_back("Fill.UP_" + std::to_string(i));
+    const SharedName pastA("Past.NAME"), pastB("Past.NAME"), pastOther("Past.OTHER");
+    ASSERT_FALSE(pastA.lasting());
+    const struct {
+        const SharedName& a;
+        const SharedName& b;
+        bool equal;
+    } cases[] = {
+        {move, SharedName(std::string("GameTurnEvent.MOVE")), true},
+        {move, end, false},
+        {pastA, pastB, true},
+        {pastA, pastOther, false},
+        {pastA, move, false},
+        {SharedName(), SharedName(std::string_view()), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.a.text() << " / " << c.b.text();
+        EXPECT_EQ(c.b == c.a, c.equal) << c.b.text() << " / " << c.a.text();
+    }
+}
+
 }  // namespace
 }  // namespace vesk::foundation

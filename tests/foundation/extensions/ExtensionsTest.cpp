@@ -140,7 +140,9 @@ TEST_F(SettingsFolder, WriterKilledAtRandomMomentsNeverTearsTheFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             platform::SettingsStore store(folder.string());
-            for (int i = 1;; ++i) store.set("languageCode", "v" + std::to_string(i) + std::string(200, 'x'));
+            for (int i = 1;; ++i) {
+                store.set("languageCode", std::string("v").append(std::to_string(i)).append(200, 'x'));
+            }
         }
         ::usleep(static_cast<useconds_t>(5000 + round * 3000));
         ::kill(child, SIGKILL);

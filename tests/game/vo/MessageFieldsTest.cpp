@@ -1,5 +1,7 @@
 #include "game/vo/MessageFields.hpp"
 
+#include "game/vo/CommunicationMessage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +87,18 @@ TEST(MessageFieldsListTest, ANameAndATextOfTheSameValueAreEqual) {
     // A value turned from a name into a text is the text alone.
     a.at("state").setText("x");
     EXPECT_EQ(*a.find("state"), "x");
+}
+
+TEST(MessageFieldsListTest, AValueIsANameWhenItsTextIsWhetherHeldAsANameOrAText) {
+    const foundation::SharedName end("GameTurnEvent.END");
+    CommunicationMessage msg;
+    msg.setName("state", end);
+    msg.setData("type", "GameTurnEvent.END");  // a peer's text of the same name
+    EXPECT_TRUE(msg.dataIs("state", end));
+    EXPECT_TRUE(msg.dataIs("type", end));
+    EXPECT_FALSE(msg.dataIs("state", foundation::SharedName("GameTurnEvent.MOVE")));
+    EXPECT_FALSE(msg.dataIs("winner", end));
+    EXPECT_FALSE(msg.dataIs("winner", foundation::SharedName()));  // no member is not the empty name
 }
 
 }  // namespace

@@ -60,6 +60,23 @@ TEST(SignalTest, AListenerForOneIdHearsThatIdAloneAndEachOfItsIdsOnce) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST(SignalTest, AListenerForSeveralIdsIsOneListenerThatHearsThoseIdsAlone) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto owner = std::make_shared<Owner>(log);
+    signal->addForIds({"A.MOVE", "A.DEAL"}, owner.get(), &Owner::onSignal);
+    signal->addForIds({"A.MOVE", "A.DEAL"}, owner.get(), &Owner::onSignal);  // held once
+    signal->add("all", logTo(log, "all"));
+    EXPECT_EQ(signal->numListeners(), 2u);
+    for (const char* id : {"A.DEAL", "A.MOVES", "A.MOVE", "A"}) signal->dispatch(id);
+    // Registration order holds: the filtered owner hears its ids before the later listener of every id.
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:A.DEAL", "all:A.DEAL", "all:A.MOVES", "owner:A.MOVE", "all:A.MOVE",
+                                             "all:A"}));
+    signal->remove("all");
+    EXPECT_TRUE(signal->hears("A.MOVE"));
+    EXPECT_FALSE(signal->hears("A.MOVES"));
+}
+
 TEST(SignalTest, DispatchCarriesTargetAndData) {
     auto signal = std::make_shared<Signal>();
     auto target = std::make_shared<Object>();
