@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
 
     // The GPU driver draws on a dozen threads of its own, which allocate next to nothing: a heap for each
     // (glibc's rule) would hold pages of its own for each of them.
+    //
     // Pictures are large blocks that come and go: each is given back to the system when freed, rather than left
     // in the heap. glibc otherwise raises this threshold once the first such block is freed, and the splash's
     // pictures, decoded on a thread while the renderer is made, then stayed in that thread's heap (10 MB) in some

@@ -254,7 +254,7 @@ private:
     mutable std::vector<std::unique_ptr<Entry>> retired_;  // replaced while a dispatch ran; freed after it
     mutable Frame* frames_ = nullptr;
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
-    bool filtered_ = false;       // some listener was added for one id alone
+    bool filtered_ = false;       // some listener was added for a few ids alone
 };
 
 }  // namespace vesk::platform
