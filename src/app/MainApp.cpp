@@ -140,8 +140,12 @@ void MainApp::prefetchSplash(double screenWidth, double screenHeight, const std:
         p.halves = {};
         return;
     }
+    // A thread for each half: both are ready sooner, and so overlap less of the renderer's making.
     p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale, shown] {
-        return Halves{decodeHalf(left, left, scale, shown, true), decodeHalf(right, right, scale, shown, false)};
+        auto second = std::async(std::launch::async,
+                                 [&right, scale, shown] { return decodeHalf(right, right, scale, shown, false); });
+        auto first = decodeHalf(left, left, scale, shown, true);
+        return Halves{std::move(first), second.get()};
     });
 }
 
@@ -207,7 +211,7 @@ void MainApp::initElements() {
                                              AppConstants::scale);
     if (host_.overlay) host_.overlay->addChild(splash_);
 
-    // The first picture is the stage's black: the halves, decoding meanwhile on another thread, are placed once it
+    // The first picture is the stage's black: the halves, decoding meanwhile on other threads, are placed once it
     // has been shown, and the content loads a frame later, a step a frame, so that the bar is seen moving. The
     // splash shows no text: the fonts are registered then too.
     std::weak_ptr<bool> alive = alive_;

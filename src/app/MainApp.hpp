@@ -77,7 +77,7 @@ public:
     // The advertisement halves (lite edition only) are registered to be decoded when first asked for, as
     // nothing shows them at start.
     static void queueContent(platform::AssetManager& assets, double scale, bool lite, bool background = true);
-    // Starts decoding the splash's halves for a screen of that size in pixels on another thread, while the
+    // Starts decoding the splash's halves for a screen of that size in pixels on threads of their own, while the
     // window opens; the splash takes them if it is shown for that size, else it decodes its own.
     static void prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots);
     // Adds the twenty textures drawn at run time for the current metrics.
