@@ -32,8 +32,12 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
     if (!spare_ || spare_.use_count() != 1) spare_ = std::make_shared<UserMessageVO>();
     spare_->userID = userID;
     spare_->msg = msg;
-    const platform::Data record = spare_;
-    signal->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, record);
+    {
+        const platform::Data record = spare_;
+        signal->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, record);
+    }
+    // A record nobody kept lets go of the message: its sender may then write over it for the next addressee.
+    if (spare_.use_count() == 1) spare_->msg.reset();
 }
 
 void GameMessageController::recievedMessage(const std::shared_ptr<CommunicationMessage>& msg) {
