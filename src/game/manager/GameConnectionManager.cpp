@@ -21,8 +21,7 @@ GameConnectionManager::GameConnectionManager() {
         // of every message it delivers: the routing hears only the sends.
         gameMessageController->setRouter(this, [this](const std::string& userID,
                                                       const std::shared_ptr<CommunicationMessage>& msg) {
-            // Held for the send: a delivery may replace the transport or let this manager go.
-            const auto keep = weakSelf().lock();
+            // The transport is held for the send, which may replace it; nothing of this manager is touched after.
             if (const auto connection = connection_) connection->sendMessageToUser(userID, msg);
         });
         if (auto signal = gameMessageController->dispatcher()) {
