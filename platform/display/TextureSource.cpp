@@ -9,14 +9,19 @@ namespace vesk::platform {
 
 std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, double scale,
                                                          std::vector<std::uint32_t> pixels) {
-    auto source = std::make_shared<TextureSource>(width, height, scale, false);
-    // A new source changes nothing on screen yet: its pixels are taken without asking for a frame.
-    if (pixels.size() == source->pixels_.size()) {
-        source->pixels_ = std::move(pixels);
-        source->measureOpacity();
-    } else {
-        source->setPixels(std::move(pixels));
+    const auto w = static_cast<std::size_t>(std::max(1, width));
+    const auto h = static_cast<std::size_t>(std::max(1, height));
+    if (pixels.size() != w * h) {
+        auto source = std::make_shared<TextureSource>(width, height, scale, false);
+        source->setPixels(std::move(pixels));  // refused with a diagnostic: the picture stays blank
+        return source;
     }
+    // Made as a render target so that no blank pixels are allocated only to be replaced (a screen-sized picture
+    // is megabytes); a new source changes nothing on screen yet, so no frame is asked for.
+    auto source = std::make_shared<TextureSource>(width, height, scale, true);
+    source->renderTarget_ = false;
+    source->pixels_ = std::move(pixels);
+    source->measureOpacity();
     return source;
 }
 
@@ -82,6 +87,14 @@ void TextureSource::measureOpacity() const {
     bool all = !pixels_.empty();
     const std::uint32_t* row = pixels_.data();
     for (int y = 0; y < height_ && !pixels_.empty(); ++y, row += width_) {
+        // Most rows are solid throughout: one pass that the compiler vectorises tells.
+        std::uint32_t alphas = 0xff000000u;
+        for (int x = 0; x < width_; ++x) alphas &= row[x];
+        if ((alphas >> 24) == 0xff) {
+            opaqueRuns_[static_cast<std::size_t>(y)] = {0, width_};
+            continue;
+        }
+        all = false;
         std::int32_t bestStart = 0, bestEnd = 0, start = -1;
         for (int x = 0; x <= width_; ++x) {
             const bool solid = x < width_ && (row[x] >> 24) == 0xff;
@@ -94,7 +107,6 @@ void TextureSource::measureOpacity() const {
                 start = -1;
             }
         }
-        if (bestEnd - bestStart != width_) all = false;
         opaqueRuns_[static_cast<std::size_t>(y)] = {bestStart, bestEnd};
     }
     opaque_ = all;
