@@ -140,10 +140,18 @@ public:
     // go behind them. No entry is freed while a dispatch runs, so a listener that replaces or removes itself
     // keeps running. A listener may destroy the list's holder: the frame then learns it and touches nothing more.
     void dispatch(Args... args) const {
+        dispatchAfter([] {}, args...);
+    }
+
+    // The same, with `beforeFirst` run once just before the first listener is called, and not at all when no
+    // listener hears the arguments.
+    template <class BeforeFirst>
+    void dispatchAfter(BeforeFirst&& beforeFirst, Args... args) const {
         compactUnlessDispatching();
         const std::size_t count = entries_.size();
         if (count == 0) return;
         FrameGuard guard(*this);
+        bool first = true;
         for (std::size_t i = 0; i < count; ++i) {
             const Entry* entry = entries_[i].get();
             if (entry->removed || !heard(*entry, args...)) continue;
@@ -154,6 +162,10 @@ public:
                     dirty_ = true;
                     continue;
                 }
+            }
+            if (first) {
+                first = false;
+                beforeFirst();
             }
             entry->fn(args...);
             if (guard.frame.listGone) return;

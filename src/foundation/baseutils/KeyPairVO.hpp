@@ -13,6 +13,7 @@ namespace vesk::foundation {
 class KeyPairVO : public AbstractVO {
 public:
     explicit KeyPairVO(std::string id, platform::Data value = {}) : AbstractVO(std::move(id)), value_(std::move(value)) {}
+    KeyPairVO(ConstantId id, platform::Data value) : AbstractVO(id), value_(std::move(value)) {}
 
     const platform::Data& value() const { return value_; }
     void setValue(platform::Data value) { value_ = std::move(value); }

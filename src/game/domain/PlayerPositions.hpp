@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundation/baseutils/KeyPairVO.hpp"
 #include "platform/core/Data.hpp"
 
 namespace vesk::game {
@@ -35,6 +37,14 @@ public:
     static platform::Data asData(const std::string& text) {
         const int index = indexOf(text);
         return index < 0 ? platform::Data(text) : platform::Data::constantText(atIndex(index));
+    }
+    // A pair of a seat and a value. A seat id is held as its one copy, so that the pairs the engine makes for
+    // every card played and every trick copy no text; any other text is copied.
+    static std::shared_ptr<foundation::KeyPairVO> pairOf(const std::string& seat, platform::Data value) {
+        const int index = indexOf(seat);
+        if (index < 0) return std::make_shared<foundation::KeyPairVO>(seat, std::move(value));
+        return std::make_shared<foundation::KeyPairVO>(foundation::AbstractVO::ConstantId{atIndex(index)},
+                                                       std::move(value));
     }
     // The seat id at a place of the order; NONE outside 0 to 2.
     static const std::string& atIndex(int index);

@@ -9,7 +9,6 @@
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/service/PlayerController.hpp"
-#include "game/vo/UserMessageVO.hpp"
 
 namespace vesk::game {
 
@@ -18,9 +17,14 @@ GameConnectionManager::GameConnectionManager() {
     playerController = injector.injectById<PlayerController>(PlayerController::ID);
     gameMessageController = injector.injectById<GameMessageController>(GameMessageController::ID);
     if (gameMessageController) {
-        // The service also tells of every message it delivers: the routing hears only the sends.
+        // A send to one user comes straight; a send to all comes through the service's signal, which also tells
+        // of every message it delivers: the routing hears only the sends.
+        gameMessageController->setRouter(this, [this](const std::string& userID,
+                                                      const std::shared_ptr<CommunicationMessage>& msg) {
+            // The transport is held for the send, which may replace it; nothing of this manager is touched after.
+            if (const auto connection = connection_) connection->sendMessageToUser(userID, msg);
+        });
         if (auto signal = gameMessageController->dispatcher()) {
-            signal->addFor(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, &GameConnectionManager::onRouting);
             signal->addFor(GameMessageControllerEvent::SEND_MESSAGE_TO_ALL, this, &GameConnectionManager::onRouting);
         }
     }
@@ -82,10 +86,7 @@ void GameConnectionManager::onConnection(const std::string& id, platform::Object
 }
 
 void GameConnectionManager::onRouting(const std::string& id, platform::Object*, const platform::Data& data) {
-    if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_USER) {
-        const auto* send = dataCast<std::shared_ptr<UserMessageVO>>(&data);
-        if (send && *send && connection_) connection_->sendMessageToUser((*send)->userID, (*send)->msg);
-    } else if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_ALL) {
+    if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_ALL) {
         const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
         if (msg && *msg && connection_) connection_->sendMessageToAll(*msg);
     }
@@ -95,6 +96,7 @@ void GameConnectionManager::destroy() {
     ManagerBase::destroy();
     leaveCentralDispatcher();
     if (gameMessageController) {
+        gameMessageController->removeRouter(this);
         if (auto signal = gameMessageController->dispatcher()) signal->removeOwner(this);
     }
     removeCurrentConnection();

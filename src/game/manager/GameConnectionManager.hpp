@@ -34,7 +34,7 @@ private:
     void onCentral(const std::string& id, platform::Object* target, const platform::Data& data);
     // The active transport's signal.
     void onConnection(const std::string& id, platform::Object* target, const platform::Data& data);
-    // The routing service's signal: sends to hand to the transport.
+    // The routing service's signal: sends to all, to hand to the transport.
     void onRouting(const std::string& id, platform::Object* target, const platform::Data& data);
     // The transport a connection type names, or none.
     std::shared_ptr<IGameConnection> build(const std::string& type) const;

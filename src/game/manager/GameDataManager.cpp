@@ -42,16 +42,16 @@ void GameDataManager::destroy() {
 }
 
 void GameDataManager::playCard(const std::string& player, const CardPtr& card) {
-    currentCardsInPlay_.push_back(std::make_shared<KeyPairVO>(player, card));
+    currentCardsInPlay_.push_back(PlayerPositions::pairOf(player, card));
 }
 
 void GameDataManager::addTrick(const std::string& player, const TrickPtr& trick) {
-    droppedCards_.push_back(std::make_shared<KeyPairVO>(player, trick));
+    droppedCards_.push_back(PlayerPositions::pairOf(player, trick));
     RoundUtils::addTrick(player, trick, currentRound_.get());
 }
 
 void GameDataManager::addPlayerDecision(const std::string& player, const std::string& decision) {
-    playerDecisions_.push_back(std::make_shared<KeyPairVO>(player, decision));
+    playerDecisions_.push_back(PlayerPositions::pairOf(player, decision));
 }
 
 std::string GameDataManager::getPlayerDecision(const std::string& player) const {
@@ -78,7 +78,7 @@ void GameDataManager::setPlayersRole(const std::string& player, const std::strin
     if (const auto pair = KeyPairVO::find(roleList_, player)) {
         pair->setValue(role);
     } else {
-        roleList_.push_back(std::make_shared<KeyPairVO>(player, role));
+        roleList_.push_back(PlayerPositions::pairOf(player, role));
     }
 }
 
@@ -211,7 +211,7 @@ PairList GameDataManager::expandList(const CompactList& list, bool texts) const 
         } else {
             value = static_cast<int>(packed.value);
         }
-        pairs.push_back(std::make_shared<KeyPairVO>(texts_[packed.seat], std::move(value)));
+        pairs.push_back(PlayerPositions::pairOf(texts_[packed.seat], std::move(value)));
     }
     return pairs;
 }

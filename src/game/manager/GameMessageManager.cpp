@@ -72,10 +72,17 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
         }
         ++count;
     }
+    // Each addressee gets its own record, so that addressing one copy leaves the others alone. A record that
+    // nobody kept once its send returned is written over for the next addressee rather than made anew.
+    std::shared_ptr<CommunicationMessage> copy;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& to = i < IN_PLACE ? held[i] : more[i - IN_PLACE];
-        // Each addressee gets its own record, so that addressing one copy leaves the others alone.
-        if (const auto copy = MessageHelper::copyMessage(msg.get())) sendMessageTo(to, copy);
+        if (copy && copy.use_count() == 1) {
+            *copy = *msg;
+        } else {
+            copy = MessageHelper::copyMessage(msg.get());
+        }
+        sendMessageTo(to, copy);
         if (!messageController_) return;  // destroyed by a handler of that send
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/domain/GameType.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/referee/GamePoints.hpp"
 #include "game/utils/RoundUtils.hpp"
@@ -15,7 +16,7 @@ std::string VeskReferee::roleOf(const foundation::KeyPairVO& pair) {
 }
 
 void VeskReferee::addPoints(const std::string& seat, int amount) {
-    points_.push_back(std::make_shared<foundation::KeyPairVO>(seat, amount));
+    points_.push_back(PlayerPositions::pairOf(seat, amount));
 }
 
 void VeskReferee::countGamePoints(RoundVO* round, bool /*pules*/, const PairList& roles) {

@@ -23,13 +23,21 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
                                               const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || userID.empty()) return;
     msg->setReciever(userID);
+    // The transport gets it straight; held while it runs, as the send may set off the router's removal.
+    if (const auto router = router_) (*router)(userID, msg);
+    const auto signal = dispatcher();
+    if (!signal || !signal->hears(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
     // Every message makes one send: its record is made anew only when the last one is still held (by a listener
     // that kept it, or by the send this one is made from).
     if (!spare_ || spare_.use_count() != 1) spare_ = std::make_shared<UserMessageVO>();
     spare_->userID = userID;
     spare_->msg = msg;
-    const platform::Data record = spare_;
-    dispatcher()->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, record);
+    {
+        const platform::Data record = spare_;
+        signal->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER, this, record);
+    }
+    // A record nobody kept lets go of the message: its sender may then write over it for the next addressee.
+    if (spare_.use_count() == 1) spare_->msg.reset();
 }
 
 void GameMessageController::recievedMessage(const std::shared_ptr<CommunicationMessage>& msg) {
@@ -58,6 +66,17 @@ void GameMessageController::getSavedMessages(const std::string& /*reciever*/) {
 void GameMessageController::addReciever(const std::string& userID, const void* owner, Reciever reciever) {
     if (!reciever) return;
     recievers_.push_back({userID, owner, std::make_shared<const Reciever>(std::move(reciever))});
+}
+
+void GameMessageController::setRouter(const void* owner, Router router) {
+    routerOwner_ = owner;
+    router_ = router ? std::make_shared<const Router>(std::move(router)) : nullptr;
+}
+
+void GameMessageController::removeRouter(const void* owner) {
+    if (owner != routerOwner_) return;
+    routerOwner_ = nullptr;
+    router_.reset();
 }
 
 void GameMessageController::removeReciever(const void* owner) {

@@ -21,6 +21,8 @@ public:
 
     // Takes the messages addressed to one user.
     using Reciever = std::function<void(const std::shared_ptr<CommunicationMessage>&)>;
+    // Takes every send to one user, to pass it to the transport.
+    using Router = std::function<void(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg)>;
 
     GameMessageController() = default;
 
@@ -29,13 +31,20 @@ public:
     // Stops delivering to every reciever of `owner`.
     void removeReciever(const void* owner);
 
+    // Hands every send to one user to `router` first, before the signal's listeners hear it; `owner` names it.
+    // One router at a time: a new one replaces the old.
+    void setRouter(const void* owner, Router router);
+    // Drops the router when `owner` set it.
+    void removeRouter(const void* owner);
+
     // Looks up the model.
     void initInject() override;
 
     // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_ALL" with the message.
     void sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg);
-    // Addresses the message to the user and raises "GameMessageControllerEvent.SEND_MESSAGE_TO_USER";
-    // nothing without a message or with an empty user id.
+    // Addresses the message to the user, hands it to the router, then raises
+    // "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" when a listener hears it; nothing without a message or with
+    // an empty user id.
     void sendMessageToUser(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg);
     // Delivers an arrived message at once ("GameMessageControllerEvent.RECIEVED_MESSAGE") when active,
     // else holds it.
@@ -68,6 +77,8 @@ private:
 
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
+    const void* routerOwner_ = nullptr;        // who set the router
+    std::shared_ptr<const Router> router_;     // the transport's side of every send to one user
     std::shared_ptr<UserMessageVO> spare_;     // the last send's record, used again once nobody else holds it
 };
 

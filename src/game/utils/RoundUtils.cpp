@@ -1,5 +1,6 @@
 #include "game/utils/RoundUtils.hpp"
 
+#include "game/domain/PlayerPositions.hpp"
 #include "game/utils/TrickUtils.hpp"
 
 namespace vesk::game {
@@ -36,7 +37,7 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
             points += trick->trickPoints() >= 0 ? trick->trickPoints() : TrickUtils::getPoints(trick.get());
         }
     }
-    round->playerCardPoints().push_back(std::make_shared<foundation::KeyPairVO>(playerID, points));
+    round->playerCardPoints().push_back(PlayerPositions::pairOf(playerID, points));
     return points;
 }
 

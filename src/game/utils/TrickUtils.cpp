@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/domain/CardInfo.hpp"
+#include "game/domain/PlayerPositions.hpp"
 
 namespace vesk::game {
 
@@ -12,7 +13,7 @@ TrickPtr TrickUtils::creatTrick(const PairList& source) {
     trick->cardList().reserve(source.size());
     for (const auto& pair : source) {
         if (!pair) continue;
-        trick->cardList().push_back(std::make_shared<foundation::KeyPairVO>(pair->id(), pair->value()));
+        trick->cardList().push_back(PlayerPositions::pairOf(pair->id(), pair->value()));
     }
     return trick;
 }
@@ -28,7 +29,7 @@ TrickPtr TrickUtils::creatTrick(PairList&& source) {
 
 void TrickUtils::addCard(const std::string& playerID, const CardPtr& card, TrickVO* trick) {
     if (trick == nullptr) return;
-    trick->cardList().push_back(std::make_shared<foundation::KeyPairVO>(playerID, card));
+    trick->cardList().push_back(PlayerPositions::pairOf(playerID, card));
 }
 
 CardPtr TrickUtils::cardOf(const foundation::KeyPairVO* pair) {

@@ -154,5 +154,22 @@ TEST(PlayerPositionsTest, StaticNextAndPrevious) {
     EXPECT_EQ(PlayerPositions::getPreviousPositionFromPosition("x"), T);
 }
 
+// A pair of a seat holds the seat's one copy, whatever copy of the id it was made from; another text is its own
+// copy; a pair given a new id holds that one.
+TEST(PlayerPositionsTest, APairOfASeatHoldsTheSeatsOneCopy) {
+    const std::string copyOfSecond = PlayerPositions::SECOND;
+    const std::string stranger = "PlayerPositions.FOURTH";
+    const auto ofCopy = PlayerPositions::pairOf(copyOfSecond, 7);
+    const auto ofOther = PlayerPositions::pairOf(stranger, 8);
+    EXPECT_EQ(&ofCopy->id(), &PlayerPositions::SECOND);
+    EXPECT_EQ(dataCast<int>(ofCopy->value()), 7);
+    EXPECT_EQ(ofOther->id(), stranger);
+    EXPECT_NE(&ofOther->id(), &stranger);
+    ofCopy->setId("player_1");
+    EXPECT_EQ(ofCopy->id(), "player_1");
+    ofCopy->destroy();
+    EXPECT_EQ(ofCopy->id(), "");
+}
+
 }  // namespace
 }  // namespace vesk::game

@@ -64,6 +64,21 @@ TEST_F(GameMessageManagerTest, OtherPlayersGetSeparateCopiesInUserOrder) {
     EXPECT_EQ(*sent[1]->id(), GameTurnEvent::MOVE);
 }
 
+// A record nobody kept is used again for the next addressee, but never with what the first one's handler wrote.
+TEST_F(GameMessageManagerTest, AnAddresseeThatChangesItsRecordChangesNotTheNextOnes) {
+    std::vector<std::string> seen;
+    onSend = [this, &seen](const std::shared_ptr<CommunicationMessage>& msg) {
+        seen.push_back(msg->reciever() + ":" + msg->dataValue("cardID"));
+        msg->setData("cardID", "forged");
+        sent.clear();  // kept by nobody
+    };
+    const auto msg = mine.creatTurnMoveInfoMessage("ace_club");
+    manager->sendMessageToOtherPlayers(msg);
+    EXPECT_EQ(seen, (std::vector<std::string>{"human_user:ace_club", "player_2:ace_club"}));
+    EXPECT_EQ(msg->dataValue("cardID"), "ace_club");
+    EXPECT_EQ(msg->reciever(), "");
+}
+
 TEST_F(GameMessageManagerTest, ACountedSendCountsAnswersThatComeBackDuringTheSend) {
     // The receivers answer at once, inside the send, as the in-process transport lets them.
     onSend = [this](const std::shared_ptr<CommunicationMessage>& msg) {

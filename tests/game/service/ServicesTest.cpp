@@ -118,6 +118,30 @@ TEST_F(ServicesTest, SendToUserAddressesTheMessage) {
     EXPECT_EQ(msg->reciever(), "player_2");
 }
 
+
+// The transport's router gets each send before the signal's listeners, even those added before it; a second
+// router replaces the first, and only the one who set it can take it away.
+TEST_F(ServicesTest, TheRouterGetsEachSendFirstAndOnlyItsOwnerRemovesIt) {
+    std::vector<std::string> order;
+    routing->dispatcher()->add("send", [&order](const std::string& id, platform::Object*, const platform::Data&) {
+        if (id == GameMessageControllerEvent::SEND_MESSAGE_TO_USER) order.push_back("signal");
+    });
+    const int first = 0;
+    const int second = 0;
+    routing->setRouter(&first, [&order](const std::string& to, const std::shared_ptr<CommunicationMessage>& msg) {
+        order.push_back("first:" + to + ":" + msg->reciever());
+    });
+    routing->sendMessageToUser("player_2", factory.createCommandMessage("GameCommand.DEAL"));
+    routing->setRouter(&second, [&order](const std::string& to, const std::shared_ptr<CommunicationMessage>&) {
+        order.push_back("second:" + to);
+    });
+    routing->removeRouter(&first);  // not the one set now
+    routing->sendMessageToUser("human_user", factory.createCommandMessage("GameCommand.DEAL"));
+    routing->removeRouter(&second);
+    routing->sendMessageToUser("player_2", factory.createCommandMessage("GameCommand.DEAL"));
+    EXPECT_EQ(order, (std::vector<std::string>{"first:player_2:player_2", "signal", "second:human_user", "signal",
+                                               "signal"}));
+}
 // ---- game, player and current-game services ----------------------------------------------------------------
 
 TEST_F(ServicesTest, GameServiceRegistersEachRecordOnceAndFindsByUserID) {

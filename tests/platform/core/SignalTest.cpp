@@ -91,6 +91,24 @@ TEST(SignalTest, DispatchCarriesTargetAndData) {
     EXPECT_EQ(gotData, 7);
 }
 
+// A listener that lets go of the target's last owner leaves it alive for the later listeners of that dispatch,
+// also when listeners of other ids come before it.
+TEST(SignalTest, TheTargetOutlivesTheDispatchThatHeardIt) {
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto target = std::make_shared<Object>();
+    const std::weak_ptr<Object> watch = target;
+    auto other = std::make_shared<Owner>(log, "other");
+    signal->addFor("Other.ID", other.get(), &Owner::onSignal);
+    signal->add("drop", [&](const std::string&, Object*, const Data&) { target.reset(); });
+    signal->add("later", [&](const std::string&, Object* t, const Data&) {
+        log.push_back(watch.expired() || t == nullptr ? "gone" : "alive");
+    });
+    signal->dispatch("X.Y", target.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"alive"}));
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(SignalTest, SnapshotDispatchWithChangesDuringIt) {
     // Each case: what the first listener does during the first dispatch, and who hears the two dispatches.
     const struct {
