@@ -7,19 +7,24 @@
 
 namespace vesk::platform {
 
+std::shared_ptr<TextureSource> TextureSource::unfilled(int width, int height, double scale) {
+    // Made as a render target, which allocates no pixels, then turned into a picture: a screen-sized picture is
+    // megabytes, not to be allocated and cleared only to be replaced.
+    auto source = std::make_shared<TextureSource>(width, height, scale, true);
+    source->renderTarget_ = false;
+    return source;
+}
+
 std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, double scale,
                                                          std::vector<std::uint32_t> pixels) {
-    const auto w = static_cast<std::size_t>(std::max(1, width));
-    const auto h = static_cast<std::size_t>(std::max(1, height));
-    if (pixels.size() != w * h) {
-        auto source = std::make_shared<TextureSource>(width, height, scale, false);
+    auto source = unfilled(width, height, scale);
+    const auto size = static_cast<std::size_t>(source->width_) * static_cast<std::size_t>(source->height_);
+    if (pixels.size() != size) {
+        source->pixels_.assign(size, 0u);
         source->setPixels(std::move(pixels));  // refused with a diagnostic: the picture stays blank
         return source;
     }
-    // Made as a render target so that no blank pixels are allocated only to be replaced (a screen-sized picture
-    // is megabytes); a new source changes nothing on screen yet, so no frame is asked for.
-    auto source = std::make_shared<TextureSource>(width, height, scale, true);
-    source->renderTarget_ = false;
+    // A new source changes nothing on screen yet: its pixels are taken without asking for a frame.
     source->pixels_ = std::move(pixels);
     source->measureOpacity();
     return source;
@@ -27,9 +32,7 @@ std::shared_ptr<TextureSource> TextureSource::fromPixels(int width, int height, 
 
 std::shared_ptr<TextureSource> TextureSource::deferred(int width, int height, double scale,
                                                        std::function<std::vector<std::uint32_t>()> reload) {
-    // Made as a render target so that no pixels are allocated, then turned into a picture without any.
-    auto source = std::make_shared<TextureSource>(width, height, scale, true);
-    source->renderTarget_ = false;
+    auto source = unfilled(width, height, scale);
     source->reload_ = std::move(reload);
     source->released_ = true;
     return source;

@@ -73,6 +73,8 @@ public:
     void releaseGpuHandle();
 
 private:
+    // A picture (not a render target) of that size whose pixels are still to be given.
+    static std::shared_ptr<TextureSource> unfilled(int width, int height, double scale);
     // Finds each row's longest opaque run, and whether every pixel is opaque.
     void measureOpacity() const;
 
