@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
     // (glibc's rule) would hold pages of its own for each of them.
     //
     // Pictures are large blocks that come and go: each is given back to the system when freed, rather than left
-    // in the heap. glibc otherwise raises this threshold once the first such block is freed, and the splash's
-    // pictures, decoded on a thread while the renderer is made, then stayed in that thread's heap (10 MB) in some
-    // starts. Set before anything is decoded.
+    // in the heap. glibc otherwise raises this threshold once the first such block is freed, and a splash
+    // picture, decoded on a thread, then stayed in that thread's heap (10 MB) in some starts. Set before
+    // anything is decoded.
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -133,10 +133,6 @@ int main(int argc, char** argv) {
     options.title = "Vesk";
     options.width = args.width;
     options.height = args.height;
-    // The splash's pictures are decoded while the window and its renderer are made. Their decoding starts once
-    // the video is up: a busy thread beside SDL's video start slows it far more than it slows the making of the
-    // renderer, which takes longer than the decoding.
-    options.onVideoStarted = [&args] { vesk::app::MainApp::prefetchSplash(args.width, args.height, contentRoots()); };
     auto app = vesk::platform::Application::create(options);
     if (!app) {
         std::fprintf(stderr, "vesk: cannot start: no window or no graphics\n");

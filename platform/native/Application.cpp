@@ -14,7 +14,6 @@ std::unique_ptr<Application> Application::create(const Options& options) {
     w.height = options.height;
     w.hidden = options.hidden;
     w.vsync = options.vsync;
-    w.onVideoStarted = options.onVideoStarted;
     app->window_ = Window::open(w);
     if (!app->window_) return nullptr;
     app->stage_ = std::make_shared<Stage>(app->window_->pixelWidth(), app->window_->pixelHeight(), 0x000000);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +19,6 @@ public:
         int height = 720;
         bool hidden = false;
         bool vsync = true;
-        // Called once the video has started, before the window and its renderer are made.
-        std::function<void()> onVideoStarted;
     };
 
     // Starts the app, or gives null with a diagnostic when there is no window or GPU.

@@ -14,7 +14,6 @@ std::unique_ptr<Window> Window::open(const Options& options) {
         std::fprintf(stderr, "window: cannot start the video: %s\n", SDL_GetError());
         return nullptr;
     }
-    if (options.onVideoStarted) options.onVideoStarted();
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;

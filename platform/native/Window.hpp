@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,9 +22,6 @@ public:
         bool hidden = false;      // for tests and benchmarks
         bool resizable = true;
         bool vsync = true;
-        // Called once the video has started, before the window and its renderer are made (work that can run
-        // beside their making starts here).
-        std::function<void()> onVideoStarted;
     };
 
     // Opens a window, or gives null with a diagnostic when the video or the GPU cannot be started.

@@ -46,28 +46,11 @@ std::string halfPath(double scale, bool left) {
            (left ? "left" : "right") + ".png";
 }
 
-using Halves = std::pair<std::shared_ptr<platform::Texture>, std::shared_ptr<platform::Texture>>;
-
 // The size in pixels at which each background half is shown.
 struct Shown {
     int height = 0;
     int halfWidth = 0;
-    bool operator==(const Shown&) const = default;
 };
-
-// The halves decoded ahead, for the files and scale they were decoded for.
-struct Prefetched {
-    std::string left;
-    std::string right;
-    double scale = 0.0;
-    Shown shown;
-    std::future<Halves> halves;
-};
-
-Prefetched& prefetched() {
-    static Prefetched p;
-    return p;
-}
 
 // A half's pixels as it is shown: resampled to the height in pixels of the stage, so that it is drawn texel for
 // pixel, without filtering, and cut to the part that lies on the stage (the left half's right part, the right
@@ -125,29 +108,6 @@ Shown shownOf(const platform::Rectangle& viewPort) {
 }
 
 }  // namespace
-
-void MainApp::prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots) {
-    const ScreenMetrics metrics = ScreenMetrics::fromScreen(screenWidth, screenHeight);
-    const double scale = metrics.scale;
-    const Shown shown = shownOf(metrics.viewPort);
-    Prefetched& p = prefetched();
-    if (p.halves.valid()) p.halves.wait();
-    p.left = findIn(roots, halfPath(scale, true));
-    p.right = findIn(roots, halfPath(scale, false));
-    p.scale = scale;
-    p.shown = shown;
-    if (p.left.empty() || p.right.empty()) {
-        p.halves = {};
-        return;
-    }
-    // A thread for each half: both are ready sooner, and so overlap less of the renderer's making.
-    p.halves = std::async(std::launch::async, [left = p.left, right = p.right, scale, shown] {
-        auto second = std::async(std::launch::async,
-                                 [&right, scale, shown] { return decodeHalf(right, right, scale, shown, false); });
-        auto first = decodeHalf(left, left, scale, shown, true);
-        return Halves{std::move(first), second.get()};
-    });
-}
 
 MainApp::MainApp(Host host) : host_(std::move(host)) {
     AppConstants::liteVersion = true;
@@ -211,9 +171,10 @@ void MainApp::initElements() {
                                              AppConstants::scale);
     if (host_.overlay) host_.overlay->addChild(splash_);
 
-    // The first picture is the stage's black: the halves, decoding meanwhile on other threads, are placed once it
-    // has been shown, and the content loads a frame later, a step a frame, so that the bar is seen moving. The
-    // splash shows no text: the fonts are registered then too.
+    // The first picture is the stage's black, shown as soon as the renderer is made: the halves are decoded and
+    // placed once it has been shown (decoded beside the renderer's making, they slowed it by 10-30 ms on a loaded
+    // machine), and the content loads a frame later, a step a frame, so that the bar is seen moving. The splash
+    // shows no text: the fonts are registered then too.
     std::weak_ptr<bool> alive = alive_;
     auto load = [this, alive] {
         if (auto a = alive.lock(); !a || !*a) return;
@@ -238,7 +199,7 @@ void MainApp::initElements() {
 
 void MainApp::placeHalves() {
     // The same two pictures that the asset manager would load: decoded once, at the textures' scale, and
-    // handed to it when the queue starts.
+    // handed to it when the queue starts. A thread for each: they are ready in the time of one.
     const double scale = AppConstants::scale;
     const auto all = roots();
     const std::string leftPath = halfPath(scale, true);
@@ -246,17 +207,10 @@ void MainApp::placeHalves() {
     const std::string leftFound = findIn(all, leftPath);
     const std::string rightFound = findIn(all, rightPath);
     const Shown shown = AppConstants::viewPort ? shownOf(*AppConstants::viewPort) : Shown{};
-    Halves halves;
-    Prefetched& p = prefetched();
-    if (p.halves.valid() && p.left == leftFound && p.right == rightFound && p.scale == scale &&
-        p.shown == shown) {
-        halves = p.halves.get();
-    } else {
-        p.halves = {};  // decoded for another screen size: let them go
-        halves = {decodeHalf(leftFound, leftPath, scale, shown, true),
-                  decodeHalf(rightFound, rightPath, scale, shown, false)};
-    }
-    if (splash_) splash_->init(halves.first, halves.second);
+    auto right =
+        std::async(std::launch::async, [&] { return decodeHalf(rightFound, rightPath, scale, shown, false); });
+    auto left = decodeHalf(leftFound, leftPath, scale, shown, true);
+    if (splash_) splash_->init(left, right.get());
 }
 
 void MainApp::addStatusListeners() {

@@ -77,9 +77,6 @@ public:
     // The advertisement halves (lite edition only) are registered to be decoded when first asked for, as
     // nothing shows them at start.
     static void queueContent(platform::AssetManager& assets, double scale, bool lite, bool background = true);
-    // Starts decoding the splash's halves for a screen of that size in pixels on threads of their own, while the
-    // window opens; the splash takes them if it is shown for that size, else it decodes its own.
-    static void prefetchSplash(double screenWidth, double screenHeight, const std::vector<std::string>& roots);
     // Adds the twenty textures drawn at run time for the current metrics.
     static void addDynamicAssets(platform::AssetManager& assets);
     // Registers the four fonts found below the content roots, and a system font in place of a missing PT Serif;
@@ -91,7 +88,7 @@ private:
     void initStage(double width, double height);
     // The splash, empty until the first frame has been shown; then its halves, then the content's loading.
     void initElements();
-    // Gives the splash the background halves, decoded ahead when they were, else read and decoded now.
+    // Gives the splash the background halves, read and decoded now.
     void placeHalves();
     // Off desktop systems: stop drawing in the background and tell the native events.
     void addStatusListeners();
