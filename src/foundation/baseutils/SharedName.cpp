@@ -39,10 +39,12 @@ SharedName::SharedName(std::string_view text) {
         return;
     }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
-    // comparing the texts, before the table is searched.
+    // comparing the texts, before the table is searched. A text that is the held copy itself (a name passed on
+    // from a record) is known without a comparison: held copies never change.
     static std::array<const std::string*, 64> recent{};
     const std::string*& guess = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % recent.size()];
-    if (guess != nullptr && *guess == text) {
+    if (guess != nullptr &&
+        ((guess->data() == text.data() && guess->size() == text.size()) || *guess == text)) {
         text_ = guess;
         return;
     }

@@ -73,8 +73,10 @@ void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessag
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
     // One delivery per other user of the list as it is now: a delivery may change the list.
-    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
-                                     [&msg](const UserPtr& user) { return user && user->userID() != msg->sender(); });
+    const foundation::SharedName sender = msg->senderName();
+    const auto& users = *gameInfo->userList();
+    const auto count = std::count_if(users.begin(), users.end(),
+                                     [&sender](const UserPtr& user) { return user && !(user->userIDName() == sender); });
     deliver(msg, count);
 }
 
@@ -82,8 +84,10 @@ void LocalConnection::sendMessageToUser(const std::string& id, const std::shared
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
     msg->setReciever(id);
-    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
-                                     [&id](const UserPtr& user) { return user && user->userID() == id; });
+    const foundation::SharedName to = msg->recieverName();
+    const auto& users = *gameInfo->userList();
+    const auto count = std::count_if(users.begin(), users.end(),
+                                     [&to](const UserPtr& user) { return user && user->userIDName() == to; });
     deliver(msg, count);
 }
 

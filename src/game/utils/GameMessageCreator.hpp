@@ -8,10 +8,10 @@ namespace vesk::game {
 class GameMessageCreator : public IGameMessageCreator {
 public:
     GameMessageCreator() = default;
-    explicit GameMessageCreator(std::string userID) : userID_(std::move(userID)) {}
+    explicit GameMessageCreator(std::string_view userID) : userID_(userID) {}
 
-    const std::string& userID() const override { return userID_; }
-    void setUserID(const std::string& value) override { userID_ = value; }
+    const std::string& userID() const override { return userID_.text(); }
+    void setUserID(const std::string& value) override { userID_ = foundation::SharedName(value); }
 
     std::shared_ptr<CommunicationMessage> createCardInfoMessage(const std::string& cardList,
                                                                 const std::string& tableCards) override;
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<CommunicationMessage> make(const foundation::SharedName& type,
                                                const foundation::SharedName* id) const;
 
-    std::string userID_;  // the sender of every message made
+    foundation::SharedName userID_;  // the sender of every message made
 };
 
 }  // namespace vesk::game

@@ -20,7 +20,7 @@ std::string CommunicationMessage::toString() const {
     } else {
         out << timestamp_;
     }
-    out << ", sender = " << sender_ << ", reciever = " << reciever_ << ", data = {";
+    out << ", sender = " << sender() << ", reciever = " << reciever() << ", data = {";
     bool first = true;
     for (const auto& [key, value] : data()) {
         out << (first ? "" : ", ") << key << ": " << value.text();

@@ -60,13 +60,18 @@ public:
     void setName(std::string_view key, std::string_view name) { data_.at(key).setName(name); }
     void setName(std::string_view key, const foundation::SharedName& name) { data_.at(key).setName(name); }
 
-    // The sending seat's user id (its transport address).
-    const std::string& sender() const { return sender_; }
-    void setSender(std::string value) { sender_ = std::move(value); }
+    // The sending seat's user id (its transport address). User ids are shared names: the few of a game are
+    // compared by identity and copied without their text.
+    const std::string& sender() const { return sender_.text(); }
+    const foundation::SharedName& senderName() const { return sender_; }
+    void setSender(std::string_view value) { sender_ = foundation::SharedName(value); }
+    void setSender(const foundation::SharedName& value) { sender_ = value; }
 
     // The one user id the message is addressed to; empty until it is sent to one user.
-    const std::string& reciever() const { return reciever_; }
-    void setReciever(std::string value) { reciever_ = std::move(value); }
+    const std::string& reciever() const { return reciever_.text(); }
+    const foundation::SharedName& recieverName() const { return reciever_; }
+    void setReciever(std::string_view value) { reciever_ = foundation::SharedName(value); }
+    void setReciever(const foundation::SharedName& value) { reciever_ = value; }
 
     // The text form for diagnostics: id, type, timestamp, sender, reciever, data.
     std::string toString() const;
@@ -78,8 +83,8 @@ private:
     bool hasId_ = false;
     double timestamp_ = std::numeric_limits<double>::quiet_NaN();  // when it was made, in ms
     Data data_;  // the payload by key
-    std::string sender_;  // the sender's user id
-    std::string reciever_;  // the addressee's user id
+    foundation::SharedName sender_;  // the sender's user id
+    foundation::SharedName reciever_;  // the addressee's user id
 };
 
 }  // namespace vesk::game
