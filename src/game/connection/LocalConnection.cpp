@@ -92,9 +92,7 @@ void LocalConnection::sendMessageToUser(const std::string& id, const std::shared
 }
 
 void LocalConnection::deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times) {
-    if (times <= 0) return;
-    const platform::Data data = msg;
-    for (std::ptrdiff_t i = 0; i < times; ++i) raise(GameConnectionEvent::MESSAGE_RECIEVED, data);
+    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg);
 }
 
 void LocalConnection::destroy() {
@@ -109,6 +107,7 @@ void LocalConnection::destroy() {
     }
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
+    holdArrival({});
     auto bots = std::move(botList_);
     botList_.clear();
     for (const auto& bot : bots) {
