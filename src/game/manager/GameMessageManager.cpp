@@ -78,19 +78,22 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
         }
         ++count;
     }
-    // Each addressee gets its own record, so that addressing one copy leaves the others alone. A record that
-    // nobody kept once its send returned is written over for the next addressee rather than made anew.
-    std::shared_ptr<CommunicationMessage> copy;
+    // Each addressee gets its own copy, so that addressing one leaves the others alone; the copies share what
+    // they read. A copy that nobody kept once its send returned is used again for the next addressee, and for
+    // the next send, rather than made anew.
     for (std::size_t i = 0; i < count; ++i) {
         const foundation::SharedName& to = i < IN_PLACE ? held[i] : more[i - IN_PLACE];
-        if (copy && copy.use_count() == 1) {
-            *copy = *msg;
+        if (spareCopy_ && spareCopy_.use_count() == 1) {
+            *spareCopy_ = *msg;
         } else {
-            copy = MessageHelper::copyMessage(msg.get());
+            spareCopy_ = MessageHelper::copyMessage(msg.get());
         }
+        const auto copy = spareCopy_;
         sendMessageTo(to, copy);
         if (!messageController_) return;  // destroyed by a handler of that send
     }
+    // Let go of the shared part, so that the sender may write its next message in place.
+    if (spareCopy_ && spareCopy_.use_count() == 1) spareCopy_->clear();
 }
 
 void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
@@ -153,6 +156,7 @@ void GameMessageManager::destroy() {
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     refusals_.flush();
+    spareCopy_.reset();
     if (messageConfirmator_) messageConfirmator_->destroy();
     messageConfirmator_.reset();
     if (messageController_) {

@@ -51,6 +51,7 @@ private:
     std::shared_ptr<GameVO> game_;                              // the game, borrowed: its users are the addressees
     foundation::SharedName playerID_;                           // the seat's own user id
     RefusalLog refusals_;                                       // what it drops, bounded
+    std::shared_ptr<CommunicationMessage> spareCopy_;           // the addressees' copy, used again when let go
 };
 
 }  // namespace vesk::game

@@ -12,7 +12,11 @@ namespace vesk::game {
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation::SharedName& type,
                                                                const foundation::SharedName* id) const {
-    auto message = std::make_shared<CommunicationMessage>();
+    // A seat makes one message at a time and lets it go once sent: the last one is used again when nobody
+    // else holds it, so that a message costs no allocation.
+    if (!last_ || last_.use_count() != 1) last_ = std::make_shared<CommunicationMessage>();
+    auto message = last_;
+    message->clear();
     message->setType(type);
     if (id != nullptr) message->setId(*id);
     message->setSender(userID_);

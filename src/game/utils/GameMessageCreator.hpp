@@ -35,6 +35,7 @@ private:
                                                const foundation::SharedName* id) const;
 
     foundation::SharedName userID_;  // the sender of every message made
+    mutable std::shared_ptr<CommunicationMessage> last_;  // the last message made, made anew once nobody holds it
 };
 
 }  // namespace vesk::game

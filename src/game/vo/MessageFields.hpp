@@ -56,6 +56,11 @@ public:
     // The value under `key`, or null.
     const Value* value(std::string_view key) const;
     std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
+    // Drops every member; the storage stays for the next ones.
+    void clear() {
+        size_ = 0;
+        more_.clear();
+    }
 
     bool operator==(const MessageFields& other) const;
 
