@@ -23,19 +23,12 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
-namespace {
-const std::string& emptyName() {
-    static const std::string empty;
-    return empty;
-}
-}  // namespace
-
-SharedName::SharedName() : text_(&emptyName()) {}
+constinit const std::string SharedName::EMPTY;
 
 SharedName::SharedName(std::string_view text) {
     // One copy of the empty name too, so that names compare by identity.
     if (text.empty()) {
-        text_ = &emptyName();
+        text_ = &EMPTY;
         return;
     }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by

@@ -83,7 +83,8 @@ void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessag
 void LocalConnection::sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
-    msg->setReciever(id);
+    // The routing service passes the addressee's own text: then it is set already.
+    if (&id != &msg->reciever()) msg->setReciever(id);
     const foundation::SharedName to = msg->recieverName();
     const auto& users = *gameInfo->userList();
     const auto count = std::count_if(users.begin(), users.end(),

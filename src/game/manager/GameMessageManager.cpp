@@ -118,7 +118,8 @@ bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) cons
 }
 
 void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
-    if (!msg.hasData("msgID")) {
+    const MessageFields::Value* kind = msg.data().value("msgID");
+    if (kind == nullptr) {
         refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
         return;
     }
@@ -127,7 +128,7 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
         return;
     }
     if (!messageConfirmator_) return;
-    const auto answer = messageConfirmator_->addAnswer(msg.dataValue("msgID"), msg.sender());
+    const auto answer = messageConfirmator_->addAnswer(kind->name(), msg.senderName());
     if (answer == IMessageConfirmator::Answer::Repeated) {
         refusals_.note([&] { return "a repeated answer " + msg.dataValue("msgID") + " from " + msg.sender(); });
     } else if (answer == IMessageConfirmator::Answer::Dropped) {

@@ -16,12 +16,8 @@ const CommunicationMessage::Body& CommunicationMessage::empty() {
     return none;
 }
 
-CommunicationMessage::Body& CommunicationMessage::own() {
-    if (!body_) {
-        body_ = std::make_shared<Body>();
-    } else if (body_.use_count() > 1) {
-        body_ = std::make_shared<Body>(*body_);
-    }
+CommunicationMessage::Body& CommunicationMessage::ownAnew() {
+    body_ = body_ ? std::make_shared<Body>(*body_) : std::make_shared<Body>();
     return *body_;
 }
 

@@ -96,7 +96,8 @@ private:
 
     const Body& body() const { return body_ ? *body_ : empty(); }
     // The record to write to: made when there is none, copied when another message shares it.
-    Body& own();
+    Body& own() { return body_ && body_.use_count() == 1 ? *body_ : ownAnew(); }
+    Body& ownAnew();
     static const Body& empty();
 
     std::shared_ptr<Body> body_;        // none until something is set

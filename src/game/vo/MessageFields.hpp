@@ -24,6 +24,8 @@ public:
     public:
         Value() {}  // NOLINT(modernize-use-equals-default): usable inside the enclosing class so
         const std::string& text() const { return name_ ? name_->text() : own_; }
+        // The value as a shared name: the held one, or one made of the text.
+        foundation::SharedName name() const { return name_ ? *name_ : foundation::SharedName(own_); }
         void setText(std::string text);
         void setName(std::string_view name);
         void setName(const foundation::SharedName& name);
