@@ -12,11 +12,20 @@ namespace vesk::game {
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation::SharedName& type,
                                                                const foundation::SharedName* id) const {
-    // A seat makes one message at a time and lets it go once sent: the last one is used again when nobody
-    // else holds it, so that a message costs no allocation.
-    if (!last_ || last_.use_count() != 1) last_ = std::make_shared<CommunicationMessage>();
-    auto message = last_;
-    message->clear();
+    // A seat lets a message go once it is sent: one that nobody else holds any more is used again, so that a
+    // message costs no allocation.
+    std::shared_ptr<CommunicationMessage> message;
+    for (const auto& held : recent_) {
+        if (held && held.use_count() == 1) {
+            message = held;
+            message->clear();
+            break;
+        }
+    }
+    if (!message) {
+        message = std::make_shared<CommunicationMessage>();
+        recent_[nextRecent_++ % recent_.size()] = message;
+    }
     message->setType(type);
     if (id != nullptr) message->setId(*id);
     message->setSender(userID_);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "game/utils/IGameMessageCreator.hpp"
 
 namespace vesk::game {
@@ -35,7 +38,10 @@ private:
                                                const foundation::SharedName* id) const;
 
     foundation::SharedName userID_;  // the sender of every message made
-    mutable std::shared_ptr<CommunicationMessage> last_;  // the last message made, made anew once nobody holds it
+    // The last few messages made, each used again once nobody else holds it (a computer player's paced send
+    // holds one a while).
+    mutable std::array<std::shared_ptr<CommunicationMessage>, 4> recent_;
+    mutable std::size_t nextRecent_ = 0;  // the slot a new message takes when none is free
 };
 
 }  // namespace vesk::game
