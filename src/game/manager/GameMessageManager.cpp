@@ -6,7 +6,6 @@
 
 #include "game/domain/MessageNames.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
-#include "game/manager/MessageConfirmatorEvent.hpp"
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/utils/MessageHelper.hpp"
@@ -16,7 +15,8 @@ namespace vesk::game {
 
 GameMessageManager::GameMessageManager()
     : dispatcher_(std::make_shared<platform::Signal>()), messageConfirmator_(std::make_shared<MessageConfirmator>()) {
-    messageConfirmator_->dispatcher()->add(this, &GameMessageManager::onConfirmed);
+    // The counter is this manager's own: its completed counts come straight.
+    messageConfirmator_->setConfirmed([this](const platform::Data& kind) { onConfirmed(kind); });
 }
 
 GameMessageManager::~GameMessageManager() {
@@ -147,8 +147,7 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     }
 }
 
-void GameMessageManager::onConfirmed(const std::string& id, platform::Object*, const platform::Data& data) {
-    if (id != MessageConfirmatorEvent::CONFIRMED) return;
+void GameMessageManager::onConfirmed(const platform::Data& data) {
     const auto signal = dispatcher_;
     if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
 }

@@ -43,7 +43,7 @@ private:
     // Whether the user id is one of the game's users.
     bool isSeatOfGame(const foundation::SharedName& userID) const;
     // Completed counts of the counter.
-    void onConfirmed(const std::string& id, platform::Object* target, const platform::Data& data);
+    void onConfirmed(const platform::Data& kind);
 
     std::shared_ptr<platform::Signal> dispatcher_;              // the manager's signal
     std::shared_ptr<MessageConfirmator> messageConfirmator_;    // the seat's answer counter, owned

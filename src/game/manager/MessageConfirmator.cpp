@@ -73,18 +73,26 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::Shar
         count.senders.push_back(sender);
     }
     if (--count.awaited > 0) return Answer::Counted;  // at 0 the count is finished
+    // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
+    const platform::Data told =
+        kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text());
+    if (confirmed_) {
+        // Held while it runs: what it sets off may replace it.
+        const Confirmed confirmed = confirmed_;
+        confirmed(told);
+        if (destroyed_) return Answer::Completed;
+    }
     // Hold the signal: a listener may destroy this counter while it is told.
     const auto signal = dispatcher_;
-    if (signal) {
-        // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
-        signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this,
-                         kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text()));
+    if (signal && signal->hears(MessageConfirmatorEvent::CONFIRMED)) {
+        signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, told);
     }
     return Answer::Completed;
 }
 
 void MessageConfirmator::destroy() {
     destroyed_ = true;
+    confirmed_ = nullptr;
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     counts_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +18,14 @@ public:
     // Answers that may wait for their count at once; more are dropped (a game has a handful of kinds and seats).
     static constexpr std::size_t MAX_WAITING = 64;
 
+    // Takes the kind of each completed count.
+    using Confirmed = std::function<void(const platform::Data& kind)>;
+
     MessageConfirmator();
+
+    // Tells `confirmed` of each completed count straight, ahead of the signal's listeners (the seat's message
+    // manager, which owns this counter); an empty function stops it.
+    void setConfirmed(Confirmed confirmed) { confirmed_ = std::move(confirmed); }
 
     void registerConfirmation(const std::string& id, const std::string& type, std::uint32_t count) override;
     void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
@@ -56,6 +64,7 @@ private:
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
+    Confirmed confirmed_;                            // told first of each completed count
     std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first
     bool destroyed_ = false;                         // inert after destroy
