@@ -67,7 +67,7 @@ MessageFields::Value& MessageFields::at(std::string_view key) {
     // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
         held_[size_].first.assign(key);
-        held_[size_].second.setText({});
+        held_[size_].second.clear();
     } else {
         if (!spilled()) {
             more_.reserve(HELD * 2);

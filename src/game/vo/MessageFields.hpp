@@ -27,6 +27,11 @@ public:
         // The value as a shared name: the held one, or one made of the text.
         foundation::SharedName name() const { return name_ ? *name_ : foundation::SharedName(own_); }
         void setText(std::string text);
+        // Makes the value the empty text, keeping its storage.
+        void clear() {
+            own_.clear();
+            name_.reset();
+        }
         void setName(std::string_view name);
         void setName(const foundation::SharedName& name);
         bool operator==(const Value& other) const { return text() == other.text(); }
