@@ -47,6 +47,8 @@ public:
 
     // The payload members.
     const Data& data() const { return body().data; }
+    // For writing at once: a copy of the message made while the reference is held would share what is written
+    // through it.
     Data& data() { return own().data; }
     // The payload member under `key`, or the empty text.
     const std::string& dataValue(std::string_view key) const;
