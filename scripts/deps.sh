@@ -1,6 +1,6 @@
 # Shared by scripts/play and scripts/test: installs the Debian packages the build needs, only those missing.
 VESK_PACKAGES="build-essential cmake pkg-config git
-  libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libpng-dev zlib1g-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   clang libclang-rt-14-dev

@@ -11,6 +11,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "tools/rasterize/PngWriter.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +69,7 @@ bool render(RsvgHandle* handle, double widthPt, double heightPt, const Output& o
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(out.path).parent_path(), ec);
         const std::string tmp = out.path + ".tmp";
-        ok = cairo_surface_write_to_png(surface, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
+        ok = vesk::tools::writePng(surface, tmp);
         if (ok) {
             std::filesystem::rename(tmp, out.path, ec);
             ok = !ec;
