@@ -23,26 +23,21 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
-namespace {
-const std::string& emptyName() {
-    static const std::string empty;
-    return empty;
-}
-}  // namespace
-
-SharedName::SharedName() : text_(&emptyName()) {}
+constinit const std::string SharedName::EMPTY;
 
 SharedName::SharedName(std::string_view text) {
     // One copy of the empty name too, so that names compare by identity.
     if (text.empty()) {
-        text_ = &emptyName();
+        text_ = &EMPTY;
         return;
     }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
-    // comparing the texts, before the table is searched.
+    // comparing the texts, before the table is searched. A text that is the held copy itself (a name passed on
+    // from a record) is known without a comparison: held copies never change.
     static std::array<const std::string*, 64> recent{};
     const std::string*& guess = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % recent.size()];
-    if (guess != nullptr && *guess == text) {
+    if (guess != nullptr &&
+        ((guess->data() == text.data() && guess->size() == text.size()) || *guess == text)) {
         text_ = guess;
         return;
     }

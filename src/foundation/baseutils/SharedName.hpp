@@ -12,7 +12,7 @@ namespace vesk::foundation {
 class SharedName {
 public:
     // The empty name.
-    SharedName();
+    SharedName() : text_(&EMPTY) {}
     explicit SharedName(std::string_view text);
 
     const std::string& text() const { return *text_; }
@@ -25,6 +25,9 @@ public:
     }
 
 private:
+    // The one copy of the empty name; made before any code runs, so that names made at start-up may use it.
+    static constinit const std::string EMPTY;
+
     const std::string* text_;                 // the held name
     std::shared_ptr<const std::string> own_;  // a name past the bound
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/injection/IInjectable.hpp"
 
@@ -18,6 +19,9 @@ public:
     void destroy() override;
     // The service's signal, created when first read.
     std::shared_ptr<platform::Signal> dispatcher() override;
+    // Whether a dispatch of `id` on the signal may reach a listener; makes no signal and copies no handle, so a
+    // service may ask it on every step.
+    bool heard(const std::string& id) const { return dispatcher_ && dispatcher_->hears(id); }
 
 private:
     std::shared_ptr<platform::Signal> dispatcher_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,18 @@ namespace vesk::game {
 // A transport between the seats of a game; it reports on its own signal (GameConnectionEvent ids).
 class IGameConnection : public platform::Object {
 public:
+    // Takes one arrived message.
+    using Arrival = std::function<void(const std::shared_ptr<CommunicationMessage>&)>;
+
     ~IGameConnection() override = default;
+
+    // Lets whoever routes the arrivals (the connection manager) take them straight, ahead of the signal's
+    // listeners, rather than hear "GameConnectionEvent.MESSAGE_RECIEVED" on the signal; the signal still tells
+    // the others. True when this transport hands them so; an empty function stops it.
+    virtual bool setArrival(Arrival arrival) {
+        (void)arrival;
+        return false;
+    }
 
     // The transport's own signal; nothing once destroyed.
     virtual std::shared_ptr<platform::Signal> dispatcher() const = 0;
@@ -29,6 +41,16 @@ public:
     virtual void sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) = 0;
     // Stops, releases what it made and raises nothing more.
     virtual void destroy() = 0;
+
+protected:
+    // For the transports that take an arrival: holds it, and gives true.
+    bool holdArrival(Arrival arrival);
+    // Hands an arrived message to the arrival, then raises "GameConnectionEvent.MESSAGE_RECIEVED" on the signal
+    // when a listener hears it.
+    void handArrival(const std::shared_ptr<CommunicationMessage>& msg);
+
+private:
+    std::shared_ptr<const Arrival> arrival_;  // held while it runs: the arrival may set off its own removal
 };
 
 }  // namespace vesk::game

@@ -73,24 +73,27 @@ void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessag
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
     // One delivery per other user of the list as it is now: a delivery may change the list.
-    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
-                                     [&msg](const UserPtr& user) { return user && user->userID() != msg->sender(); });
+    const foundation::SharedName sender = msg->senderName();
+    const auto& users = *gameInfo->userList();
+    const auto count = std::count_if(users.begin(), users.end(),
+                                     [&sender](const UserPtr& user) { return user && !(user->userIDName() == sender); });
     deliver(msg, count);
 }
 
 void LocalConnection::sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!gameInfo || !msg) return;
     auto keep = sharedSelf();
-    msg->setReciever(id);
-    const auto count = std::count_if(gameInfo->userList()->begin(), gameInfo->userList()->end(),
-                                     [&id](const UserPtr& user) { return user && user->userID() == id; });
+    // The routing service passes the addressee's own text: then it is set already.
+    if (&id != &msg->reciever()) msg->setReciever(id);
+    const foundation::SharedName to = msg->recieverName();
+    const auto& users = *gameInfo->userList();
+    const auto count = std::count_if(users.begin(), users.end(),
+                                     [&to](const UserPtr& user) { return user && user->userIDName() == to; });
     deliver(msg, count);
 }
 
 void LocalConnection::deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times) {
-    if (times <= 0) return;
-    const platform::Data data = msg;
-    for (std::ptrdiff_t i = 0; i < times; ++i) raise(GameConnectionEvent::MESSAGE_RECIEVED, data);
+    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg);
 }
 
 void LocalConnection::destroy() {
@@ -105,6 +108,7 @@ void LocalConnection::destroy() {
     }
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
+    holdArrival({});
     auto bots = std::move(botList_);
     botList_.clear();
     for (const auto& bot : bots) {

@@ -51,6 +51,7 @@ public:
     void sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) override;
     // Removes and destroys the game, empties the game service, then destroys both computer players.
     void destroy() override;
+    bool setArrival(Arrival arrival) override { return holdArrival(std::move(arrival)); }
 
     // The computer players, in the order made.
     const std::vector<std::shared_ptr<IVeskBot>>& botList() const { return botList_; }
@@ -58,7 +59,7 @@ public:
 private:
     // Raises an id on the own signal with the transport as target.
     void raise(const std::string& id, const platform::Data& data = {});
-    // Raises "GameConnectionEvent.MESSAGE_RECIEVED" with the message that many times.
+    // Hands the message over as arrived that many times.
     void deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times);
 
     GamePtr gameInfo;                                    // the game, given at construction

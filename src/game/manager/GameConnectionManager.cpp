@@ -57,7 +57,26 @@ void GameConnectionManager::addConnection(const std::shared_ptr<IGameConnection>
     removeCurrentConnection();
     connection_ = connection;
     connection->setCentralDispatcher(centralDispatcher());
-    if (auto signal = connection->dispatcher()) signal->add(this, &GameConnectionManager::onConnection);
+    // The arrivals come straight where the transport hands them so, and its signal tells the rest; kept alive
+    // while it handles one, when it is owned at all.
+    const std::weak_ptr<platform::Object> weak = weakSelf();
+    const bool owned = !weak.expired();
+    const IGameConnection* from = connection.get();
+    const bool straight = connection->setArrival([this, weak, owned, from](const std::shared_ptr<CommunicationMessage>& msg) {
+        if (!owned) {
+            onArrived(from, msg);
+        } else if (const auto keep = weak.lock()) {
+            onArrived(from, msg);
+        }
+    });
+    if (auto signal = connection->dispatcher()) {
+        if (straight) {
+            signal->addForIds({GameConnectionEvent::CONNECTED, GameConnectionEvent::DISCONECTED}, this,
+                              &GameConnectionManager::onConnection);
+        } else {
+            signal->add(this, &GameConnectionManager::onConnection);
+        }
+    }
     connection->connectToServer();
 }
 
@@ -65,6 +84,7 @@ void GameConnectionManager::removeCurrentConnection() {
     auto old = std::move(connection_);
     connection_.reset();
     if (!old) return;
+    old->setArrival({});
     if (auto signal = old->dispatcher()) signal->removeOwner(this);
     old->destroy();
 }
@@ -81,8 +101,14 @@ void GameConnectionManager::onConnection(const std::string& id, platform::Object
         centralDispatcher()->dispatch(GameConnectionEvent::DISCONECTED, this);
     } else if (id == GameConnectionEvent::MESSAGE_RECIEVED) {
         const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
-        if (msg && *msg && gameMessageController) gameMessageController->recievedMessage(*msg);
+        if (msg && *msg) onArrived(connection_.get(), *msg);
     }
+}
+
+void GameConnectionManager::onArrived(const IGameConnection* from, const std::shared_ptr<CommunicationMessage>& msg) {
+    // A transport replaced meanwhile may still deliver from inside its own call; only the active one counts.
+    if (!connection_ || from != connection_.get()) return;
+    if (msg && gameMessageController) gameMessageController->recievedMessage(msg);
 }
 
 void GameConnectionManager::onRouting(const std::string& id, platform::Object*, const platform::Data& data) {

@@ -6,7 +6,6 @@
 
 #include "game/domain/MessageNames.hpp"
 #include "game/manager/GameMessageManagerEvent.hpp"
-#include "game/manager/MessageConfirmatorEvent.hpp"
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/utils/MessageHelper.hpp"
@@ -16,7 +15,8 @@ namespace vesk::game {
 
 GameMessageManager::GameMessageManager()
     : dispatcher_(std::make_shared<platform::Signal>()), messageConfirmator_(std::make_shared<MessageConfirmator>()) {
-    messageConfirmator_->dispatcher()->add(this, &GameMessageManager::onConfirmed);
+    // The counter is this manager's own: its completed counts come straight.
+    messageConfirmator_->setConfirmed([this](const platform::Data& kind) { onConfirmed(kind); });
 }
 
 GameMessageManager::~GameMessageManager() {
@@ -27,15 +27,15 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
                               std::shared_ptr<GameMessageController> messageController) {
     if (!dispatcher_) return;  // destroyed: a new manager is made for a new game
     if (messageController_) messageController_->removeReciever(this);
-    playerID_ = playerID;
-    refusals_.setWho("user " + playerID_);
+    playerID_ = foundation::SharedName(playerID);
+    refusals_.setWho("user " + playerID);
     game_ = std::move(game);
     messageController_ = std::move(messageController);
     if (!messageController_) return;
     // Kept alive while it handles a message, when it is owned at all.
     const std::weak_ptr<platform::Object> weak = weakSelf();
     const bool owned = !weak.expired();
-    messageController_->addReciever(playerID_, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
+    messageController_->addReciever(playerID, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
         if (!owned) {
             onArrived(msg);
         } else if (const auto keep = weak.lock()) {
@@ -49,9 +49,15 @@ void GameMessageManager::sendMessageTo(const std::string& userID, const std::sha
     messageController_->sendMessageToUser(userID, msg);
 }
 
+void GameMessageManager::sendMessageTo(const foundation::SharedName& userID,
+                                       const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!messageController_ || !msg) return;
+    messageController_->sendMessageToUser(userID, msg);
+}
+
 void GameMessageManager::sendMessageToSelf(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !msg) return;
-    msg->setReciever(msg->sender());
+    msg->setReciever(msg->senderName());
     messageController_->recievedMessage(msg);
 }
 
@@ -60,31 +66,34 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
     // A snapshot of the addressees: a delivery may change the game's user list before the second send. A game
     // seats three, so the snapshot mostly fits in place.
     constexpr std::size_t IN_PLACE = 4;
-    std::array<std::string, IN_PLACE> held;
-    std::vector<std::string> more;
+    std::array<foundation::SharedName, IN_PLACE> held;
+    std::vector<foundation::SharedName> more;
     std::size_t count = 0;
     for (const auto& user : *game_->userList()) {
-        if (!user || user->userID() == playerID_) continue;
+        if (!user || user->userIDName() == playerID_) continue;
         if (count < IN_PLACE) {
-            held[count] = user->userID();
+            held[count] = user->userIDName();
         } else {
-            more.push_back(user->userID());
+            more.push_back(user->userIDName());
         }
         ++count;
     }
-    // Each addressee gets its own record, so that addressing one copy leaves the others alone. A record that
-    // nobody kept once its send returned is written over for the next addressee rather than made anew.
-    std::shared_ptr<CommunicationMessage> copy;
+    // Each addressee gets its own copy, so that addressing one leaves the others alone; the copies share what
+    // they read. A copy that nobody kept once its send returned is used again for the next addressee, and for
+    // the next send, rather than made anew.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& to = i < IN_PLACE ? held[i] : more[i - IN_PLACE];
-        if (copy && copy.use_count() == 1) {
-            *copy = *msg;
+        const foundation::SharedName& to = i < IN_PLACE ? held[i] : more[i - IN_PLACE];
+        if (spareCopy_ && spareCopy_.use_count() == 1) {
+            *spareCopy_ = *msg;
         } else {
-            copy = MessageHelper::copyMessage(msg.get());
+            spareCopy_ = MessageHelper::copyMessage(msg.get());
         }
+        const auto copy = spareCopy_;
         sendMessageTo(to, copy);
         if (!messageController_) return;  // destroyed by a handler of that send
     }
+    // Let go of the shared part, so that the sender may write its next message in place.
+    if (spareCopy_ && spareCopy_.use_count() == 1) spareCopy_->clear();
 }
 
 void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
@@ -102,23 +111,24 @@ void GameMessageManager::registerRequestConfirmation(const std::string& id, std:
     if (messageConfirmator_) messageConfirmator_->registerRequestConfirmation(id, count);
 }
 
-bool GameMessageManager::isSeatOfGame(const std::string& userID) const {
-    if (!game_ || userID.empty()) return false;
+bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
+    if (!game_ || userID.text().empty()) return false;
     const auto& users = *game_->userList();
-    return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userID() == userID; });
+    return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userIDName() == userID; });
 }
 
 void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
-    if (!msg.hasData("msgID")) {
+    const MessageFields::Value* kind = msg.data().value("msgID");
+    if (kind == nullptr) {
         refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
         return;
     }
-    if (!isSeatOfGame(msg.sender())) {
+    if (!isSeatOfGame(msg.senderName())) {
         refusals_.note([&] { return "an answer from '" + msg.sender() + "', who has no seat in the game"; });
         return;
     }
     if (!messageConfirmator_) return;
-    const auto answer = messageConfirmator_->addAnswer(msg.dataValue("msgID"), msg.sender());
+    const auto answer = messageConfirmator_->addAnswer(kind->name(), msg.senderName());
     if (answer == IMessageConfirmator::Answer::Repeated) {
         refusals_.note([&] { return "a repeated answer " + msg.dataValue("msgID") + " from " + msg.sender(); });
     } else if (answer == IMessageConfirmator::Answer::Dropped) {
@@ -128,7 +138,7 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
 }
 
 void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!msg || playerID_.empty() || msg->reciever() != playerID_) return;
+    if (!msg || playerID_.text().empty() || !(msg->recieverName() == playerID_)) return;
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
@@ -137,8 +147,7 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     }
 }
 
-void GameMessageManager::onConfirmed(const std::string& id, platform::Object*, const platform::Data& data) {
-    if (id != MessageConfirmatorEvent::CONFIRMED) return;
+void GameMessageManager::onConfirmed(const platform::Data& data) {
     const auto signal = dispatcher_;
     if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
 }
@@ -147,6 +156,7 @@ void GameMessageManager::destroy() {
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     refusals_.flush();
+    spareCopy_.reset();
     if (messageConfirmator_) messageConfirmator_->destroy();
     messageConfirmator_.reset();
     if (messageController_) {
@@ -156,7 +166,7 @@ void GameMessageManager::destroy() {
     }
     messageController_.reset();
     game_.reset();
-    playerID_.clear();
+    playerID_ = foundation::SharedName();
 }
 
 }  // namespace vesk::game

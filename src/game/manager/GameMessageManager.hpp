@@ -27,8 +27,11 @@ public:
               std::shared_ptr<GameMessageController> messageController) override;
     void destroy() override;
 
+    // Sends to one user named by a shared name, as the game's users hold their ids.
+    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
+
     // The seat's own user id; empty once destroyed.
-    const std::string& playerID() const { return playerID_; }
+    const std::string& playerID() const { return playerID_.text(); }
     // The answer counter, for inspection; null once destroyed.
     const std::shared_ptr<MessageConfirmator>& messageConfirmator() const { return messageConfirmator_; }
 
@@ -38,16 +41,17 @@ private:
     // Counts an answer of the game's seats; names what it drops.
     void countAnswer(const CommunicationMessage& msg);
     // Whether the user id is one of the game's users.
-    bool isSeatOfGame(const std::string& userID) const;
+    bool isSeatOfGame(const foundation::SharedName& userID) const;
     // Completed counts of the counter.
-    void onConfirmed(const std::string& id, platform::Object* target, const platform::Data& data);
+    void onConfirmed(const platform::Data& kind);
 
     std::shared_ptr<platform::Signal> dispatcher_;              // the manager's signal
     std::shared_ptr<MessageConfirmator> messageConfirmator_;    // the seat's answer counter, owned
     std::shared_ptr<GameMessageController> messageController_;  // the shared routing service, borrowed
     std::shared_ptr<GameVO> game_;                              // the game, borrowed: its users are the addressees
-    std::string playerID_;                                      // the seat's own user id
+    foundation::SharedName playerID_;                           // the seat's own user id
     RefusalLog refusals_;                                       // what it drops, bounded
+    std::shared_ptr<CommunicationMessage> spareCopy_;           // the addressees' copy, used again when let go
 };
 
 }  // namespace vesk::game

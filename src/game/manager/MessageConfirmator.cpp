@@ -11,13 +11,17 @@ MessageConfirmator::MessageConfirmator() : dispatcher_(std::make_shared<platform
 
 void MessageConfirmator::registerConfirmation(const std::string& id, const std::string& /*type*/,
                                               std::uint32_t count) {
+    registerCount(foundation::SharedName(id), count);
+}
+
+void MessageConfirmator::registerCount(const foundation::SharedName& kind, std::uint32_t count) {
     if (destroyed_ || count == 0) return;
     // A new count replaces a live one: what the old one had counted counts no more.
-    Count* slot = liveCount(id);
+    Count* slot = liveCount(kind);
     if (slot == nullptr) {
         const auto free = std::find_if(counts_.begin(), counts_.end(), [](const Count& c) { return c.awaited == 0; });
         slot = free != counts_.end() ? &*free : &counts_.emplace_back();
-        slot->kind = id;
+        slot->kind = kind;
     }
     slot->awaited = count;
     slot->senders.clear();
@@ -26,7 +30,7 @@ void MessageConfirmator::registerConfirmation(const std::string& id, const std::
     // counts while the replay completes (and so re-enters here) finds the list in a settled state.
     std::vector<Waiting> replay;
     const auto kept = std::stable_partition(unreadMessages_.begin(), unreadMessages_.end(),
-                                            [&id](const Waiting& w) { return w.kind != id; });
+                                            [&kind](const Waiting& w) { return !(w.kind == kind); });
     replay.assign(std::make_move_iterator(kept), std::make_move_iterator(unreadMessages_.end()));
     unreadMessages_.erase(kept, unreadMessages_.end());
     for (const auto& answer : replay) {
@@ -38,43 +42,57 @@ void MessageConfirmator::registerConfirmation(const std::string& id, const std::
 
 void MessageConfirmator::registerRequestConfirmation(const std::string& id, std::uint32_t count) {
     if (destroyed_ || count == 0) return;
+    const foundation::SharedName kind(id);
     // An answer cannot precede its request: those of the kind that wait belong to an earlier one, or are forged.
-    std::erase_if(unreadMessages_, [&id](const Waiting& w) { return w.kind == id; });
-    registerConfirmation(id, id, count);
+    std::erase_if(unreadMessages_, [&kind](const Waiting& w) { return w.kind == kind; });
+    registerCount(kind, count);
 }
 
 void MessageConfirmator::addMessage(const std::string& id) { addAnswer(id, {}); }
 
 IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id, const std::string& sender) {
+    return addAnswer(foundation::SharedName(id), foundation::SharedName(sender));
+}
+
+IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::SharedName& kind,
+                                                          const foundation::SharedName& sender) {
     if (destroyed_) return Answer::Dropped;
-    Count* const live = liveCount(id);
+    const bool named = !sender.text().empty();
+    Count* const live = liveCount(kind);
     if (live == nullptr) {
-        const bool repeated = !sender.empty() && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
-                                                             [&](const Waiting& w) { return w.kind == id && w.sender == sender; });
+        const bool repeated = named && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
+                                                   [&](const Waiting& w) { return w.kind == kind && w.sender == sender; });
         if (repeated) return Answer::Repeated;
         if (unreadMessages_.size() >= MAX_WAITING) return Answer::Dropped;
-        unreadMessages_.push_back({id, sender});
+        unreadMessages_.push_back({kind, sender});
         return Answer::Waiting;
     }
     Count& count = *live;
-    if (!sender.empty()) {
+    if (named) {
         if (std::find(count.senders.begin(), count.senders.end(), sender) != count.senders.end()) return Answer::Repeated;
         count.senders.push_back(sender);
     }
     if (--count.awaited > 0) return Answer::Counted;  // at 0 the count is finished
+    // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
+    const platform::Data told =
+        kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text());
+    if (confirmed_) {
+        // Held while it runs: what it sets off may replace it.
+        const Confirmed confirmed = confirmed_;
+        confirmed(told);
+        if (destroyed_) return Answer::Completed;
+    }
     // Hold the signal: a listener may destroy this counter while it is told.
     const auto signal = dispatcher_;
-    if (signal) {
-        // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
-        const foundation::SharedName kind(id);
-        signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this,
-                         kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(id));
+    if (signal && signal->hears(MessageConfirmatorEvent::CONFIRMED)) {
+        signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, told);
     }
     return Answer::Completed;
 }
 
 void MessageConfirmator::destroy() {
     destroyed_ = true;
+    confirmed_ = nullptr;
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     counts_.clear();
@@ -82,11 +100,11 @@ void MessageConfirmator::destroy() {
 }
 
 std::uint32_t MessageConfirmator::pendingCount(const std::string& id) const {
-    const Count* count = liveCount(id);
+    const Count* count = liveCount(foundation::SharedName(id));
     return count == nullptr ? 0 : count->awaited;
 }
 
-const MessageConfirmator::Count* MessageConfirmator::liveCount(const std::string& kind) const {
+const MessageConfirmator::Count* MessageConfirmator::liveCount(const foundation::SharedName& kind) const {
     const auto it = std::find_if(counts_.begin(), counts_.end(),
                                  [&kind](const Count& c) { return c.awaited > 0 && c.kind == kind; });
     return it == counts_.end() ? nullptr : &*it;
@@ -95,7 +113,7 @@ const MessageConfirmator::Count* MessageConfirmator::liveCount(const std::string
 std::vector<std::string> MessageConfirmator::unreadMessages() const {
     std::vector<std::string> kinds;
     kinds.reserve(unreadMessages_.size());
-    for (const auto& w : unreadMessages_) kinds.push_back(w.kind);
+    for (const auto& w : unreadMessages_) kinds.push_back(w.kind.text());
     return kinds;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IMessageConfirmator.hpp"
 
 namespace vesk::game {
@@ -16,19 +18,28 @@ public:
     // Answers that may wait for their count at once; more are dropped (a game has a handful of kinds and seats).
     static constexpr std::size_t MAX_WAITING = 64;
 
+    // Takes the kind of each completed count.
+    using Confirmed = std::function<void(const platform::Data& kind)>;
+
     MessageConfirmator();
+
+    // Tells `confirmed` of each completed count straight, ahead of the signal's listeners (the seat's message
+    // manager, which owns this counter); an empty function stops it.
+    void setConfirmed(Confirmed confirmed) { confirmed_ = std::move(confirmed); }
 
     void registerConfirmation(const std::string& id, const std::string& type, std::uint32_t count) override;
     void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
     void addMessage(const std::string& id) override;
     Answer addAnswer(const std::string& id, const std::string& sender) override;
+    // The same for a kind and a sender held as shared names, as a message holds them (compared by identity).
+    Answer addAnswer(const foundation::SharedName& kind, const foundation::SharedName& sender);
     void destroy() override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
 
     // Answers still awaited by the live count of a kind; 0 when none is live.
     std::uint32_t pendingCount(const std::string& id) const;
     // Whether a count of the kind is live.
-    bool isCounting(const std::string& id) const { return liveCount(id) != nullptr; }
+    bool isCounting(const std::string& id) const { return liveCount(foundation::SharedName(id)) != nullptr; }
     // Kind ids of the answers that wait for a count, oldest first.
     std::vector<std::string> unreadMessages() const;
 
@@ -36,22 +47,24 @@ private:
     // A count of one kind: the answers still awaited and the senders already counted. A finished count keeps
     // its storage for the next one.
     struct Count {
-        std::string kind;
+        foundation::SharedName kind;
         std::uint32_t awaited = 0;  // 0: finished
-        std::vector<std::string> senders;
+        std::vector<foundation::SharedName> senders;
     };
 
-    const Count* liveCount(const std::string& kind) const;
-    Count* liveCount(const std::string& kind) {
+    void registerCount(const foundation::SharedName& kind, std::uint32_t count);
+    const Count* liveCount(const foundation::SharedName& kind) const;
+    Count* liveCount(const foundation::SharedName& kind) {
         return const_cast<Count*>(std::as_const(*this).liveCount(kind));
     }
     // An answer that came before its count.
     struct Waiting {
-        std::string kind;
-        std::string sender;  // empty for an unnamed sender
+        foundation::SharedName kind;
+        foundation::SharedName sender;  // empty for an unnamed sender
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
+    Confirmed confirmed_;                            // told first of each completed count
     std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first
     bool destroyed_ = false;                         // inert after destroy

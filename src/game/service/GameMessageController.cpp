@@ -23,14 +23,27 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
                                               const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || userID.empty()) return;
     msg->setReciever(userID);
+    route(msg);
+}
+
+void GameMessageController::sendMessageToUser(const foundation::SharedName& userID,
+                                              const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg || userID.text().empty()) return;
+    msg->setReciever(userID);
+    route(msg);
+}
+
+void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& msg) {
+    // Held by value: the router may readdress the message while it runs.
+    const foundation::SharedName userID = msg->recieverName();
     // The transport gets it straight; held while it runs, as the send may set off the router's removal.
-    if (const auto router = router_) (*router)(userID, msg);
+    if (const auto router = router_) (*router)(userID.text(), msg);
+    if (!heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
     const auto signal = dispatcher();
-    if (!signal || !signal->hears(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
     // Every message makes one send: its record is made anew only when the last one is still held (by a listener
     // that kept it, or by the send this one is made from).
     if (!spare_ || spare_.use_count() != 1) spare_ = std::make_shared<UserMessageVO>();
-    spare_->userID = userID;
+    spare_->userID = userID.text();
     spare_->msg = msg;
     {
         const platform::Data record = spare_;
@@ -65,7 +78,7 @@ void GameMessageController::getSavedMessages(const std::string& /*reciever*/) {
 
 void GameMessageController::addReciever(const std::string& userID, const void* owner, Reciever reciever) {
     if (!reciever) return;
-    recievers_.push_back({userID, owner, std::make_shared<const Reciever>(std::move(reciever))});
+    recievers_.push_back({foundation::SharedName(userID), owner, std::make_shared<const Reciever>(std::move(reciever))});
 }
 
 void GameMessageController::setRouter(const void* owner, Router router) {
@@ -80,26 +93,27 @@ void GameMessageController::removeRouter(const void* owner) {
 }
 
 void GameMessageController::removeReciever(const void* owner) {
-    std::erase_if(recievers_, [owner](const Entry& e) { return e.owner == owner; });
+    if (std::erase_if(recievers_, [owner](const Entry& e) { return e.owner == owner; }) > 0) ++recieverChanges_;
 }
 
 void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>& msg) {
     // Straight to the addressee: the seats of the other users never see it. Held while it runs, as the
     // reciever may be removed by what the message sets off.
-    const std::string to = msg->reciever();
+    const foundation::SharedName to = msg->recieverName();
     for (std::size_t i = 0; i < recievers_.size(); ++i) {
-        if (recievers_[i].userID != to) continue;
+        if (!(recievers_[i].userID == to)) continue;
         const auto reciever = recievers_[i].reciever;
+        const unsigned changes = recieverChanges_;
         (*reciever)(msg);
+        if (changes == recieverChanges_) continue;
         // Entries before this one may have gone meanwhile: go on after the one that ran.
         const auto at = std::find_if(recievers_.begin(), recievers_.end(),
                                      [&reciever](const Entry& e) { return e.reciever == reciever; });
         if (at == recievers_.end()) break;
         i = static_cast<std::size_t>(at - recievers_.begin());
     }
-    const auto signal = dispatcher();
-    if (signal && signal->hears(GameMessageControllerEvent::RECIEVED_MESSAGE)) {
-        signal->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
+    if (heard(GameMessageControllerEvent::RECIEVED_MESSAGE)) {
+        dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
     }
 }
 

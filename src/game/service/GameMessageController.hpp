@@ -46,6 +46,8 @@ public:
     // "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" when a listener hears it; nothing without a message or with
     // an empty user id.
     void sendMessageToUser(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg);
+    // The same for a user id held as a shared name, as the seats hold them.
+    void sendMessageToUser(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
     // Delivers an arrived message at once ("GameMessageControllerEvent.RECIEVED_MESSAGE") when active,
     // else holds it.
     void recievedMessage(const std::shared_ptr<CommunicationMessage>& msg);
@@ -68,15 +70,18 @@ public:
 
 private:
     struct Entry {
-        std::string userID;
+        foundation::SharedName userID;
         const void* owner;
         std::shared_ptr<const Reciever> reciever;
     };
     // Hands one arrived message to its addressee's recievers and the signal's listeners.
     void deliver(const std::shared_ptr<CommunicationMessage>& msg);
+    // Hands an addressed message to the router and the signal's listeners.
+    void route(const std::shared_ptr<CommunicationMessage>& msg);
 
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
+    unsigned recieverChanges_ = 0;             // counts removals, so a delivery knows when to look again
     const void* routerOwner_ = nullptr;        // who set the router
     std::shared_ptr<const Router> router_;     // the transport's side of every send to one user
     std::shared_ptr<UserMessageVO> spare_;     // the last send's record, used again once nobody else holds it

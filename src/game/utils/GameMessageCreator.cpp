@@ -12,7 +12,20 @@ namespace vesk::game {
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation::SharedName& type,
                                                                const foundation::SharedName* id) const {
-    auto message = std::make_shared<CommunicationMessage>();
+    // A seat lets a message go once it is sent: one that nobody else holds any more is used again, so that a
+    // message costs no allocation.
+    std::shared_ptr<CommunicationMessage> message;
+    for (const auto& held : recent_) {
+        if (held && held.use_count() == 1) {
+            message = held;
+            message->clear();
+            break;
+        }
+    }
+    if (!message) {
+        message = std::make_shared<CommunicationMessage>();
+        recent_[nextRecent_++ % recent_.size()] = message;
+    }
     message->setType(type);
     if (id != nullptr) message->setId(*id);
     message->setSender(userID_);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "game/utils/IGameMessageCreator.hpp"
 
 namespace vesk::game {
@@ -8,10 +11,10 @@ namespace vesk::game {
 class GameMessageCreator : public IGameMessageCreator {
 public:
     GameMessageCreator() = default;
-    explicit GameMessageCreator(std::string userID) : userID_(std::move(userID)) {}
+    explicit GameMessageCreator(std::string_view userID) : userID_(userID) {}
 
-    const std::string& userID() const override { return userID_; }
-    void setUserID(const std::string& value) override { userID_ = value; }
+    const std::string& userID() const override { return userID_.text(); }
+    void setUserID(const std::string& value) override { userID_ = foundation::SharedName(value); }
 
     std::shared_ptr<CommunicationMessage> createCardInfoMessage(const std::string& cardList,
                                                                 const std::string& tableCards) override;
@@ -34,7 +37,11 @@ private:
     std::shared_ptr<CommunicationMessage> make(const foundation::SharedName& type,
                                                const foundation::SharedName* id) const;
 
-    std::string userID_;  // the sender of every message made
+    foundation::SharedName userID_;  // the sender of every message made
+    // The last few messages made, each used again once nobody else holds it (a computer player's paced send
+    // holds one a while).
+    mutable std::array<std::shared_ptr<CommunicationMessage>, 4> recent_;
+    mutable std::size_t nextRecent_ = 0;  // the slot a new message takes when none is free
 };
 
 }  // namespace vesk::game

@@ -7,20 +7,45 @@ namespace vesk::game {
 
 const std::string& CommunicationMessage::dataValue(std::string_view key) const {
     static const std::string none;
-    const std::string* value = data_.find(key);
+    const std::string* value = data().find(key);
     return value ? *value : none;
+}
+
+const CommunicationMessage::Body& CommunicationMessage::empty() {
+    static const Body none;
+    return none;
+}
+
+CommunicationMessage::Body& CommunicationMessage::ownAnew() {
+    body_ = body_ ? std::make_shared<Body>(*body_) : std::make_shared<Body>();
+    return *body_;
+}
+
+void CommunicationMessage::clear() {
+    reciever_ = foundation::SharedName();
+    if (!body_ || body_.use_count() > 1) {
+        body_.reset();
+        return;
+    }
+    Body& b = *body_;
+    b.type = foundation::SharedName();
+    b.id = foundation::SharedName();
+    b.hasId = false;
+    b.timestamp = std::numeric_limits<double>::quiet_NaN();
+    b.data.clear();
+    b.sender = foundation::SharedName();
 }
 
 std::string CommunicationMessage::toString() const {
     std::ostringstream out;
-    out << "[CommunicationMessage] id = " << (hasId_ ? id_.text() : std::string("null")) << ", type = " << type()
+    out << "[CommunicationMessage] id = " << (id() ? *id() : std::string("null")) << ", type = " << type()
         << ", timestamp = ";
-    if (std::isnan(timestamp_)) {
+    if (std::isnan(timestamp())) {
         out << "NaN";
     } else {
-        out << timestamp_;
+        out << timestamp();
     }
-    out << ", sender = " << sender_ << ", reciever = " << reciever_ << ", data = {";
+    out << ", sender = " << sender() << ", reciever = " << reciever() << ", data = {";
     bool first = true;
     for (const auto& [key, value] : data()) {
         out << (first ? "" : ", ") << key << ": " << value.text();

@@ -5,11 +5,6 @@ namespace vesk::game {
 GameVO::GameVO(std::string id, bool mazaVesk, bool galds)
     : BindableVO(std::move(id)), mazaVesk_(mazaVesk), galds_(galds) {}
 
-const std::shared_ptr<UserList>& GameVO::userList() {
-    if (!userList_) userList_ = std::make_shared<UserList>();
-    return userList_;
-}
-
 void GameVO::addUser(const UserPtr& user) {
     if (!user) return;
     auto& users = *userList();

@@ -16,7 +16,10 @@ public:
     explicit GameVO(std::string id, bool mazaVesk = false, bool galds = true);
 
     // The users in joining order (the seat order); made empty on first read, also after destroy.
-    const std::shared_ptr<UserList>& userList();
+    const std::shared_ptr<UserList>& userList() {
+        if (!userList_) userList_ = std::make_shared<UserList>();
+        return userList_;
+    }
 
     // Appends the user when there is room and no user with its userID, watches it and reports
     // "WatcherEvent.UPDATE" with the user as data; otherwise changes nothing.

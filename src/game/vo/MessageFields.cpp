@@ -5,6 +5,28 @@
 
 namespace vesk::game {
 
+namespace {
+
+// Keys are a few short words that mostly differ in length or in their first letter: compared in place, without
+// a call to the library.
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+bool keyBefore(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
+
 void MessageFields::Value::setText(std::string text) {
     own_ = std::move(text);
     name_.reset();
@@ -40,12 +62,12 @@ MessageFields& MessageFields::operator=(const MessageFields& other) {
 MessageFields::Value& MessageFields::at(std::string_view key) {
     value_type* fields = first();
     for (std::size_t i = 0; i < size_; ++i) {
-        if (fields[i].first.size() == key.size() && fields[i].first == key) return fields[i].second;
+        if (sameKey(fields[i].first, key)) return fields[i].second;
     }
     // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
         held_[size_].first.assign(key);
-        held_[size_].second.setText({});
+        held_[size_].second.clear();
     } else {
         if (!spilled()) {
             more_.reserve(HELD * 2);
@@ -55,7 +77,7 @@ MessageFields::Value& MessageFields::at(std::string_view key) {
     }
     fields = first();
     std::size_t place = size_++;
-    for (; place > 0 && key < fields[place - 1].first; --place) std::swap(fields[place - 1], fields[place]);
+    for (; place > 0 && keyBefore(key, fields[place - 1].first); --place) std::swap(fields[place - 1], fields[place]);
     return fields[place].second;
 }
 
@@ -65,9 +87,8 @@ const std::string* MessageFields::find(std::string_view key) const {
 }
 
 const MessageFields::Value* MessageFields::value(std::string_view key) const {
-    // Equal sizes first: the few keys of a message mostly differ in length.
     for (const auto& field : *this) {
-        if (field.first.size() == key.size() && field.first == key) return &field.second;
+        if (sameKey(field.first, key)) return &field.second;
     }
     return nullptr;
 }

@@ -24,7 +24,14 @@ public:
     public:
         Value() {}  // NOLINT(modernize-use-equals-default): usable inside the enclosing class so
         const std::string& text() const { return name_ ? name_->text() : own_; }
+        // The value as a shared name: the held one, or one made of the text.
+        foundation::SharedName name() const { return name_ ? *name_ : foundation::SharedName(own_); }
         void setText(std::string text);
+        // Makes the value the empty text, keeping its storage.
+        void clear() {
+            own_.clear();
+            name_.reset();
+        }
         void setName(std::string_view name);
         void setName(const foundation::SharedName& name);
         bool operator==(const Value& other) const { return text() == other.text(); }
@@ -56,6 +63,11 @@ public:
     // The value under `key`, or null.
     const Value* value(std::string_view key) const;
     std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
+    // Drops every member; the storage stays for the next ones.
+    void clear() {
+        size_ = 0;
+        more_.clear();
+    }
 
     bool operator==(const MessageFields& other) const;
 

@@ -2,6 +2,6 @@
 
 namespace vesk::game {
 
-UserVO::UserVO(std::string id, std::string nick) : BindableVO(id), nick_(std::move(nick)), userID_(std::move(id)) {}
+UserVO::UserVO(std::string id, std::string nick) : BindableVO(id), nick_(std::move(nick)), userID_(id) {}
 
 }  // namespace vesk::game

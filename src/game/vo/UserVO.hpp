@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/baseutils/BindableVO.hpp"
+#include "foundation/baseutils/SharedName.hpp"
 
 namespace vesk::game {
 
@@ -17,12 +18,14 @@ public:
     const std::string& nick() const { return nick_; }
 
     // The transport address by which messages are addressed and seats are found; starts equal to the id.
-    const std::string& userID() const { return userID_; }
-    void setUserID(std::string value) { userID_ = std::move(value); }
+    const std::string& userID() const { return userID_.text(); }
+    // The same as a shared name, so that matching it against a message's sender or addressee is by identity.
+    const foundation::SharedName& userIDName() const { return userID_; }
+    void setUserID(std::string_view value) { userID_ = foundation::SharedName(value); }
 
 private:
     std::string nick_;  // the shown name
-    std::string userID_;  // the transport address
+    foundation::SharedName userID_;  // the transport address
 };
 
 // A shared user record.

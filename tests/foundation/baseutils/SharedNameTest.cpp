@@ -29,6 +29,18 @@ TEST(SharedNameTest, ATextChangedInPlaceGivesItsNewName) {
     EXPECT_NE(&first.text(), &second.text());
 }
 
+// A name's own text passed on (a record's sender handed to the next record) is that name; a part of it is not.
+TEST(SharedNameTest, ANameMadeFromAHeldTextIsThatNameAndAPartOfItIsAnother) {
+    const SharedName whole("GameMessage.GAME_CARDS");
+    EXPECT_EQ(&SharedName(whole.text()).text(), &whole.text());
+    const std::string_view head = std::string_view(whole.text()).substr(0, 11);
+    const SharedName part(head);
+    EXPECT_EQ(part.text(), "GameMessage");
+    EXPECT_FALSE(part == whole);
+    // The part starts at the same address: the whole is still told apart from it afterwards.
+    EXPECT_EQ(&SharedName(whole.text()).text(), &whole.text());
+}
+
 // Names a peer makes up for ever are each kept, past the table's bound.
 TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
     std::vector<SharedName> names;

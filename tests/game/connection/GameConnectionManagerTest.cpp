@@ -252,6 +252,28 @@ TEST_F(GameConnectionManagerTest, LocalDeliveryByAddress) {
     transport->destroy();
 }
 
+// The manager takes the in-process transport's arrivals straight: each reaches the routing service once, the
+// transport's own listeners still hear it, and a replaced transport reaches nobody.
+TEST_F(GameConnectionManagerTest, LocalArrivalsReachTheRoutingOnceAndStopWithTheTransport) {
+    const auto game = singleGame();
+    manager = std::make_shared<GameConnectionManager>();
+    auto transport = std::make_shared<LocalConnection>(game);
+    int heardOnSignal = 0;
+    transport->dispatcher()->add("test", [&](const std::string& id, platform::Object*, const platform::Data&) {
+        if (id == GameConnectionEvent::MESSAGE_RECIEVED) ++heardOnSignal;
+    });
+    manager->addConnection(transport);
+    transport->sendMessageToUser("player_1", message("human_user"));
+    transport->sendMessageToAll(message("player_1"));
+    EXPECT_EQ(received, (std::vector<std::string>{"player_1", "", ""}));
+    EXPECT_EQ(heardOnSignal, 3);
+
+    received.clear();
+    manager->addConnection(std::make_shared<FakeConnection>(journal));
+    transport->sendMessageToUser("player_1", message("human_user"));
+    EXPECT_TRUE(received.empty());
+}
+
 TEST_F(GameConnectionManagerTest, WithoutComputerPlayersInstalledTheGameStaysOpen) {
     LocalConnection::setBotFactory({});
     const auto game = singleGame();

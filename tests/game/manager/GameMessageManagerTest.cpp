@@ -79,6 +79,23 @@ TEST_F(GameMessageManagerTest, AnAddresseeThatChangesItsRecordChangesNotTheNextO
     EXPECT_EQ(msg->reciever(), "");
 }
 
+// Kept copies share what they read with the sender's message: neither a change to one copy nor the sender's next
+// message, made in the storage of the last, shows in another.
+TEST_F(GameMessageManagerTest, KeptCopiesStayAsSentWhateverChangesAfter) {
+    onSend = [](const std::shared_ptr<CommunicationMessage>& msg) {
+        if (msg->reciever() == "human_user") msg->setData("cardID", "forged");
+    };
+    manager->sendMessageToOtherPlayers(mine.creatTurnMoveInfoMessage("ace_club"));
+    manager->sendMessageToOtherPlayers(mine.creatTurnEndInfoMessage("PlayerPositions.SECOND"));
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0]->dataValue("cardID"), "forged");
+    EXPECT_EQ(sent[1]->dataValue("cardID"), "ace_club");
+    EXPECT_EQ(*sent[1]->id(), GameTurnEvent::MOVE);
+    EXPECT_EQ(sent[1]->reciever(), "player_2");
+    EXPECT_EQ(sent[3]->dataValue("winner"), "PlayerPositions.SECOND");
+    EXPECT_FALSE(sent[3]->hasData("cardID"));
+}
+
 TEST_F(GameMessageManagerTest, ACountedSendCountsAnswersThatComeBackDuringTheSend) {
     // The receivers answer at once, inside the send, as the in-process transport lets them.
     onSend = [this](const std::shared_ptr<CommunicationMessage>& msg) {

@@ -153,5 +153,28 @@ TEST(MessageConfirmatorReentry, ListenerDestroyingCounterStopsTheReplay) {
     EXPECT_EQ(joined(r.confirmed), "A");
 }
 
+// The owner's straight hook hears a completed count before the signal's listeners; a hook that destroys the
+// counter leaves the signal silent.
+TEST(MessageConfirmatorReentry, TheOwnersHookIsToldFirstAndMayDestroyTheCounter) {
+    Recorder r;
+    std::vector<std::string> order;
+    r.counter->dispatcher()->add("order", [&order](const std::string&, platform::Object*, const platform::Data&) {
+        order.push_back("signal");
+    });
+    r.counter->setConfirmed([&order](const platform::Data& kind) { order.push_back("hook " + dataCast<std::string>(kind)); });
+    r.run("A=1 +A");
+    EXPECT_EQ(joined(order), "hook A signal");
+    EXPECT_EQ(joined(r.confirmed), "A");
+
+    r.counter->setConfirmed([&r, &order](const platform::Data&) {
+        order.push_back("hook");
+        r.counter->destroy();
+    });
+    order.clear();
+    r.run("B=1 +B");
+    EXPECT_EQ(joined(order), "hook");
+    EXPECT_EQ(joined(r.confirmed), "A");
+}
+
 }  // namespace
 }  // namespace vesk::game

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exactly as many as the record holds", {{"c", "3"}, {"b", "2"}, {"a", "1"}},
              {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
         Case{"one more than the record holds", {{"d", "4"}, {"c", "3"}, {"b", "2"}, {"a", "1"}},
-             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}}),
+             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+        Case{"keys that begin alike, one the start of another",
+             {{"cards", "1"}, {"cardList", "2"}, {"card", "3"}, {"cardID", "4"}},
+             {{"card", "3"}, {"cardID", "4"}, {"cardList", "2"}, {"cards", "1"}}}),
     [](const ::testing::TestParamInfo<Case>& param) { return "case" + std::to_string(param.index); });
 
 TEST(MessageFieldsListTest, KeepsTheFirstValueOfAKeyGivenTwiceLikeAMap) {
