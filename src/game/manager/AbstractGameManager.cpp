@@ -73,7 +73,7 @@ void AbstractGameManager::auditRound() {
 }
 
 void AbstractGameManager::raise(const std::string& id, platform::Data data) {
-    queued_.push_back({foundation::SharedName(id), std::move(data)});
+    queued_.push_back({&id, std::move(data)});
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -91,7 +91,7 @@ void AbstractGameManager::raiseQueued() {
         // The one liveness check: a listener may have destroyed the seat.
         const auto signal = dispatcher_;
         if (!signal) break;
-        signal->dispatch(event.id.text(), this, event.data);
+        signal->dispatch(*event.id, this, event.data);
     }
     queued_.clear();
     nextQueued_ = 0;
@@ -237,7 +237,10 @@ void AbstractGameManager::onEvent(const std::string& id, platform::Object*, cons
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
     } else if (relay) {
-        raise(id, data);
+        // The queue holds the constant, not the dispatcher's text.
+        raise(id == GameManagerEvent::CURRENT_PLAYER_CHANGED ? GameManagerEvent::CURRENT_PLAYER_CHANGED
+                                                             : GameManagerEvent::CURRENT_GAME_STATE_CHANGED,
+              data);
     }
 }
 

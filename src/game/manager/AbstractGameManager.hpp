@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
@@ -122,7 +121,8 @@ protected:
     void holdStep(std::function<void()> step) { currentTradingCallback = std::move(step); }
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
-    // Raises an id on the seat signal with the seat as target, once the current step has returned.
+    // Raises an id on the seat signal with the seat as target, once the current step has returned. The id is a
+    // constant of the program (an event id), held by its address while it waits.
     void raise(const std::string& id, platform::Data data = {});
     // The same with a text; a seat id is carried as its constant, so queuing and relaying it copies no text.
     void raise(const std::string& id, const std::string& text);
@@ -166,7 +166,7 @@ private:
     };
     // An event waiting for its step to return.
     struct Outgoing {
-        foundation::SharedName id;  // the seat raises a few dozen ids, over and over
+        const std::string* id;  // an event id constant
         platform::Data data;
     };
     // The turn that a prompt now would be for.

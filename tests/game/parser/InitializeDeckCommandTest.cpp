@@ -187,6 +187,23 @@ TEST(CardLookupTest, FollowsTheDeckListAsItChanges) {
     EXPECT_EQ(lookup.getCardByID("ace_club"), nullptr);
 }
 
+// An id outside the card names is found too, and of two records under one id the first answers.
+TEST(CardLookupTest, FindsOddIdsAndTheFirstOfTwins) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    const auto first = std::make_shared<CardVO>("ace_club");
+    const auto twin = std::make_shared<CardVO>("ace_club");
+    const auto odd = std::make_shared<CardVO>("joker");
+    model->cardInfoList = std::make_shared<CardVector>(CardVector{odd, first, twin});
+    EXPECT_EQ(lookup.getCardByID("ace_club"), first);
+    EXPECT_EQ(lookup.getCardByID("joker"), odd);
+    EXPECT_EQ(lookup.getCardByID("ace_"), nullptr);
+    EXPECT_EQ(lookup.getCardByID("_club"), nullptr);
+    std::swap((*model->cardInfoList)[1], (*model->cardInfoList)[2]);
+    EXPECT_EQ(lookup.getCardByID("ace_club"), first);
+}
+
 struct BrokenCase {
     const char* name;
     std::string xml;
