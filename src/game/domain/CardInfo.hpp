@@ -57,6 +57,7 @@ public:
     // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
     // a led card. Missing later cards take nothing.
     static std::size_t winnerIndex(std::span<const CardPtr> cards);
+    static std::size_t winnerIndex(std::span<const CardVO* const> cards);
 
     // The follow rule for one card of a hand: may `card` be played onto a trick led by `led` (null: empty trick)?
     static bool isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand);

@@ -62,7 +62,9 @@ void MoveAudit::notePlayed(const std::string& seat, const CardPtr& card, const C
 void MoveAudit::noteOut(const std::string& seat, const CardPtr& card) {
     const CardSet bit = bitOf(*card);
     out_ |= bit;
-    if (const int index = PlayerPositions::indexOf(seat); index >= 0) knownHeld_[static_cast<std::size_t>(index)] &= ~bit;
+    if (const int index = PlayerPositions::indexOf(seat); index >= 0) {
+        knownHeld_[static_cast<std::size_t>(index)] &= ~bit;
+    }
 }
 
 bool MoveAudit::isOut(const CardVO& card) const { return (out_ & bitOf(card)) != 0; }

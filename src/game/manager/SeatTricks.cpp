@@ -287,7 +287,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
 const CardVO* AbstractGameManager::ledCard() const {
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (inPlay.empty() || inPlay.size() >= 3) return nullptr;
-    return TrickUtils::cardOf(inPlay.front().get()).get();
+    return TrickUtils::cardIn(inPlay.front().get());
 }
 
 }  // namespace vesk::game
