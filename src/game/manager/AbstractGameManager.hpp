@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 namespace vesk::game {
 
 class GamePlayerPositionManager;
+struct PlayedCardVO;
 class GameAssetsController;
 
 // The round engine of one seat. Every seat runs its own copy of the round and learns the other seats' moves
@@ -263,6 +265,8 @@ private:
     bool raising_ = false;        // the queue is being raised
     std::vector<Outgoing> queued_;  // events raised during the current step, in order
     std::size_t nextQueued_ = 0;    // the first of them not yet raised
+    // Per seat, the record of its last card on the table, made again only when a listener kept it.
+    std::array<std::shared_ptr<PlayedCardVO>, 3> playedCards_;
 };
 
 }  // namespace vesk::game

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <iostream>
-#include <set>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "game/domain/GameCommand.hpp"
@@ -67,20 +66,26 @@ void AbstractGameManager::dealCards() {
     gameData->playingCards().clear();
     foundation::Sorting::fischerYatesSort(deck);
 
-    std::string toNext, toPrevious, toTable, toSelf;
+    // The other seats get their shares as id lists; this seat takes its own and the table's records as they are.
+    std::string toNext, toPrevious, toTable;
+    CardVector hand, table;
+    hand.reserve(HAND_SIZE);
+    table.reserve(2);
+    for (std::string* share : {&toNext, &toPrevious}) share->reserve(HAND_SIZE * 16);
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        std::string* share = &toSelf;
+        std::string* share = nullptr;
         if (i < 4 || (i >= 14 && i < 18)) share = &toNext;
         else if ((i >= 4 && i < 8) || (i >= 18 && i < 22)) share = &toPrevious;
         else if (i == 12 || i == 13) share = &toTable;
+        if (share == &toTable) table.push_back(deck[i]);
+        if (share == nullptr) {
+            hand.push_back(deck[i]);
+            continue;
+        }
         if (!share->empty()) *share += ",";
         *share += deck[i]->id();
     }
 
-    CardVector hand, table;
-    std::string why;
-    readCardList(DataTransferEnycription::enycript(toSelf), hand, why);
-    readCardList(DataTransferEnycription::enycript(toTable), table, why);
     gameData->setPlayingCards(std::move(hand));
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
@@ -109,10 +114,11 @@ void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessa
         refuse("a deal: " + why, msg.get());
         return;
     }
-    std::set<const CardVO*> distinct;
-    for (const auto& c : hand) distinct.insert(c.get());
-    for (const auto& c : table) distinct.insert(c.get());
-    if (hand.size() != HAND_SIZE || table.size() != 2 || distinct.size() != HAND_SIZE + 2) {
+    // Each list names a card once; neither may name a card of the other.
+    const bool apart = std::none_of(table.begin(), table.end(), [&hand](const CardPtr& card) {
+        return std::find(hand.begin(), hand.end(), card) != hand.end();
+    });
+    if (hand.size() != HAND_SIZE || table.size() != 2 || !apart) {
         refuse("a deal that is not 8 hand cards and 2 table cards", msg.get());
         return;
     }

@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <set>
+#include <cctype>
 #include <string_view>
 
-#include "foundation/baseutils/StringHelper.hpp"
 #include "game/domain/GameCommand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
@@ -18,7 +17,18 @@
 // The seat's tricks, round end, chat and the checks of what arrives.
 namespace vesk::game {
 
-using foundation::StringHelper;
+namespace {
+
+// The text without blanks at either end, as StringHelper::trim gives it, read in place: card ids are read on
+// every move.
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
 
 // ---- tricks -------------------------------------------------------------------------------------------------------
 
@@ -77,10 +87,10 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
 void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg) {
     const std::string& seat = senderSeat(*msg);
     if (seat.empty() || !msg->id()) return;
-    const std::string cardID = StringHelper::trim(msg->dataValue("cardID"));
+    const std::string_view cardID = trimmed(msg->dataValue("cardID"));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
-        refuse("a move with the card id '" + cardID + "', which is not in the deck", msg.get());
+        refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
         return;
     }
     const std::string fault = moveFault(seat, card);
@@ -94,7 +104,14 @@ void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessa
     if (gameData->currentCardsInPlay().size() != 3) {
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->getNextPlayersPositionFrom(seat));
     }
-    raise(GameManagerEvent::ADD_CARD_TO_TABLE, std::make_shared<PlayedCardVO>(PlayedCardVO{seat, card}));
+    // The record is the seat's last one when nobody kept that: a record a listener holds never changes.
+    auto& played = playedCards_[static_cast<std::size_t>(PlayerPositions::indexOf(seat))];  // a seat of the game
+    if (played && played.use_count() == 1) {
+        played->card = card;
+    } else {
+        played = std::make_shared<PlayedCardVO>(PlayedCardVO{seat, card});
+    }
+    raise(GameManagerEvent::ADD_CARD_TO_TABLE, played);
     sendResponseMessage(*msg->id(), msg->sender());
 }
 
@@ -232,17 +249,18 @@ AbstractGameManager::Turn AbstractGameManager::currentTurn() const {
 bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, std::string& why) const {
     out.clear();
     if (ids.empty()) return true;
+    out.reserve(static_cast<std::size_t>(std::count(ids.begin(), ids.end(), ',')) + 1);
     std::string_view rest = ids;
     while (true) {
         const auto comma = rest.find(',');
-        const std::string id = StringHelper::trim(std::string(rest.substr(0, comma)));
+        const std::string_view id = trimmed(rest.substr(0, comma));
         const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(id) : nullptr;
         if (!card) {
-            why = "the card id '" + id + "' is not in the deck";
+            why = "the card id '" + std::string(id) + "' is not in the deck";
             return false;
         }
         if (std::find(out.begin(), out.end(), card) != out.end()) {
-            why = "the card " + id + " is named twice";
+            why = "the card " + std::string(id) + " is named twice";
             return false;
         }
         out.push_back(card);
