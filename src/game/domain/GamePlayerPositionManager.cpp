@@ -114,21 +114,21 @@ std::string GamePlayerPositionManager::getPlayerNickByPosition(const std::string
 }
 
 void GamePlayerPositionManager::setDealer(const std::string& seat) {
-    dealer_ = seat;
+    dealer_.set(seat);
     const std::string& next = getNextPlayersPositionFrom(seat);
     setStartPayer(next);
     setCurrentPayer(next);
 }
 
 void GamePlayerPositionManager::setStartPayer(const std::string& seat) {
-    startPlayer_ = seat;
+    startPlayer_.set(seat);
     setCurrentPayer(seat);
 }
 
 void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
-    currentPlayer_ = seat;
+    currentPlayer_.set(seat);
     if (const auto signal = dispatcher_) {
-        signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(seat));
+        signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
     }
 }
 
