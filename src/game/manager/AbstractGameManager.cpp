@@ -259,15 +259,15 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
     // The fixed names are compared by identity.
     const auto is = [&msg](const char* key, const foundation::SharedName& name) { return msg->dataIs(key, name); };
     if (is("type", MessageNames::GAME_CARDS)) {
-        onDealArrived(msg);
+        onDealArrived(seat, msg);
     } else if (is("type", MessageNames::ROUND_DECISION)) {
-        onDecisionArrived(msg);
+        onDecisionArrived(seat, msg);
     } else if (is("type", MessageNames::ROUND_STATE)) {
-        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(msg);
-        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(msg);
+        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
+        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(seat, msg);
     } else if (is("type", MessageNames::TURN_STATE)) {
-        if (is("state", MessageNames::MOVE)) onMoveArrived(msg);
-        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(msg);
+        if (is("state", MessageNames::MOVE)) onMoveArrived(seat, msg);
+        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
     } else if (is("type", MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());

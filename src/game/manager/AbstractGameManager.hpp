@@ -190,12 +190,13 @@ private:
     void teardown();
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
+    // Each arrival step is given the sender's seat, a seat of the game.
     // A command of `seat` to this seat: deal, bid, play, or a chat line.
     void onCommandArrived(const std::string& seat, const CommunicationMessage& msg);
     // The dealer's deal reached this seat: hand and table cards, the answer held back.
-    void onDealArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDealArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Another seat's bid: recorded, its answer held back, and the contract started when it settles one.
-    void onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDecisionArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own bid: it takes effect here.
     void onOwnDecisionConfirmed();
     // A recorded bid of `seat` (this seat's or another's) takes effect: the next bidder, or the contract.
@@ -205,19 +206,19 @@ private:
     // Starts a contract: the round record and the roles.
     void playGame(const std::string& type, const std::string& declarer);
     // The declarer's buried pair reached this seat.
-    void onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDiggedArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own burying: play starts.
     void onDiggedConfirmed();
     // Another seat's card reached this seat.
-    void onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own card: the next seat plays, or this seat closes the trick.
     void onOwnMoveConfirmed();
     // The closer's trick end reached this seat.
-    void onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onTurnEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // All three answered the own trick end: the winner leads.
     void onTurnEndConfirmed();
     // The closer's round end reached this seat.
-    void onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onRoundEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // All three answered the own round end: the new dealer deals.
     void onRoundEndConfirmed();
     // Three passes without the table game: the deal is thrown in and the next seat deals.

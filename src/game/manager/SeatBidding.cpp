@@ -100,9 +100,8 @@ void AbstractGameManager::dealCards() {
                   messageCreator->createCardInfoMessage(DataTransferEnycription::enycript(toPrevious), tableIds));
 }
 
-void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDealArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     if (seat != positionManager->dealer() || !mayTake(phase_, RoundStep::Dealt)) {
         refuse("a deal from a seat that does not deal now", msg.get());
         return;
@@ -170,9 +169,8 @@ void AbstractGameManager::addDecision(const std::string& decision) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatDecissionInfoMesage(decision));
 }
 
-void AbstractGameManager::onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDecisionArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     const std::string decision = msg->dataValue("decision");
     if (!isBid(decision)) {
         refuse("a bid that is none of the four bids", msg.get());
@@ -313,9 +311,8 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->createDiggingMessage(cards));
 }
 
-void AbstractGameManager::onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDiggedArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     if (!mayTake(phase_, RoundStep::Buried) || seat != gameData->getUserPositionByRole(PlayerRole::LIELAIS)) {
         refuse("a burying from a seat that does not bury now", msg.get());
         return;

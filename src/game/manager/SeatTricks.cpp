@@ -84,9 +84,8 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
 }
 
-void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     const std::string_view cardID = trimmed(msg->dataValue("cardID"));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
@@ -147,9 +146,7 @@ void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
     raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
 }
 
-void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty()) return;
+void AbstractGameManager::onTurnEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!closedTheTrick(seat)) {
         refuse("a trick end from a seat that did not close the trick", msg.get());
         return;
@@ -192,9 +189,7 @@ void AbstractGameManager::endRound() {
     raise(GameRoundEvent::ENDED);
 }
 
-void AbstractGameManager::onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty()) return;
+void AbstractGameManager::onRoundEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!closedTheTrick(seat)) {
         refuse("a round end from a seat that did not close the last trick", msg.get());
         return;
