@@ -127,8 +127,11 @@ void GamePlayerPositionManager::setStartPayer(const std::string& seat) {
 
 void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
     currentPlayer_.set(seat);
-    if (const auto signal = dispatcher_) {
-        signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
+    // A store that nobody hears costs no dispatch: the seat stores on every card.
+    const auto& signal = dispatcher_;
+    if (signal && signal->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) {
+        const auto keep = signal;
+        keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
     }
 }
 

@@ -48,7 +48,9 @@ AbstractGameManager::~AbstractGameManager() { teardown(); }
 
 // ---- steps and the queued events ----------------------------------------------------------------------------------
 
-AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) { ++seat_.stepDepth_; }
+AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) {
+    if (seat_.stepDepth_++ == 0) seat_.followRelays();
+}
 
 AbstractGameManager::Step::~Step() {
     if (--seat_.stepDepth_ != 0) return;
@@ -128,8 +130,25 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
 
     // Added last: the stores made while setting up reach nobody.
     messageManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
-    positionManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
-    gameData->dispatcher()->add(this, &AbstractGameManager::onEvent);
+    followRelays();
+}
+
+void AbstractGameManager::followRelays() {
+    if (!dispatcher_ || !positionManager || !gameData) return;
+    const bool hearsPlayer = dispatcher_->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED);
+    const bool hearsState = dispatcher_->hears(GameManagerEvent::CURRENT_GAME_STATE_CHANGED);
+    if (hearsPlayer == relaysPlayer_ && hearsState == relaysState_) return;
+    const auto follow = [this](platform::Signal* source, const std::string& id, bool wanted, bool& following) {
+        if (!source || wanted == following) return;
+        following = wanted;
+        if (wanted) {
+            source->addFor(id, this, &AbstractGameManager::onEvent);
+        } else {
+            source->removeOwner(this);
+        }
+    };
+    follow(positionManager->dispatcher().get(), GameManagerEvent::CURRENT_PLAYER_CHANGED, hearsPlayer, relaysPlayer_);
+    follow(gameData->dispatcher().get(), GameManagerEvent::CURRENT_GAME_STATE_CHANGED, hearsState, relaysState_);
 }
 
 void AbstractGameManager::teardown() {
@@ -152,6 +171,8 @@ void AbstractGameManager::teardown() {
     messageManager.reset();
     positionManager.reset();
     gameData.reset();
+    relaysPlayer_ = false;
+    relaysState_ = false;
     messageCreator.reset();
     gameAssetsController.reset();
     game.reset();

@@ -188,6 +188,10 @@ private:
     }
     // Everything the seat made, dropped; the seat signal stays.
     void teardown();
+    // Listens to the seat map's and the round data's stores while the seat's own listeners hear them (the
+    // seat relays them), and not otherwise, so that a store nobody hears costs no dispatch. Run as each step
+    // begins.
+    void followRelays();
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
     // Each arrival step is given the sender's seat, a seat of the game.
@@ -266,6 +270,8 @@ private:
     bool raising_ = false;        // the queue is being raised
     std::vector<Outgoing> queued_;  // events raised during the current step, in order
     std::size_t nextQueued_ = 0;    // the first of them not yet raised
+    bool relaysPlayer_ = false;  // the seat hears the seat map's stores
+    bool relaysState_ = false;   // the seat hears the round data's stores
     // Per seat, the record of its last card on the table, made again only when a listener kept it.
     std::array<std::shared_ptr<PlayedCardVO>, 3> playedCards_;
 };

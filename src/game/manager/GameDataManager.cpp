@@ -243,8 +243,10 @@ void GameDataManager::endTurn() {
 
 void GameDataManager::setCurrentState(const std::string& state) {
     currentState_ = state;
+    // A store that nobody hears costs no dispatch.
+    if (!dispatcher_ || !dispatcher_->hears(GameManagerEvent::CURRENT_GAME_STATE_CHANGED)) return;
     const auto signal = dispatcher_;
-    if (signal) signal->dispatch(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, this, state);
+    signal->dispatch(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, this, state);
 }
 
 void GameDataManager::setPlayingCards(CardVector cards) {

@@ -228,6 +228,27 @@ TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheOtherSeatShowedItCannotFollow) 
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
 }
 
+// The seat relays the stores of the current seat and the state to whoever listens for them now, also to a
+// listener that came after the seat was set up, when nobody listened.
+TEST_F(RoundEngineProtocol, AListenerThatComesLateHearsTheRelayedStores) {
+    std::vector<std::string> relayed;
+    playToFirstTrick();
+    seat->dispatcher()->add("relayed", [&relayed](const std::string& id, platform::Object*, const platform::Data& data) {
+        const auto* text = dataCast<std::string>(&data);
+        if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
+            relayed.push_back(id + "=" + (text ? *text : std::string()));
+        }
+    });
+    move("player_1", "10_heart");
+    move("player_2", "king_heart");
+    EXPECT_EQ(relayed, (std::vector<std::string>{GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + S,
+                                                 GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + T}));
+    relayed.clear();
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    EXPECT_EQ(relayed, (std::vector<std::string>{GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + F,
+                                                 GameManagerEvent::CURRENT_GAME_STATE_CHANGED + "=" + GameState::MOVE}));
+}
+
 // The record of a card on the table may serve the seat's next card, but one that a listener kept stays as it was.
 TEST_F(RoundEngineProtocol, ACardOnTheTableThatAListenerKeptIsNotChangedByTheNextOne) {
     std::vector<std::shared_ptr<PlayedCardVO>> kept;
