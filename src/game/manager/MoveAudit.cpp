@@ -1,6 +1,7 @@
 #include "game/manager/MoveAudit.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/PlayerPositions.hpp"
@@ -10,6 +11,22 @@ namespace vesk::game {
 namespace {
 
 static_assert(CardInfo::SLOTS <= 32, "a card set is one 32-bit word");
+
+// Per follow class, the slots of the cards that follow it: the follow rule over slots, worked out once.
+const std::array<std::uint32_t, CardInfo::SUITS + 1>& followerSlots() {
+    static const auto sets = [] {
+        std::array<std::uint32_t, CardInfo::SUITS + 1> out{};
+        for (int rank = 0; rank * CardInfo::SUITS < CardInfo::SLOTS; ++rank) {
+            for (int suit = 0; suit < CardInfo::SUITS; ++suit) {
+                const int followClass = CardInfo::isTrumpOf(suit, rank) ? CardInfo::TRUMP_CLASS : suit + 1;
+                out[static_cast<std::size_t>(followClass)] |= std::uint32_t{1}
+                                                             << static_cast<unsigned>(CardInfo::slotOf(rank, suit));
+            }
+        }
+        return out;
+    }();
+    return sets;
+}
 
 // The bit of a follow class in a seat's voids; none for a class outside the orders, which no deck card has.
 unsigned classBit(const CardVO& card) {
@@ -92,11 +109,10 @@ std::string MoveAudit::followFault(const Move& move) const {
     const CardSet senderHolds = seat >= 0 ? knownHeld_[static_cast<std::size_t>(seat)] : 0;
     const CardSet otherHolds = other >= 0 ? knownHeld_[static_cast<std::size_t>(other)] : 0;
     const bool otherIsVoid = other >= 0 && (voids_[static_cast<std::size_t>(other)] & classBit(*move.led)) != 0;
-    CardSet followers = 0;
-    for (const auto& candidate : move.deck) {
-        if (candidate && CardInfo::follows(candidate.get(), move.led)) followers |= bitOf(*candidate);
-    }
-    followers &= ~(setOf(move.ownHand) | out_);
+    const int ledClass = CardInfo::followClassIndex(*move.led);
+    if (ledClass < 0) return {};  // a led card outside the orders, which no deck holds, proves nothing
+    const CardSet followers =
+        setOf(move.deck) & followerSlots()[static_cast<std::size_t>(ledClass)] & ~(setOf(move.ownHand) | out_);
     const CardSet proof = (followers & senderHolds) | (otherIsVoid ? followers & ~otherHolds : 0);
     if (proof == 0) return {};
     // The first proof in deck order is named.

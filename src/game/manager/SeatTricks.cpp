@@ -289,9 +289,8 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (seat == position) return "it claims to come from this seat";
     if (seat != expectedMover()) return "it is not the turn of " + seat;
-    const std::string& other = positionManager->getNextPlayersPositionFrom(seat) == position
-                                  ? positionManager->getPreviousPlayersPositionFrom(seat)
-                                  : positionManager->getNextPlayersPositionFrom(seat);
+    const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
+    const std::string& other = next == position ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
     const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
     static const CardVector noDeck;
     return audit_.fault({seat, other, card, ledCard(), gameData->playingCards(), deck ? *deck : noDeck});
