@@ -53,7 +53,12 @@ void GameDataManager::addTrick(const std::string& player, const TrickPtr& trick)
 }
 
 void GameDataManager::addPlayerDecision(const std::string& player, const std::string& decision) {
-    playerDecisions_.push_back(PlayerPositions::pairOf(player, decision));
+    playerDecisions_.push_back(pairFor(player, decision));
+}
+
+void GameDataManager::clearPlayerDecisions() {
+    for (auto& pair : playerDecisions_) keepSparePair(std::move(pair));
+    playerDecisions_.clear();
 }
 
 std::string GameDataManager::getPlayerDecision(const std::string& player) const {
@@ -103,7 +108,7 @@ void GameDataManager::startRound(const std::string& type) {
     retireCurrentRound();
     keepSpareRecords();
     currentRound_ = std::make_shared<RoundVO>(type);
-    playerDecisions_.clear();
+    clearPlayerDecisions();
     droppedCards_.clear();
     roleList_.clear();
 }

@@ -22,7 +22,7 @@ public:
     void playCard(const std::string& player, const CardPtr& card) override;
     void addTrick(const std::string& player, const TrickPtr& trick) override;
     void addPlayerDecision(const std::string& player, const std::string& decision) override;
-    void clearPlayerDecisions() override { playerDecisions_.clear(); }
+    void clearPlayerDecisions() override;
     std::string getPlayerDecision(const std::string& player) const override;
     const std::string& getWinnerOfPreviousTurn() const override;
     int getTotalPlayerPoints(const std::string& player) const override;
