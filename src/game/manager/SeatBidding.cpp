@@ -292,8 +292,8 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
         return;
     }
     if (cards.size() != 2 || !cards[0] || !cards[1] || cards[0] == cards[1] ||
-        !gameAssetsController || gameAssetsController->getCardByID(cards[0]->id()) != cards[0] ||
-        gameAssetsController->getCardByID(cards[1]->id()) != cards[1]) {
+        !gameAssetsController || !gameAssetsController->isDeckCard(cards[0]) ||
+        !gameAssetsController->isDeckCard(cards[1])) {
         refuse("a burying that is not two different cards of the deck", nullptr);
         return;
     }

@@ -60,7 +60,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
     // A copy: the caller's reference may point into the hand that the card leaves.
     const CardPtr card = chosen;
     if (!isActive()) return;
-    if (!card || !gameAssetsController || gameAssetsController->getCardByID(card->id()) != card) {
+    if (!card || !gameAssetsController || !gameAssetsController->isDeckCard(card)) {
         refuse("a card that is not a card of the deck", nullptr);
         return;
     }

@@ -42,6 +42,18 @@ CardPtr GameAssetsController::getCardByID(std::string_view id) const {
     return nullptr;
 }
 
+bool GameAssetsController::isDeckCard(const CardPtr& card) const {
+    if (!card || !model_ || !model_->cardInfoList) return false;
+    const CardVector& deck = *model_->cardInfoList;
+    if (indexedDeck_ != &deck || indexedSize_ != deck.size()) reindex(deck);
+    // A deck card's rank and suit name the slot its id was indexed under; the walk settles every other case.
+    if (const int slot = CardInfo::slotOf(*card); slot >= 0) {
+        const Entry& entry = index_[static_cast<std::size_t>(slot)];
+        if (entry.card == card.get() && entry.at < deck.size() && deck[entry.at] == card) return true;
+    }
+    return getCardByID(card->id()) == card;
+}
+
 int GameAssetsController::slotOf(std::string_view id) {
     static_assert(std::tuple_size_v<std::decay_t<decltype(CardList::order())>> *
                       std::tuple_size_v<std::decay_t<decltype(SuitList::order())>> ==

@@ -36,6 +36,8 @@ public:
 
     // The deck's record whose id equals `id` exactly, or null (also before the deck step).
     CardPtr getCardByID(std::string_view id) const;
+    // Whether the record is the one getCardByID gives for its id, found without reading the id where it can be.
+    bool isDeckCard(const CardPtr& card) const;
 
     // Uses this model instead of the registry's.
     void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
