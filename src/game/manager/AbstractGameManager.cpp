@@ -309,14 +309,14 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
     const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && positionManager->dealer() == position
                         : bid ? phase_ == RoundPhase::Bidding && positionManager->currentPlayer() == position
                               : phase_ == RoundPhase::Playing && expectedMover() == position;
-    const std::string what = deal ? "a deal command" : bid ? "a bid command" : "a play command";
+    const char* what = deal ? "deal command" : bid ? "bid command" : "play command";
     if (!inTurn) {
-        refuse(what + " out of turn", &msg);
+        refuse(std::string("a ") + what + " out of turn", &msg);
         return;
     }
     // A command that arrives twice must not prompt the seat twice for one turn.
     if (!deal && prompted_ == currentTurn()) {
-        refuse("a repeated " + what.substr(2) + " for the turn it has", &msg);
+        refuse(std::string("a repeated ") + what + " for the turn it has", &msg);
         return;
     }
     if (deal) dealCards();
