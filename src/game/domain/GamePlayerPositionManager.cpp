@@ -127,6 +127,7 @@ void GamePlayerPositionManager::setStartPayer(const std::string& seat) {
 
 void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
     currentPlayer_.set(seat);
+    if (storeHook_) storeHook_(currentPlayer());
     // A store that nobody hears costs no dispatch: the seat stores on every card.
     const auto& signal = dispatcher_;
     if (signal && signal->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) {
@@ -136,6 +137,7 @@ void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
 }
 
 void GamePlayerPositionManager::destroy() {
+    storeHook_ = nullptr;
     players_.reset();
     playerPositions_.clear();
     seated_.fill(false);

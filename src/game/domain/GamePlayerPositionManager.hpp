@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     void setStartPayer(const std::string& seat);
     // Makes the seat current and announces "GameManagerEvent.CURRENT_PLAYER_CHANGED" (also when unchanged).
     void setCurrentPayer(const std::string& seat);
+    // Called with the seat on every store of the current seat, before the announcement: the seat engine that
+    // owns the map hears its stores this way, without a dispatch.
+    void setStoreHook(std::function<void(const std::string&)> hook) { storeHook_ = std::move(hook); }
 
     // The dealer's seat.
     const std::string& dealer() const { return dealer_.text(); }
@@ -106,6 +110,7 @@ private:
     KeptSeat currentPlayer_;  // the seat whose turn it is
     KeptSeat dealer_;  // the dealing seat
     std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
+    std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };
 
 }  // namespace vesk::game

@@ -48,9 +48,7 @@ AbstractGameManager::~AbstractGameManager() { teardown(); }
 
 // ---- steps and the queued events ----------------------------------------------------------------------------------
 
-AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) {
-    if (seat_.stepDepth_++ == 0) seat_.followRelays();
-}
+AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) { ++seat_.stepDepth_; }
 
 AbstractGameManager::Step::~Step() {
     if (--seat_.stepDepth_ != 0) return;
@@ -130,25 +128,17 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
 
     // Added last: the stores made while setting up reach nobody.
     messageManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
-    followRelays();
+    positionManager->setStoreHook([this](const std::string& seat) {
+        relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
+    });
+    gameData->setStoreHook([this](const std::string& state) { relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state); });
 }
 
-void AbstractGameManager::followRelays() {
-    if (!dispatcher_ || !positionManager || !gameData) return;
-    const bool hearsPlayer = dispatcher_->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED);
-    const bool hearsState = dispatcher_->hears(GameManagerEvent::CURRENT_GAME_STATE_CHANGED);
-    if (hearsPlayer == relaysPlayer_ && hearsState == relaysState_) return;
-    const auto follow = [this](platform::Signal* source, const std::string& id, bool wanted, bool& following) {
-        if (!source || wanted == following) return;
-        following = wanted;
-        if (wanted) {
-            source->addFor(id, this, &AbstractGameManager::onEvent);
-        } else {
-            source->removeOwner(this);
-        }
-    };
-    follow(positionManager->dispatcher().get(), GameManagerEvent::CURRENT_PLAYER_CHANGED, hearsPlayer, relaysPlayer_);
-    follow(gameData->dispatcher().get(), GameManagerEvent::CURRENT_GAME_STATE_CHANGED, hearsState, relaysState_);
+void AbstractGameManager::relay(const std::string& id, platform::Data data) {
+    // A relay that nobody hears now costs no step.
+    if (!dispatcher_ || !dispatcher_->hears(id)) return;
+    const Step inStep(*this);
+    raise(id, std::move(data));
 }
 
 void AbstractGameManager::teardown() {
@@ -171,8 +161,6 @@ void AbstractGameManager::teardown() {
     messageManager.reset();
     positionManager.reset();
     gameData.reset();
-    relaysPlayer_ = false;
-    relaysState_ = false;
     messageCreator.reset();
     gameAssetsController.reset();
     game.reset();
@@ -246,10 +234,6 @@ void AbstractGameManager::resumeTrading() {
 // ---- dispatching what arrives ---------------------------------------------------------------------------------
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
-    const bool relay =
-        id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED;
-    // A relay that nobody hears now costs no step.
-    if (relay && !(dispatcher_ && dispatcher_->hears(id))) return;
     const Step inStep(*this);
     if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
@@ -257,11 +241,6 @@ void AbstractGameManager::onEvent(const std::string& id, platform::Object*, cons
         }
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
-    } else if (relay) {
-        // The queue holds the constant, not the dispatcher's text.
-        raise(id == GameManagerEvent::CURRENT_PLAYER_CHANGED ? GameManagerEvent::CURRENT_PLAYER_CHANGED
-                                                             : GameManagerEvent::CURRENT_GAME_STATE_CHANGED,
-              data);
     }
 }
 

@@ -180,7 +180,7 @@ private:
     // Moves the round on by `step`.
     void enter(RoundStep step) { phase_ = after(step); }
 
-    // The one listener on the signals of the message manager, the seat map and the round data.
+    // The listener on the message manager's signal.
     void onEvent(const std::string& id, platform::Object* target, const platform::Data& data);
     // The listener on the game record's signal; hands on to onGame.
     void onGameEvent(const std::string& id, platform::Object* target, const platform::Data& data) {
@@ -188,10 +188,8 @@ private:
     }
     // Everything the seat made, dropped; the seat signal stays.
     void teardown();
-    // Listens to the seat map's and the round data's stores while the seat's own listeners hear them (the
-    // seat relays them), and not otherwise, so that a store nobody hears costs no dispatch. Run as each step
-    // begins.
-    void followRelays();
+    // A store of the seat map or the round data, raised on the seat signal when someone hears it there.
+    void relay(const std::string& id, platform::Data data);
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
     // Each arrival step is given the sender's seat, a seat of the game.
@@ -270,8 +268,6 @@ private:
     bool raising_ = false;        // the queue is being raised
     std::vector<Outgoing> queued_;  // events raised during the current step, in order
     std::size_t nextQueued_ = 0;    // the first of them not yet raised
-    bool relaysPlayer_ = false;  // the seat hears the seat map's stores
-    bool relaysState_ = false;   // the seat hears the round data's stores
     // Per seat, the record of its last card on the table, made again only when a listener kept it.
     std::array<std::shared_ptr<PlayedCardVO>, 3> playedCards_;
 };

@@ -35,6 +35,7 @@ void GameDataManager::destroy() {
     gameTotalPoints_.clear();
     roleList_.clear();
     currentState_.clear();
+    storeHook_ = nullptr;
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     if (referee_) referee_->destroy();
@@ -248,6 +249,7 @@ void GameDataManager::endTurn() {
 
 void GameDataManager::setCurrentState(const std::string& state) {
     currentState_ = state;
+    if (storeHook_) storeHook_(currentState_);
     // A store that nobody hears costs no dispatch.
     if (!dispatcher_ || !dispatcher_->hears(GameManagerEvent::CURRENT_GAME_STATE_CHANGED)) return;
     const auto signal = dispatcher_;

@@ -38,6 +38,7 @@ public:
 
     const std::string& currentState() const override { return currentState_; }
     void setCurrentState(const std::string& state) override;
+    void setStoreHook(std::function<void(const std::string&)> hook) override { storeHook_ = std::move(hook); }
     CardVector& playingCards() override { return playingCards_; }
     void setPlayingCards(CardVector cards) override;
     const CardVector& tableCards() const override { return tableCards_; }
@@ -118,6 +119,7 @@ private:
     static constexpr std::size_t SPARES = 32;
     std::array<PairList, 3> sparePairs_;
     std::vector<TrickPtr> spareTricks_;
+    std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };
 
 }  // namespace vesk::game
