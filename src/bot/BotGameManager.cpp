@@ -48,7 +48,9 @@ void BotGameManager::onRoundEnded() {
 void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
                                const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageManager) return;
-    prune();
+    // Sends leave oldest first, and a clock reset drops every task at once: while the oldest send still waits,
+    // none has been dropped.
+    if (!sends_.empty() && !platform::Clock::main().isPending(sends_.front().task)) prune();
     const std::uint64_t number = nextSend_++;
     sends_.push_back(Send{number, 0, kind, messageManager, userID, msg});
     sends_.back().task = platform::Clock::main().callLater(SEND_PAUSE_MS, [this, number] { fire(number); });

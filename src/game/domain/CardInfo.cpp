@@ -80,14 +80,26 @@ bool CardInfo::isCardAllowed(const CardVO* card, const CardVO* led, std::span<co
     return follows(card, led);
 }
 
-std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) {
+namespace {
+
+const CardVO* raw(const CardPtr& card) { return card.get(); }
+const CardVO* raw(const CardVO* card) { return card; }
+
+template <class Cards>
+std::size_t winnerOf(const Cards& cards) {
     if (cards.empty() || !cards.front()) return static_cast<std::size_t>(-1);
     std::size_t best = 0;
     for (std::size_t i = 1; i < cards.size(); ++i) {
-        if (cards[i] && isCardStrongerAs(cards[i].get(), cards[best].get())) best = i;
+        if (cards[i] && CardInfo::isCardStrongerAs(raw(cards[i]), raw(cards[best]))) best = i;
     }
     return best;
 }
+
+}  // namespace
+
+std::size_t CardInfo::winnerIndex(std::span<const CardPtr> cards) { return winnerOf(cards); }
+
+std::size_t CardInfo::winnerIndex(std::span<const CardVO* const> cards) { return winnerOf(cards); }
 
 CardVector CardInfo::allowedCards(std::span<const CardPtr> hand, const CardVO* led) {
     CardVector allowed;

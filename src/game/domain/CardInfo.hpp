@@ -37,6 +37,15 @@ public:
     }
     static constexpr int TRUMP_CLASS = 0;  // the follow class of the trumps
 
+    // A card's slot: its rank's place in the order times the suits plus its suit's place, 0 to SLOTS - 1, so
+    // that a set of cards fits the bits of one word; -1 for a rank or suit outside the orders.
+    static int slotOf(int rankIndex, int suitIndex) {
+        return rankIndex < 0 || suitIndex < 0 ? -1 : rankIndex * SUITS + suitIndex;
+    }
+    static int slotOf(const CardVO& card) { return slotOf(card.rankIndex(), card.suitIndex()); }
+    static constexpr int SUITS = 4;  // suits in the order
+    static constexpr int SLOTS = 8 * SUITS;  // ranks times suits
+
     // Whether `card` follows `led`: both trumps, or both plain cards of one suit.
     static bool follows(const CardVO* card, const CardVO* led);
 
@@ -48,6 +57,7 @@ public:
     // The place of the card that takes a trick of `cards` in play order (the first led); npos for a trick without
     // a led card. Missing later cards take nothing.
     static std::size_t winnerIndex(std::span<const CardPtr> cards);
+    static std::size_t winnerIndex(std::span<const CardVO* const> cards);
 
     // The follow rule for one card of a hand: may `card` be played onto a trick led by `led` (null: empty trick)?
     static bool isCardAllowed(const CardVO* card, const CardVO* led, std::span<const CardPtr> hand);

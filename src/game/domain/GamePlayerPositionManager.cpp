@@ -114,25 +114,30 @@ std::string GamePlayerPositionManager::getPlayerNickByPosition(const std::string
 }
 
 void GamePlayerPositionManager::setDealer(const std::string& seat) {
-    dealer_ = seat;
+    dealer_.set(seat);
     const std::string& next = getNextPlayersPositionFrom(seat);
     setStartPayer(next);
     setCurrentPayer(next);
 }
 
 void GamePlayerPositionManager::setStartPayer(const std::string& seat) {
-    startPlayer_ = seat;
+    startPlayer_.set(seat);
     setCurrentPayer(seat);
 }
 
 void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
-    currentPlayer_ = seat;
-    if (const auto signal = dispatcher_) {
-        signal->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(seat));
+    currentPlayer_.set(seat);
+    if (storeHook_) storeHook_(currentPlayer());
+    // A store that nobody hears costs no dispatch: the seat stores on every card.
+    const auto& signal = dispatcher_;
+    if (signal && signal->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) {
+        const auto keep = signal;
+        keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
     }
 }
 
 void GamePlayerPositionManager::destroy() {
+    storeHook_ = nullptr;
     players_.reset();
     playerPositions_.clear();
     seated_.fill(false);

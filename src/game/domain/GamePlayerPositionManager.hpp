@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/domain/PlayerPositions.hpp"
 #include "game/vo/TrickVO.hpp"
 #include "game/vo/UserVO.hpp"
 #include "platform/core/Object.hpp"
@@ -41,13 +43,16 @@ public:
     void setStartPayer(const std::string& seat);
     // Makes the seat current and announces "GameManagerEvent.CURRENT_PLAYER_CHANGED" (also when unchanged).
     void setCurrentPayer(const std::string& seat);
+    // Called with the seat on every store of the current seat, before the announcement: the seat engine that
+    // owns the map hears its stores this way, without a dispatch.
+    void setStoreHook(std::function<void(const std::string&)> hook) { storeHook_ = std::move(hook); }
 
     // The dealer's seat.
-    const std::string& dealer() const { return dealer_; }
+    const std::string& dealer() const { return dealer_.text(); }
     // The seat whose turn it is.
-    const std::string& currentPlayer() const { return currentPlayer_; }
+    const std::string& currentPlayer() const { return currentPlayer_.text(); }
     // The first bidder, then the leader of the current trick.
-    const std::string& startPlayer() const { return startPlayer_; }
+    const std::string& startPlayer() const { return startPlayer_.text(); }
     // The (userID, seat) pairs, in seat order.
     const PairList& playerPositions() const { return playerPositions_; }
     // The users, held by reference; null before initUsers and after destroy.
@@ -60,6 +65,22 @@ public:
 
 private:
     static constexpr std::size_t SEATS = 3;  // seats of a game
+
+    // A seat as it is kept: a seat id as the process's one copy of it, so that it is read back and looked up
+    // without a text compare; any other text as a copy.
+    class KeptSeat {
+    public:
+        void set(const std::string& seat) {
+            const int index = PlayerPositions::indexOf(seat);
+            seatId_ = index < 0 ? nullptr : &PlayerPositions::atIndex(index);
+            if (seatId_ == nullptr) other_ = seat;
+        }
+        const std::string& text() const { return seatId_ != nullptr ? *seatId_ : other_; }
+
+    private:
+        const std::string* seatId_ = nullptr;
+        std::string other_;
+    };
 
     // The seat's user, or null.
     UserPtr userAt(const std::string& seat) const;
@@ -85,10 +106,11 @@ private:
     std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1
     std::array<int, SEATS> next_{};  // per seat, the seat after it then, or -1
     std::array<int, SEATS> previous_{};  // per seat, the seat before it then, or -1
-    std::string startPlayer_;  // the seat that bids and leads first
-    std::string currentPlayer_;  // the seat whose turn it is
-    std::string dealer_;  // the dealing seat
+    KeptSeat startPlayer_;  // the seat that bids and leads first
+    KeptSeat currentPlayer_;  // the seat whose turn it is
+    KeptSeat dealer_;  // the dealing seat
     std::shared_ptr<platform::Signal> dispatcher_;  // the own signal
+    std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };
 
 }  // namespace vesk::game

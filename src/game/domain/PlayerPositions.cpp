@@ -18,15 +18,6 @@ int PlayerPositions::indexOfText(std::string_view seat) {
     }
 }
 
-const std::string& PlayerPositions::atIndex(int index) {
-    switch (index) {
-        case 0: return FIRST;
-        case 1: return SECOND;
-        case 2: return THIRD;
-        default: return NONE;
-    }
-}
-
 const std::string& PlayerPositions::getNextPositionFromPosition(std::string_view seat) {
     if (seat == FIRST) return SECOND;
     if (seat == SECOND) return THIRD;

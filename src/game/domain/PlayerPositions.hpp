@@ -46,8 +46,15 @@ public:
         return std::make_shared<foundation::KeyPairVO>(foundation::AbstractVO::ConstantId{atIndex(index)},
                                                        std::move(value));
     }
-    // The seat id at a place of the order; NONE outside 0 to 2.
-    static const std::string& atIndex(int index);
+    // The seat id at a place of the order; NONE outside 0 to 2. In the header: the engine asks on every step.
+    static const std::string& atIndex(int index) {
+        switch (index) {
+            case 0: return FIRST;
+            case 1: return SECOND;
+            case 2: return THIRD;
+            default: return NONE;
+        }
+    }
 
     // The seat after `seat`; FIRST for a text that is no seat id.
     static const std::string& getNextPositionFromPosition(std::string_view seat);

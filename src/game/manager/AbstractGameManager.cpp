@@ -73,7 +73,7 @@ void AbstractGameManager::auditRound() {
 }
 
 void AbstractGameManager::raise(const std::string& id, platform::Data data) {
-    queued_.push_back({foundation::SharedName(id), std::move(data)});
+    queued_.push_back({&id, std::move(data)});
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -91,7 +91,7 @@ void AbstractGameManager::raiseQueued() {
         // The one liveness check: a listener may have destroyed the seat.
         const auto signal = dispatcher_;
         if (!signal) break;
-        signal->dispatch(event.id.text(), this, event.data);
+        signal->dispatch(*event.id, this, event.data);
     }
     queued_.clear();
     nextQueued_ = 0;
@@ -128,8 +128,17 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
 
     // Added last: the stores made while setting up reach nobody.
     messageManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
-    positionManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
-    gameData->dispatcher()->add(this, &AbstractGameManager::onEvent);
+    positionManager->setStoreHook([this](const std::string& seat) {
+        relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
+    });
+    gameData->setStoreHook([this](const std::string& state) { relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state); });
+}
+
+void AbstractGameManager::relay(const std::string& id, platform::Data data) {
+    // A relay that nobody hears now costs no step.
+    if (!dispatcher_ || !dispatcher_->hears(id)) return;
+    const Step inStep(*this);
+    raise(id, std::move(data));
 }
 
 void AbstractGameManager::teardown() {
@@ -225,10 +234,6 @@ void AbstractGameManager::resumeTrading() {
 // ---- dispatching what arrives ---------------------------------------------------------------------------------
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
-    const bool relay =
-        id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED;
-    // A relay that nobody hears now costs no step.
-    if (relay && !(dispatcher_ && dispatcher_->hears(id))) return;
     const Step inStep(*this);
     if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
@@ -236,8 +241,6 @@ void AbstractGameManager::onEvent(const std::string& id, platform::Object*, cons
         }
     } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
-    } else if (relay) {
-        raise(id, data);
     }
 }
 
@@ -256,15 +259,15 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
     // The fixed names are compared by identity.
     const auto is = [&msg](const char* key, const foundation::SharedName& name) { return msg->dataIs(key, name); };
     if (is("type", MessageNames::GAME_CARDS)) {
-        onDealArrived(msg);
+        onDealArrived(seat, msg);
     } else if (is("type", MessageNames::ROUND_DECISION)) {
-        onDecisionArrived(msg);
+        onDecisionArrived(seat, msg);
     } else if (is("type", MessageNames::ROUND_STATE)) {
-        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(msg);
-        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(msg);
+        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
+        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(seat, msg);
     } else if (is("type", MessageNames::TURN_STATE)) {
-        if (is("state", MessageNames::MOVE)) onMoveArrived(msg);
-        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(msg);
+        if (is("state", MessageNames::MOVE)) onMoveArrived(seat, msg);
+        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
     } else if (is("type", MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
@@ -285,14 +288,14 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
     const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && positionManager->dealer() == position
                         : bid ? phase_ == RoundPhase::Bidding && positionManager->currentPlayer() == position
                               : phase_ == RoundPhase::Playing && expectedMover() == position;
-    const std::string what = deal ? "a deal command" : bid ? "a bid command" : "a play command";
+    const char* what = deal ? "deal command" : bid ? "bid command" : "play command";
     if (!inTurn) {
-        refuse(what + " out of turn", &msg);
+        refuse(std::string("a ") + what + " out of turn", &msg);
         return;
     }
     // A command that arrives twice must not prompt the seat twice for one turn.
     if (!deal && prompted_ == currentTurn()) {
-        refuse("a repeated " + what.substr(2) + " for the turn it has", &msg);
+        refuse(std::string("a repeated ") + what + " for the turn it has", &msg);
         return;
     }
     if (deal) dealCards();

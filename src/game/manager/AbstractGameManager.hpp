@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
@@ -17,6 +17,7 @@
 namespace vesk::game {
 
 class GamePlayerPositionManager;
+struct PlayedCardVO;
 class GameAssetsController;
 
 // The round engine of one seat. Every seat runs its own copy of the round and learns the other seats' moves
@@ -122,7 +123,8 @@ protected:
     void holdStep(std::function<void()> step) { currentTradingCallback = std::move(step); }
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
-    // Raises an id on the seat signal with the seat as target, once the current step has returned.
+    // Raises an id on the seat signal with the seat as target, once the current step has returned. The id is a
+    // constant of the program (an event id), held by its address while it waits.
     void raise(const std::string& id, platform::Data data = {});
     // The same with a text; a seat id is carried as its constant, so queuing and relaying it copies no text.
     void raise(const std::string& id, const std::string& text);
@@ -166,7 +168,7 @@ private:
     };
     // An event waiting for its step to return.
     struct Outgoing {
-        foundation::SharedName id;  // the seat raises a few dozen ids, over and over
+        const std::string* id;  // an event id constant
         platform::Data data;
     };
     // The turn that a prompt now would be for.
@@ -178,7 +180,7 @@ private:
     // Moves the round on by `step`.
     void enter(RoundStep step) { phase_ = after(step); }
 
-    // The one listener on the signals of the message manager, the seat map and the round data.
+    // The listener on the message manager's signal.
     void onEvent(const std::string& id, platform::Object* target, const platform::Data& data);
     // The listener on the game record's signal; hands on to onGame.
     void onGameEvent(const std::string& id, platform::Object* target, const platform::Data& data) {
@@ -186,14 +188,17 @@ private:
     }
     // Everything the seat made, dropped; the seat signal stays.
     void teardown();
+    // A store of the seat map or the round data, raised on the seat signal when someone hears it there.
+    void relay(const std::string& id, platform::Data data);
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
+    // Each arrival step is given the sender's seat, a seat of the game.
     // A command of `seat` to this seat: deal, bid, play, or a chat line.
     void onCommandArrived(const std::string& seat, const CommunicationMessage& msg);
     // The dealer's deal reached this seat: hand and table cards, the answer held back.
-    void onDealArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDealArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Another seat's bid: recorded, its answer held back, and the contract started when it settles one.
-    void onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDecisionArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own bid: it takes effect here.
     void onOwnDecisionConfirmed();
     // A recorded bid of `seat` (this seat's or another's) takes effect: the next bidder, or the contract.
@@ -203,19 +208,19 @@ private:
     // Starts a contract: the round record and the roles.
     void playGame(const std::string& type, const std::string& declarer);
     // The declarer's buried pair reached this seat.
-    void onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onDiggedArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own burying: play starts.
     void onDiggedConfirmed();
     // Another seat's card reached this seat.
-    void onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // Both answered the own card: the next seat plays, or this seat closes the trick.
     void onOwnMoveConfirmed();
     // The closer's trick end reached this seat.
-    void onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onTurnEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // All three answered the own trick end: the winner leads.
     void onTurnEndConfirmed();
     // The closer's round end reached this seat.
-    void onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg);
+    void onRoundEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg);
     // All three answered the own round end: the new dealer deals.
     void onRoundEndConfirmed();
     // Three passes without the table game: the deal is thrown in and the next seat deals.
@@ -263,6 +268,8 @@ private:
     bool raising_ = false;        // the queue is being raised
     std::vector<Outgoing> queued_;  // events raised during the current step, in order
     std::size_t nextQueued_ = 0;    // the first of them not yet raised
+    // Per seat, the record of its last card on the table, made again only when a listener kept it.
+    std::array<std::shared_ptr<PlayedCardVO>, 3> playedCards_;
 };
 
 }  // namespace vesk::game

@@ -35,23 +35,31 @@ void GameDataManager::destroy() {
     gameTotalPoints_.clear();
     roleList_.clear();
     currentState_.clear();
+    storeHook_ = nullptr;
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     if (referee_) referee_->destroy();
     referee_.reset();
+    for (auto& spares : sparePairs_) spares.clear();
+    spareTricks_.clear();
 }
 
 void GameDataManager::playCard(const std::string& player, const CardPtr& card) {
-    currentCardsInPlay_.push_back(PlayerPositions::pairOf(player, card));
+    currentCardsInPlay_.push_back(pairFor(player, card));
 }
 
 void GameDataManager::addTrick(const std::string& player, const TrickPtr& trick) {
-    droppedCards_.push_back(PlayerPositions::pairOf(player, trick));
+    droppedCards_.push_back(pairFor(player, trick));
     RoundUtils::addTrick(player, trick, currentRound_.get());
 }
 
 void GameDataManager::addPlayerDecision(const std::string& player, const std::string& decision) {
-    playerDecisions_.push_back(PlayerPositions::pairOf(player, decision));
+    playerDecisions_.push_back(pairFor(player, decision));
+}
+
+void GameDataManager::clearPlayerDecisions() {
+    for (auto& pair : playerDecisions_) keepSparePair(std::move(pair));
+    playerDecisions_.clear();
 }
 
 std::string GameDataManager::getPlayerDecision(const std::string& player) const {
@@ -99,8 +107,9 @@ const std::string& GameDataManager::getUserPositionByRole(const std::string& rol
 
 void GameDataManager::startRound(const std::string& type) {
     retireCurrentRound();
+    keepSpareRecords();
     currentRound_ = std::make_shared<RoundVO>(type);
-    playerDecisions_.clear();
+    clearPlayerDecisions();
     droppedCards_.clear();
     roleList_.clear();
 }
@@ -226,7 +235,12 @@ RoundPtr GameDataManager::expandRound(const FinishedRound& record) const {
 
 void GameDataManager::endTurn() {
     // The trick takes the table's pairs: once the table is cleared nothing else holds them.
-    const TrickPtr trick = TrickUtils::creatTrick(std::move(currentCardsInPlay_));
+    TrickPtr spare;
+    if (!spareTricks_.empty()) {
+        spare = std::move(spareTricks_.back());
+        spareTricks_.pop_back();
+    }
+    const TrickPtr trick = TrickUtils::creatTrick(std::move(currentCardsInPlay_), std::move(spare));
     currentCardsInPlay_.reserve(3);
     trick->setTrickWinner(TrickUtils::getTrickWinner(trick.get()));
     trick->setTrickPoints(TrickUtils::getPoints(trick.get()));
@@ -235,8 +249,11 @@ void GameDataManager::endTurn() {
 
 void GameDataManager::setCurrentState(const std::string& state) {
     currentState_ = state;
+    if (storeHook_) storeHook_(currentState_);
+    // A store that nobody hears costs no dispatch.
+    if (!dispatcher_ || !dispatcher_->hears(GameManagerEvent::CURRENT_GAME_STATE_CHANGED)) return;
     const auto signal = dispatcher_;
-    if (signal) signal->dispatch(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, this, state);
+    signal->dispatch(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, this, state);
 }
 
 void GameDataManager::setPlayingCards(CardVector cards) {
@@ -252,6 +269,43 @@ void GameDataManager::setTableCards(CardVector cards) {
 bool GameDataManager::shouldRoundBeHalted() const {
     if (!referee_ || !currentRound_) return false;
     return referee_->isGameEnded(currentRound_->type(), currentRound_.get(), getUserPositionByRole(PlayerRole::LIELAIS));
+}
+
+std::shared_ptr<KeyPairVO> GameDataManager::pairFor(const std::string& seat, platform::Data value) {
+    const int index = PlayerPositions::indexOf(seat);
+    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].empty()) {
+        return PlayerPositions::pairOf(seat, std::move(value));
+    }
+    PairList& spares = sparePairs_[static_cast<std::size_t>(index)];
+    std::shared_ptr<KeyPairVO> pair = std::move(spares.back());
+    spares.pop_back();
+    pair->setValue(std::move(value));
+    return pair;
+}
+
+void GameDataManager::keepSparePair(std::shared_ptr<KeyPairVO> pair) {
+    if (!pair || pair.use_count() != 1) return;
+    const int index = PlayerPositions::indexOf(pair->id());
+    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].size() >= SPARES) return;
+    sparePairs_[static_cast<std::size_t>(index)].push_back(std::move(pair));
+}
+
+void GameDataManager::keepSpareRecords() {
+    // Called once the last round has let its tricks go: a trick or pair that someone still holds (a screen, a
+    // round record) stays theirs.
+    for (auto& dropped : droppedCards_) {
+        if (!dropped || dropped.use_count() != 1) continue;
+        const TrickPtr* held = dropped->valueAs<TrickPtr>();
+        TrickPtr trick = held != nullptr ? *held : nullptr;
+        dropped->setValue({});
+        keepSparePair(std::move(dropped));
+        if (!trick || trick.use_count() != 1 || spareTricks_.size() >= SPARES) continue;
+        for (auto& pair : trick->cardList()) keepSparePair(std::move(pair));
+        trick->cardList().clear();
+        trick->setTrickWinner(PlayerPositions::NONE);
+        trick->setTrickPoints(-1);
+        spareTricks_.push_back(std::move(trick));
+    }
 }
 
 const std::string& GameDataManager::textOf(const foundation::KeyPairVO* pair) {

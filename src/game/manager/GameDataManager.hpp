@@ -22,7 +22,7 @@ public:
     void playCard(const std::string& player, const CardPtr& card) override;
     void addTrick(const std::string& player, const TrickPtr& trick) override;
     void addPlayerDecision(const std::string& player, const std::string& decision) override;
-    void clearPlayerDecisions() override { playerDecisions_.clear(); }
+    void clearPlayerDecisions() override;
     std::string getPlayerDecision(const std::string& player) const override;
     const std::string& getWinnerOfPreviousTurn() const override;
     int getTotalPlayerPoints(const std::string& player) const override;
@@ -38,6 +38,7 @@ public:
 
     const std::string& currentState() const override { return currentState_; }
     void setCurrentState(const std::string& state) override;
+    void setStoreHook(std::function<void(const std::string&)> hook) override { storeHook_ = std::move(hook); }
     CardVector& playingCards() override { return playingCards_; }
     void setPlayingCards(CardVector cards) override;
     const CardVector& tableCards() const override { return tableCards_; }
@@ -78,6 +79,12 @@ private:
 
     // The text value of a pair, or the empty text.
     static const std::string& textOf(const foundation::KeyPairVO* pair);
+    // A pair of the seat and the value, a spare one of the seat when there is one.
+    std::shared_ptr<foundation::KeyPairVO> pairFor(const std::string& seat, platform::Data value);
+    // Keeps the last round's trick records that nobody else holds as spares for the next round's tricks.
+    void keepSpareRecords();
+    // Keeps a pair that nobody else holds as a spare of its seat.
+    void keepSparePair(std::shared_ptr<foundation::KeyPairVO> pair);
     // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
     // reads once the round is over.
     void retireCurrentRound();
@@ -107,6 +114,12 @@ private:
     std::unique_ptr<IVeskReferee> referee_;         // scores the rounds
     PairList gameTotalPoints_;                      // (seat, int) running totals
     PairList roleList_;                             // (seat, role) of the current round
+    // Trick records of earlier rounds, reused so that a trick played allocates nothing: per seat, pairs of the
+    // seat; and emptied tricks. Each list is bounded by what a round uses.
+    static constexpr std::size_t SPARES = 32;
+    std::array<PairList, 3> sparePairs_;
+    std::vector<TrickPtr> spareTricks_;
+    std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };
 
 }  // namespace vesk::game

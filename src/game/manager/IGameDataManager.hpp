@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     virtual const std::string& currentState() const = 0;
     // Stores the state and reports it, also when unchanged.
     virtual void setCurrentState(const std::string& state) = 0;
+    // Called with the state on every store, before the report: the seat engine that owns the data hears its
+    // stores this way, without a dispatch.
+    virtual void setStoreHook(std::function<void(const std::string&)> hook) = 0;
     // The own hand, the list itself: the seat's owner takes played and buried cards out of it.
     virtual CardVector& playingCards() = 0;
     // Replaces the hand; the list object stays the same.

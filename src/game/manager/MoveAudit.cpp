@@ -1,6 +1,7 @@
 #include "game/manager/MoveAudit.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/PlayerPositions.hpp"
@@ -9,8 +10,22 @@ namespace vesk::game {
 
 namespace {
 
-bool holds(const std::vector<const CardVO*>& cards, const CardVO* card) {
-    return std::find(cards.begin(), cards.end(), card) != cards.end();
+static_assert(CardInfo::SLOTS <= 32, "a card set is one 32-bit word");
+
+// Per follow class, the slots of the cards that follow it: the follow rule over slots, worked out once.
+const std::array<std::uint32_t, CardInfo::SUITS + 1>& followerSlots() {
+    static const auto sets = [] {
+        std::array<std::uint32_t, CardInfo::SUITS + 1> out{};
+        for (int rank = 0; rank * CardInfo::SUITS < CardInfo::SLOTS; ++rank) {
+            for (int suit = 0; suit < CardInfo::SUITS; ++suit) {
+                const int followClass = CardInfo::isTrumpOf(suit, rank) ? CardInfo::TRUMP_CLASS : suit + 1;
+                out[static_cast<std::size_t>(followClass)] |= std::uint32_t{1}
+                                                             << static_cast<unsigned>(CardInfo::slotOf(rank, suit));
+            }
+        }
+        return out;
+    }();
+    return sets;
 }
 
 // The bit of a follow class in a seat's voids; none for a class outside the orders, which no deck card has.
@@ -21,10 +36,23 @@ unsigned classBit(const CardVO& card) {
 
 }  // namespace
 
+MoveAudit::CardSet MoveAudit::bitOf(const CardVO& card) {
+    const int slot = CardInfo::slotOf(card);
+    return slot < 0 ? 0U : CardSet{1} << static_cast<unsigned>(slot);
+}
+
+MoveAudit::CardSet MoveAudit::setOf(const CardVector& cards) {
+    CardSet set = 0;
+    for (const auto& card : cards) {
+        if (card) set |= bitOf(*card);
+    }
+    return set;
+}
+
 void MoveAudit::clear() {
-    out_.clear();
+    out_ = 0;
     voids_.fill(0);
-    for (auto& held : knownHeld_) held.clear();
+    knownHeld_.fill(0);
     played_ = 0;
 }
 
@@ -32,14 +60,10 @@ void MoveAudit::startContract(bool declarerHoldsTable, const std::string& declar
                               const CardVector& tableCards) {
     clear();
     const int seat = PlayerPositions::indexOf(declarer);
-    for (const auto& card : tableCards) {
-        if (!card) continue;
-        if (!declarerHoldsTable) {
-            if (!isOut(*card)) out_.push_back(card.get());
-        } else if (declarer != ownSeat && seat >= 0) {
-            auto& held = knownHeld_[static_cast<std::size_t>(seat)];
-            if (!holds(held, card.get())) held.push_back(card.get());
-        }
+    if (!declarerHoldsTable) {
+        out_ |= setOf(tableCards);
+    } else if (declarer != ownSeat && seat >= 0) {
+        knownHeld_[static_cast<std::size_t>(seat)] |= setOf(tableCards);
     }
 }
 
@@ -53,17 +77,17 @@ void MoveAudit::notePlayed(const std::string& seat, const CardPtr& card, const C
 }
 
 void MoveAudit::noteOut(const std::string& seat, const CardPtr& card) {
-    if (!isOut(*card)) out_.push_back(card.get());
+    const CardSet bit = bitOf(*card);
+    out_ |= bit;
     if (const int index = PlayerPositions::indexOf(seat); index >= 0) {
-        auto& held = knownHeld_[static_cast<std::size_t>(index)];
-        held.erase(std::remove(held.begin(), held.end(), card.get()), held.end());
+        knownHeld_[static_cast<std::size_t>(index)] &= ~bit;
     }
 }
 
-bool MoveAudit::isOut(const CardVO& card) const { return holds(out_, &card); }
+bool MoveAudit::isOut(const CardVO& card) const { return (out_ & bitOf(card)) != 0; }
 
-bool MoveAudit::knownToHold(int seat, const CardVO* card) const {
-    return seat >= 0 && holds(knownHeld_[static_cast<std::size_t>(seat)], card);
+bool MoveAudit::knownToHold(int seat, const CardVO& card) const {
+    return seat >= 0 && (knownHeld_[static_cast<std::size_t>(seat)] & bitOf(card)) != 0;
 }
 
 std::string MoveAudit::fault(const Move& move) const {
@@ -72,7 +96,7 @@ std::string MoveAudit::fault(const Move& move) const {
         return card->id() + " is in this seat's hand";
     }
     if (isOut(*card)) return card->id() + " is already out of the hands";
-    if (knownToHold(PlayerPositions::indexOf(move.other), card.get())) return card->id() + " is held by " + move.other;
+    if (knownToHold(PlayerPositions::indexOf(move.other), *card)) return card->id() + " is held by " + move.other;
     if (move.led == nullptr || CardInfo::follows(card.get(), move.led)) return {};
     return followFault(move);
 }
@@ -82,20 +106,21 @@ std::string MoveAudit::followFault(const Move& move) const {
     // if the sender is known to hold one, or the other seat has shown it cannot follow, the sender could have.
     const int seat = PlayerPositions::indexOf(move.seat);
     const int other = PlayerPositions::indexOf(move.other);
-    const unsigned needed = classBit(*move.led);
-    const bool otherIsVoid = other >= 0 && (voids_[static_cast<std::size_t>(other)] & needed) != 0;
+    const CardSet senderHolds = seat >= 0 ? knownHeld_[static_cast<std::size_t>(seat)] : 0;
+    const CardSet otherHolds = other >= 0 ? knownHeld_[static_cast<std::size_t>(other)] : 0;
+    const bool otherIsVoid = other >= 0 && (voids_[static_cast<std::size_t>(other)] & classBit(*move.led)) != 0;
+    const int ledClass = CardInfo::followClassIndex(*move.led);
+    if (ledClass < 0) return {};  // a led card outside the orders, which no deck holds, proves nothing
+    const CardSet followers =
+        setOf(move.deck) & followerSlots()[static_cast<std::size_t>(ledClass)] & ~(setOf(move.ownHand) | out_);
+    const CardSet proof = (followers & senderHolds) | (otherIsVoid ? followers & ~otherHolds : 0);
+    if (proof == 0) return {};
+    // The first proof in deck order is named.
     for (const auto& candidate : move.deck) {
-        if (!candidate || !CardInfo::follows(candidate.get(), move.led)) continue;
-        if (std::find(move.ownHand.begin(), move.ownHand.end(), candidate) != move.ownHand.end()) continue;
-        if (isOut(*candidate)) continue;
-        const std::string& id = candidate->id();
-        if (knownToHold(seat, candidate.get())) {
-            return move.card->id() + " does not follow " + move.led->id() + ", though the seat holds " + id;
-        }
-        if (knownToHold(other, candidate.get())) continue;
-        if (otherIsVoid) {
-            return move.card->id() + " does not follow " + move.led->id() + ", though the seat must hold " + id;
-        }
+        if (!candidate || (proof & bitOf(*candidate)) == 0) continue;
+        const bool held = (senderHolds & bitOf(*candidate)) != 0;
+        return move.card->id() + " does not follow " + move.led->id() + ", though the seat " +
+               (held ? "holds " : "must hold ") + candidate->id();
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "game/vo/CardVO.hpp"
 
@@ -46,17 +46,21 @@ public:
     std::string fault(const Move& move) const;
 
 private:
+    // A set of cards, one bit per card slot (the deck holds each slot once).
+    using CardSet = std::uint32_t;
+    static CardSet bitOf(const CardVO& card);
+    static CardSet setOf(const CardVector& cards);
     // Whether the seat at that place (-1: no seat) is known to hold the card.
-    bool knownToHold(int seat, const CardVO* card) const;
+    bool knownToHold(int seat, const CardVO& card) const;
     // Why the unfollowed move breaks the follow rule; empty when no breach can be proven.
     std::string followFault(const Move& move) const;
 
-    // Cards are the deck's one record each, so they are told apart by address; what is known per seat is kept by
-    // the seat's place. A seat text that is no seat id teaches nothing.
-    std::vector<const CardVO*> out_;                           // cards out of every hand
-    std::array<unsigned, 3> voids_{};                          // per seat, the follow classes it cannot follow
-    std::array<std::vector<const CardVO*>, 3> knownHeld_;      // per seat, the cards it is known to hold
-    std::size_t played_ = 0;                                   // cards played in the contract
+    // What is known per seat is kept by the seat's place; a seat text that is no seat id teaches nothing, and
+    // neither does a card outside the orders, which no deck holds.
+    CardSet out_ = 0;                       // cards out of every hand
+    std::array<unsigned, 3> voids_{};       // per seat, the follow classes it cannot follow
+    std::array<CardSet, 3> knownHeld_{};    // per seat, the cards it is known to hold
+    std::size_t played_ = 0;                // cards played in the contract
 };
 
 }  // namespace vesk::game

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <iostream>
-#include <set>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "game/domain/GameCommand.hpp"
@@ -67,20 +66,26 @@ void AbstractGameManager::dealCards() {
     gameData->playingCards().clear();
     foundation::Sorting::fischerYatesSort(deck);
 
-    std::string toNext, toPrevious, toTable, toSelf;
+    // The other seats get their shares as id lists; this seat takes its own and the table's records as they are.
+    std::string toNext, toPrevious, toTable;
+    CardVector hand, table;
+    hand.reserve(HAND_SIZE);
+    table.reserve(2);
+    for (std::string* share : {&toNext, &toPrevious}) share->reserve(HAND_SIZE * 16);
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        std::string* share = &toSelf;
+        std::string* share = nullptr;
         if (i < 4 || (i >= 14 && i < 18)) share = &toNext;
         else if ((i >= 4 && i < 8) || (i >= 18 && i < 22)) share = &toPrevious;
         else if (i == 12 || i == 13) share = &toTable;
+        if (share == &toTable) table.push_back(deck[i]);
+        if (share == nullptr) {
+            hand.push_back(deck[i]);
+            continue;
+        }
         if (!share->empty()) *share += ",";
         *share += deck[i]->id();
     }
 
-    CardVector hand, table;
-    std::string why;
-    readCardList(DataTransferEnycription::enycript(toSelf), hand, why);
-    readCardList(DataTransferEnycription::enycript(toTable), table, why);
     gameData->setPlayingCards(std::move(hand));
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
@@ -95,9 +100,8 @@ void AbstractGameManager::dealCards() {
                   messageCreator->createCardInfoMessage(DataTransferEnycription::enycript(toPrevious), tableIds));
 }
 
-void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDealArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     if (seat != positionManager->dealer() || !mayTake(phase_, RoundStep::Dealt)) {
         refuse("a deal from a seat that does not deal now", msg.get());
         return;
@@ -109,10 +113,11 @@ void AbstractGameManager::onDealArrived(const std::shared_ptr<CommunicationMessa
         refuse("a deal: " + why, msg.get());
         return;
     }
-    std::set<const CardVO*> distinct;
-    for (const auto& c : hand) distinct.insert(c.get());
-    for (const auto& c : table) distinct.insert(c.get());
-    if (hand.size() != HAND_SIZE || table.size() != 2 || distinct.size() != HAND_SIZE + 2) {
+    // Each list names a card once; neither may name a card of the other.
+    const bool apart = std::none_of(table.begin(), table.end(), [&hand](const CardPtr& card) {
+        return std::find(hand.begin(), hand.end(), card) != hand.end();
+    });
+    if (hand.size() != HAND_SIZE || table.size() != 2 || !apart) {
         refuse("a deal that is not 8 hand cards and 2 table cards", msg.get());
         return;
     }
@@ -164,9 +169,8 @@ void AbstractGameManager::addDecision(const std::string& decision) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatDecissionInfoMesage(decision));
 }
 
-void AbstractGameManager::onDecisionArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDecisionArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     const std::string decision = msg->dataValue("decision");
     if (!isBid(decision)) {
         refuse("a bid that is none of the four bids", msg.get());
@@ -288,8 +292,8 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
         return;
     }
     if (cards.size() != 2 || !cards[0] || !cards[1] || cards[0] == cards[1] ||
-        !gameAssetsController || gameAssetsController->getCardByID(cards[0]->id()) != cards[0] ||
-        gameAssetsController->getCardByID(cards[1]->id()) != cards[1]) {
+        !gameAssetsController || !gameAssetsController->isDeckCard(cards[0]) ||
+        !gameAssetsController->isDeckCard(cards[1])) {
         refuse("a burying that is not two different cards of the deck", nullptr);
         return;
     }
@@ -307,9 +311,8 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->createDiggingMessage(cards));
 }
 
-void AbstractGameManager::onDiggedArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
+void AbstractGameManager::onDiggedArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
     if (!mayTake(phase_, RoundStep::Buried) || seat != gameData->getUserPositionByRole(PlayerRole::LIELAIS)) {
         refuse("a burying from a seat that does not bury now", msg.get());
         return;

@@ -19,8 +19,8 @@ std::string AbstractGameManager::getPlayerRoleByID(const std::string& seat) cons
 bool AbstractGameManager::isCardAllowed(const CardPtr& card) const {
     if (!gameData || !card) return false;
     const PairList& inPlay = gameData->currentCardsInPlay();
-    const CardPtr led = inPlay.empty() ? nullptr : TrickUtils::cardOf(inPlay.front().get());
-    return CardInfo::isCardAllowed(card.get(), led.get(), gameData->playingCards());
+    const CardVO* led = inPlay.empty() ? nullptr : TrickUtils::cardIn(inPlay.front().get());
+    return CardInfo::isCardAllowed(card.get(), led, gameData->playingCards());
 }
 
 unsigned AbstractGameManager::getTablePositionByUserID(const std::string& seat) const {

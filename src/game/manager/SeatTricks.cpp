@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <set>
+#include <cctype>
 #include <string_view>
 
-#include "foundation/baseutils/StringHelper.hpp"
 #include "game/domain/GameCommand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
@@ -18,7 +17,18 @@
 // The seat's tricks, round end, chat and the checks of what arrives.
 namespace vesk::game {
 
-using foundation::StringHelper;
+namespace {
+
+// The text without blanks at either end, as StringHelper::trim gives it, read in place: card ids are read on
+// every move.
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
 
 // ---- tricks -------------------------------------------------------------------------------------------------------
 
@@ -50,7 +60,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
     // A copy: the caller's reference may point into the hand that the card leaves.
     const CardPtr card = chosen;
     if (!isActive()) return;
-    if (!card || !gameAssetsController || gameAssetsController->getCardByID(card->id()) != card) {
+    if (!card || !gameAssetsController || !gameAssetsController->isDeckCard(card)) {
         refuse("a card that is not a card of the deck", nullptr);
         return;
     }
@@ -74,13 +84,12 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
 }
 
-void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty() || !msg->id()) return;
-    const std::string cardID = StringHelper::trim(msg->dataValue("cardID"));
+void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg->id()) return;
+    const std::string_view cardID = trimmed(msg->dataValue("cardID"));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
-        refuse("a move with the card id '" + cardID + "', which is not in the deck", msg.get());
+        refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
         return;
     }
     const std::string fault = moveFault(seat, card);
@@ -94,7 +103,14 @@ void AbstractGameManager::onMoveArrived(const std::shared_ptr<CommunicationMessa
     if (gameData->currentCardsInPlay().size() != 3) {
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->getNextPlayersPositionFrom(seat));
     }
-    raise(GameManagerEvent::ADD_CARD_TO_TABLE, std::make_shared<PlayedCardVO>(PlayedCardVO{seat, card}));
+    // The record is the seat's last one when nobody kept that: a record a listener holds never changes.
+    auto& played = playedCards_[static_cast<std::size_t>(PlayerPositions::indexOf(seat))];  // a seat of the game
+    if (played && played.use_count() == 1) {
+        played->card = card;
+    } else {
+        played = std::make_shared<PlayedCardVO>(PlayedCardVO{seat, card});
+    }
+    raise(GameManagerEvent::ADD_CARD_TO_TABLE, played);
     sendResponseMessage(*msg->id(), msg->sender());
 }
 
@@ -130,9 +146,7 @@ void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
     raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
 }
 
-void AbstractGameManager::onTurnEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty()) return;
+void AbstractGameManager::onTurnEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!closedTheTrick(seat)) {
         refuse("a trick end from a seat that did not close the trick", msg.get());
         return;
@@ -175,9 +189,7 @@ void AbstractGameManager::endRound() {
     raise(GameRoundEvent::ENDED);
 }
 
-void AbstractGameManager::onRoundEndArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    const std::string& seat = senderSeat(*msg);
-    if (seat.empty()) return;
+void AbstractGameManager::onRoundEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!closedTheTrick(seat)) {
         refuse("a round end from a seat that did not close the last trick", msg.get());
         return;
@@ -232,17 +244,18 @@ AbstractGameManager::Turn AbstractGameManager::currentTurn() const {
 bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, std::string& why) const {
     out.clear();
     if (ids.empty()) return true;
+    out.reserve(static_cast<std::size_t>(std::count(ids.begin(), ids.end(), ',')) + 1);
     std::string_view rest = ids;
     while (true) {
         const auto comma = rest.find(',');
-        const std::string id = StringHelper::trim(std::string(rest.substr(0, comma)));
+        const std::string_view id = trimmed(rest.substr(0, comma));
         const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(id) : nullptr;
         if (!card) {
-            why = "the card id '" + id + "' is not in the deck";
+            why = "the card id '" + std::string(id) + "' is not in the deck";
             return false;
         }
         if (std::find(out.begin(), out.end(), card) != out.end()) {
-            why = "the card " + id + " is named twice";
+            why = "the card " + std::string(id) + " is named twice";
             return false;
         }
         out.push_back(card);
@@ -276,9 +289,8 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (seat == position) return "it claims to come from this seat";
     if (seat != expectedMover()) return "it is not the turn of " + seat;
-    const std::string& other = positionManager->getNextPlayersPositionFrom(seat) == position
-                                  ? positionManager->getPreviousPlayersPositionFrom(seat)
-                                  : positionManager->getNextPlayersPositionFrom(seat);
+    const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
+    const std::string& other = next == position ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
     const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
     static const CardVector noDeck;
     return audit_.fault({seat, other, card, ledCard(), gameData->playingCards(), deck ? *deck : noDeck});
@@ -287,7 +299,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
 const CardVO* AbstractGameManager::ledCard() const {
     const PairList& inPlay = gameData->currentCardsInPlay();
     if (inPlay.empty() || inPlay.size() >= 3) return nullptr;
-    return TrickUtils::cardOf(inPlay.front().get()).get();
+    return TrickUtils::cardIn(inPlay.front().get());
 }
 
 }  // namespace vesk::game

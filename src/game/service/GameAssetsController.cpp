@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/injection/Injector.hpp"
+#include "game/domain/CardList.hpp"
+#include "game/domain/SuitList.hpp"
 
 namespace vesk::game {
 
@@ -12,7 +14,7 @@ void GameAssetsController::initInject() {
     }
 }
 
-CardPtr GameAssetsController::getCardByID(const std::string& id) const {
+CardPtr GameAssetsController::getCardByID(std::string_view id) const {
     // Read in place: the model holds the list for as long as this call runs.
     if (!model_ || !model_->cardInfoList) return nullptr;
     const auto& deck = model_->cardInfoList;
@@ -20,8 +22,9 @@ CardPtr GameAssetsController::getCardByID(const std::string& id) const {
     // is checked to be in the deck (before it is read: the indexed list may be gone) under that id, at the place
     // where it was last found or else by a walk, so a list changed in place is found out and indexed anew.
     if (indexedDeck_ != deck.get() || indexedSize_ != deck->size()) reindex(*deck);
-    if (const auto it = index_.find(id); it != index_.end()) {
-        Entry& entry = it->second;
+    const int slot = slotOf(id);
+    if (slot >= 0 && index_[static_cast<std::size_t>(slot)].card != nullptr) {
+        Entry& entry = index_[static_cast<std::size_t>(slot)];
         if (entry.at >= deck->size() || (*deck)[entry.at].get() != entry.card) {
             const auto found = std::find_if(deck->begin(), deck->end(),
                                             [&entry](const CardPtr& card) { return card.get() == entry.card; });
@@ -31,17 +34,43 @@ CardPtr GameAssetsController::getCardByID(const std::string& id) const {
     }
     for (const auto& card : *deck) {
         if (card && card->id() == id) {
-            indexedDeck_ = nullptr;
+            // An id of no slot is never indexed; one of a slot was indexed before the list changed.
+            if (slot >= 0) indexedDeck_ = nullptr;
             return card;
         }
     }
     return nullptr;
 }
 
+bool GameAssetsController::isDeckCard(const CardPtr& card) const {
+    if (!card || !model_ || !model_->cardInfoList) return false;
+    const CardVector& deck = *model_->cardInfoList;
+    if (indexedDeck_ != &deck || indexedSize_ != deck.size()) reindex(deck);
+    // A deck card's rank and suit name the slot its id was indexed under; the walk settles every other case.
+    if (const int slot = CardInfo::slotOf(*card); slot >= 0) {
+        const Entry& entry = index_[static_cast<std::size_t>(slot)];
+        if (entry.card == card.get() && entry.at < deck.size() && deck[entry.at] == card) return true;
+    }
+    return getCardByID(card->id()) == card;
+}
+
+int GameAssetsController::slotOf(std::string_view id) {
+    static_assert(std::tuple_size_v<std::decay_t<decltype(CardList::order())>> *
+                      std::tuple_size_v<std::decay_t<decltype(SuitList::order())>> ==
+                  CardInfo::SLOTS);
+    const auto mark = id.find('_');
+    if (mark == std::string_view::npos) return -1;
+    return CardInfo::slotOf(CardList::rankIndex(id.substr(0, mark)), SuitList::suitIndex(id.substr(mark + 1)));
+}
+
 void GameAssetsController::reindex(const CardVector& deck) const {
-    index_.clear();
+    index_.fill(Entry{});
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        if (deck[i]) index_.emplace(deck[i]->id(), Entry{deck[i].get(), i});
+        if (!deck[i]) continue;
+        const int slot = slotOf(deck[i]->id());
+        if (slot < 0) continue;
+        Entry& entry = index_[static_cast<std::size_t>(slot)];
+        if (entry.card == nullptr) entry = Entry{deck[i].get(), i};
     }
     indexedDeck_ = &deck;
     indexedSize_ = deck.size();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "foundation/injection/AbstractInjectable.hpp"
+#include "game/domain/CardInfo.hpp"
 #include "game/service/GameAssetsModel.hpp"
 
 namespace vesk::game {
@@ -33,7 +35,9 @@ public:
     }
 
     // The deck's record whose id equals `id` exactly, or null (also before the deck step).
-    CardPtr getCardByID(const std::string& id) const;
+    CardPtr getCardByID(std::string_view id) const;
+    // Whether the record is the one getCardByID gives for its id, found without reading the id where it can be.
+    bool isDeckCard(const CardPtr& card) const;
 
     // Uses this model instead of the registry's.
     void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
@@ -41,14 +45,17 @@ public:
 private:
     // Indexes the deck's records by id, the first of each id.
     void reindex(const CardVector& deck) const;
+    // The card slot of an id of the form rank, underscore, suit (the ranks and suits of the card rules), or -1.
+    static int slotOf(std::string_view id);
 
     std::shared_ptr<GameAssetsModel> model_;  // holds the deck
     // A record of the deck and where it was last found in the list.
     struct Entry {
-        const CardVO* card;
-        std::size_t at;
+        const CardVO* card = nullptr;
+        std::size_t at = 0;
     };
-    mutable std::unordered_map<std::string, Entry> index_;  // card id to record, of indexedDeck_
+    // Card id to record, of indexedDeck_: a card id names its slot, so a lookup hashes no text.
+    mutable std::array<Entry, CardInfo::SLOTS> index_{};
     mutable const CardVector* indexedDeck_ = nullptr;  // the deck list the index was made of
     mutable std::size_t indexedSize_ = 0;  // its size then
 };

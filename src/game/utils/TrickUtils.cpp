@@ -18,10 +18,10 @@ TrickPtr TrickUtils::creatTrick(const PairList& source) {
     return trick;
 }
 
-TrickPtr TrickUtils::creatTrick(PairList&& source) {
-    auto trick = std::make_shared<TrickVO>();
+TrickPtr TrickUtils::creatTrick(PairList&& source, TrickPtr spare) {
+    TrickPtr trick = spare ? std::move(spare) : std::make_shared<TrickVO>();
     PairList& cards = trick->cardList();
-    cards = std::move(source);
+    cards.swap(source);
     source.clear();
     cards.erase(std::remove(cards.begin(), cards.end(), nullptr), cards.end());
     return trick;
@@ -49,7 +49,7 @@ int TrickUtils::getPoints(const TrickVO* trick) {
     int points = 0;
     if (trick == nullptr) return points;
     for (const auto& pair : trick->cardList()) {
-        if (const CardPtr card = cardOf(pair.get())) points += static_cast<int>(card->points());
+        if (const CardVO* card = cardIn(pair.get())) points += static_cast<int>(card->points());
     }
     return points;
 }
@@ -58,9 +58,7 @@ const std::string& TrickUtils::getTrickWinner(const TrickVO* trick) {
     static const std::string none;
     if (trick == nullptr || trick->cardList().size() != 3) return none;
     const auto& pairs = trick->cardList();
-    const std::array<CardPtr, 3> cards = {pairs[0] ? cardOf(pairs[0].get()) : nullptr,
-                                          pairs[1] ? cardOf(pairs[1].get()) : nullptr,
-                                          pairs[2] ? cardOf(pairs[2].get()) : nullptr};
+    const std::array<const CardVO*, 3> cards = {cardIn(pairs[0].get()), cardIn(pairs[1].get()), cardIn(pairs[2].get())};
     if (!pairs[0]) return none;
     const std::size_t winner = CardInfo::winnerIndex(cards);
     // A led pair without a card keeps the trick: no card beats nothing.

@@ -13,13 +13,20 @@ public:
     // A new trick holding a new pair (same seat, same card) for each source pair, in order.
     static TrickPtr creatTrick(const PairList& source);
     // A new trick that takes the source's pairs themselves, in order (null pairs dropped); the source is left empty.
-    static TrickPtr creatTrick(PairList&& source);
+    // With a spare (an emptied trick that nobody else holds) the trick is the spare, and the source keeps the
+    // room of the spare's list.
+    static TrickPtr creatTrick(PairList&& source, TrickPtr spare = nullptr);
 
     // Appends a pair of the seat and the card to the trick; nothing without a trick.
     static void addCard(const std::string& playerID, const CardPtr& card, TrickVO* trick);
 
     // The card of a (seat, card) pair, or null.
     static CardPtr cardOf(const foundation::KeyPairVO* pair);
+    // The same read in place, for a reader that keeps no reference.
+    static const CardVO* cardIn(const foundation::KeyPairVO* pair) {
+        const CardPtr* card = pair != nullptr ? pair->valueAs<CardPtr>() : nullptr;
+        return card != nullptr ? card->get() : nullptr;
+    }
 
     // The trick's cards in play order.
     static CardVector getCards(const TrickVO* trick);

@@ -8,6 +8,7 @@
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/utils/RoundUtils.hpp"
+#include "game/utils/TrickUtils.hpp"
 #include "game/support/TestDeck.hpp"
 
 namespace vesk::game {
@@ -60,6 +61,36 @@ TEST_F(GameDataManagerTest, ClosingATrickCreditsItsWinnerWithItsPoints) {
 
     trick("ace_club", "7_diamond", "10_club", F);  // a trump wins: SECOND
     EXPECT_EQ(data->getWinnerOfPreviousTurn(), S);
+}
+
+// The next round reuses the records of the last one's tricks, but never one that a reader still holds.
+TEST_F(GameDataManagerTest, ANewRoundLeavesTheTricksAndPairsThatAreHeldAsTheyWere) {
+    roles(T);
+    data->startRound(GameType::NORMAL);
+    trick("king_heart", "ace_spade", "9_heart");
+    trick("ace_club", "7_diamond", "10_club");
+    const auto* tricks = RoundUtils::getTricksByPlayerID(F, data->currentRound().get());
+    ASSERT_TRUE(tricks && tricks->size() == 1);
+    const TrickPtr heldTrick = tricks->front();
+    const auto heldPair = data->droppedCards().back();
+    data->endRound();
+    for (int round = 0; round < 2; ++round) {
+        data->startRound(GameType::NORMAL);
+        trick("queen_club", "ace_heart", "king_club", S);
+        trick("9_club", "10_heart", "jack_spade", F);
+        EXPECT_EQ(data->getWinnerOfPreviousTurn(), T);
+        const auto* won = data->currentRound()->tricksOf(S);
+        EXPECT_TRUE(won && won->size() == 1);
+        data->endRound();
+    }
+    ASSERT_EQ(heldTrick->cardList().size(), 3u);
+    EXPECT_EQ(idsOf(TrickUtils::getCards(heldTrick.get())), "king_heart,ace_spade,9_heart");
+    EXPECT_EQ(heldTrick->cardList()[1]->id(), S);
+    EXPECT_EQ(heldTrick->trickWinner(), F);
+    EXPECT_EQ(heldTrick->trickPoints(), 15);
+    EXPECT_EQ(heldPair->id(), S);
+    ASSERT_NE(heldPair->valueAs<TrickPtr>(), nullptr);
+    EXPECT_EQ(idsOf(TrickUtils::getCards(heldPair->valueAs<TrickPtr>()->get())), "ace_club,7_diamond,10_club");
 }
 
 TEST_F(GameDataManagerTest, ShortTrickIsListedWithoutWinnerAndLeavesTheRoundAlone) {

@@ -16,6 +16,7 @@
 #include "game/domain/TurnDecisionEvent.hpp"
 #include "game/manager/AbstractGameManager.hpp"
 #include "game/manager/ChatLineVO.hpp"
+#include "game/manager/PlayedCardVO.hpp"
 #include "game/manager/PlayerGameManger.hpp"
 #include "game/support/TestDeck.hpp"
 #include "game/support/TestRegistry.hpp"
@@ -225,6 +226,57 @@ TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheOtherSeatShowedItCannotFollow) 
     EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
     move("player_2", "ace_spade");
     EXPECT_EQ(seat->currentCardsInPlay().size(), 3u);
+}
+
+// The seat relays the stores of the current seat and the state to whoever listens for them now, also to a
+// listener that came after the seat was set up, when nobody listened.
+TEST_F(RoundEngineProtocol, AListenerThatComesLateHearsTheRelayedStores) {
+    std::vector<std::string> relayed;
+    playToFirstTrick();
+    seat->dispatcher()->add("relayed", [&relayed](const std::string& id, platform::Object*, const platform::Data& data) {
+        const auto* text = dataCast<std::string>(&data);
+        if (id == GameManagerEvent::CURRENT_PLAYER_CHANGED || id == GameManagerEvent::CURRENT_GAME_STATE_CHANGED) {
+            relayed.push_back(id + "=" + (text ? *text : std::string()));
+        }
+    });
+    move("player_1", "10_heart");
+    move("player_2", "king_heart");
+    EXPECT_EQ(relayed, (std::vector<std::string>{GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + S,
+                                                 GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + T}));
+    relayed.clear();
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    EXPECT_EQ(relayed, (std::vector<std::string>{GameManagerEvent::CURRENT_PLAYER_CHANGED + "=" + F,
+                                                 GameManagerEvent::CURRENT_GAME_STATE_CHANGED + "=" + GameState::MOVE}));
+}
+
+// The record of a card on the table may serve the seat's next card, but one that a listener kept stays as it was.
+TEST_F(RoundEngineProtocol, ACardOnTheTableThatAListenerKeptIsNotChangedByTheNextOne) {
+    std::vector<std::shared_ptr<PlayedCardVO>> kept;
+    seat->dispatcher()->add("kept", [&kept](const std::string& id, platform::Object*, const platform::Data& data) {
+        const auto* played = dataCast<std::shared_ptr<PlayedCardVO>>(&data);
+        if (id == GameManagerEvent::ADD_CARD_TO_TABLE && played && kept.empty()) kept.push_back(*played);
+    });
+    std::vector<std::string> heard;
+    seat->dispatcher()->add("heard", [&heard](const std::string& id, platform::Object*, const platform::Data& data) {
+        const auto* played = dataCast<std::shared_ptr<PlayedCardVO>>(&data);
+        if (id == GameManagerEvent::ADD_CARD_TO_TABLE && played) heard.push_back((*played)->player + ":" + (*played)->card->id());
+    });
+    playToFirstTrick();
+    move("player_1", "9_heart");
+    move("player_2", "king_heart");
+    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+    playOwn("queen_spade");
+    bothAnswer(GameTurnEvent::MOVE);
+    seat->sendEndTurnMessage();
+    bothAnswer(GameTurnEvent::END);
+    playOwn("10_spade");
+    bothAnswer(GameTurnEvent::MOVE);
+    move("player_1", "10_heart");
+    move("player_2", "ace_spade");
+    EXPECT_EQ(heard, (std::vector<std::string>{S + ":9_heart", T + ":king_heart", S + ":10_heart", T + ":ace_spade"}));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->player, S);
+    EXPECT_EQ(kept[0]->card->id(), "9_heart");
 }
 
 TEST_F(RoundEngineProtocol, TheOwnSeatMayPlayOnlyAnAllowedCardOfTheDeckInItsTurn) {

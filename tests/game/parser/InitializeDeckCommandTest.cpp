@@ -187,6 +187,41 @@ TEST(CardLookupTest, FollowsTheDeckListAsItChanges) {
     EXPECT_EQ(lookup.getCardByID("ace_club"), nullptr);
 }
 
+// An id outside the card names is found too, and of two records under one id the first answers.
+TEST(CardLookupTest, FindsOddIdsAndTheFirstOfTwins) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    const auto first = std::make_shared<CardVO>("ace_club");
+    const auto twin = std::make_shared<CardVO>("ace_club");
+    const auto odd = std::make_shared<CardVO>("joker");
+    model->cardInfoList = std::make_shared<CardVector>(CardVector{odd, first, twin});
+    EXPECT_EQ(lookup.getCardByID("ace_club"), first);
+    EXPECT_EQ(lookup.getCardByID("joker"), odd);
+    EXPECT_EQ(lookup.getCardByID("ace_"), nullptr);
+    EXPECT_EQ(lookup.getCardByID("_club"), nullptr);
+    std::swap((*model->cardInfoList)[1], (*model->cardInfoList)[2]);
+    EXPECT_EQ(lookup.getCardByID("ace_club"), first);
+}
+
+// A record is a deck card exactly when the lookup of its id gives that record.
+TEST(CardLookupTest, TellsTheDecksRecordsFromLookalikes) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    const auto ace = std::make_shared<CardVO>("ace_club", "club", "ace");
+    const auto lookalike = std::make_shared<CardVO>("ace_club", "club", "ace");
+    const auto odd = std::make_shared<CardVO>("joker");
+    model->cardInfoList = std::make_shared<CardVector>(CardVector{odd, ace, lookalike});
+    EXPECT_TRUE(lookup.isDeckCard(ace));
+    EXPECT_TRUE(lookup.isDeckCard(odd));
+    EXPECT_FALSE(lookup.isDeckCard(lookalike));  // the second record of an id
+    EXPECT_FALSE(lookup.isDeckCard(nullptr));
+    (*model->cardInfoList)[1] = std::make_shared<CardVO>("king_club", "club", "king");
+    EXPECT_FALSE(lookup.isDeckCard(ace));
+    EXPECT_TRUE(lookup.isDeckCard(lookalike));
+}
+
 struct BrokenCase {
     const char* name;
     std::string xml;
