@@ -23,12 +23,10 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
-constinit const std::string SharedName::EMPTY;
-
 SharedName::SharedName(std::string_view text) {
     // One copy of the empty name too, so that names compare by identity.
     if (text.empty()) {
-        text_ = &EMPTY;
+        text_ = &empty();
         return;
     }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by

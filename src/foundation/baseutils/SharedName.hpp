@@ -12,7 +12,7 @@ namespace vesk::foundation {
 class SharedName {
 public:
     // The empty name.
-    SharedName() : text_(&EMPTY) {}
+    SharedName() : text_(&empty()) {}
     explicit SharedName(std::string_view text);
 
     const std::string& text() const { return *text_; }
@@ -25,8 +25,12 @@ public:
     }
 
 private:
-    // The one copy of the empty name; made before any code runs, so that names made at start-up may use it.
-    static constinit const std::string EMPTY;
+    // The one copy of the empty name, made when first asked for, so that names made at start-up may use it
+    // (where the compiler can, it is made before any code runs, and asking costs nothing).
+    static const std::string& empty() {
+        static const std::string none;
+        return none;
+    }
 
     const std::string* text_;                 // the held name
     std::shared_ptr<const std::string> own_;  // a name past the bound
