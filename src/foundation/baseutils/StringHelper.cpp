@@ -49,6 +49,12 @@ std::string StringHelper::trimRight(const std::string& source) {
     return source.substr(0, n);
 }
 
-std::string StringHelper::trim(const std::string& source) { return trimLeft(trimRight(source)); }
+std::string StringHelper::trim(const std::string& source) { return std::string(trimmed(source)); }
+
+std::string_view StringHelper::trimmed(std::string_view source) {
+    while (!source.empty() && isBlank(source.front())) source.remove_prefix(1);
+    while (!source.empty() && isBlank(source.back())) source.remove_suffix(1);
+    return source;
+}
 
 }  // namespace vesk::foundation

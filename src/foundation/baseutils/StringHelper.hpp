@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vesk::foundation {
 
@@ -15,6 +16,8 @@ public:
     static std::string trimRight(const std::string& source);
     // Without white space at either end.
     static std::string trim(const std::string& source);
+    // The same, read in place.
+    static std::string_view trimmed(std::string_view source);
 };
 
 }  // namespace vesk::foundation

@@ -128,6 +128,9 @@ protected:
     void raise(const std::string& id, platform::Data data = {});
     // The same with a text; a seat id is carried as its constant, so queuing and relaying it copies no text.
     void raise(const std::string& id, const std::string& text);
+    // A temporary id would be gone before it is raised.
+    void raise(std::string&& id, platform::Data data = {}) = delete;
+    void raise(std::string&& id, const std::string& text) = delete;
     // Whether the own seat may bid this now; names the reason on stderr when not.
     bool acceptOwnBid(const std::string& decision) const;
     // Whether the seat is set up for a game (init done, not destroyed).

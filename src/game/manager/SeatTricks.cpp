@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
+#include "foundation/baseutils/StringHelper.hpp"
 #include "game/domain/GameCommand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
@@ -17,18 +17,7 @@
 // The seat's tricks, round end, chat and the checks of what arrives.
 namespace vesk::game {
 
-namespace {
-
-// The text without blanks at either end, as StringHelper::trim gives it, read in place: card ids are read on
-// every move.
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
+using foundation::StringHelper;
 
 // ---- tricks -------------------------------------------------------------------------------------------------------
 
@@ -86,7 +75,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
 
 void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg->id()) return;
-    const std::string_view cardID = trimmed(msg->dataValue("cardID"));
+    const std::string_view cardID = StringHelper::trimmed(msg->dataValue("cardID"));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
         refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
@@ -248,7 +237,7 @@ bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, 
     std::string_view rest = ids;
     while (true) {
         const auto comma = rest.find(',');
-        const std::string_view id = trimmed(rest.substr(0, comma));
+        const std::string_view id = StringHelper::trimmed(rest.substr(0, comma));
         const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(id) : nullptr;
         if (!card) {
             why = "the card id '" + std::string(id) + "' is not in the deck";

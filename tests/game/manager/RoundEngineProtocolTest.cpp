@@ -93,6 +93,14 @@ protected:
     }
     // The seat plays a card of its hand as the game screen does.
     void playOwn(const std::string& id) { seat->playCard(card[id]); }
+    // The first trick up to the seat's own card, answered: SECOND leads a heart, THIRD follows, the seat trumps.
+    void playFirstTrickToOwnCard() {
+        move("player_1", "9_heart");
+        move("player_2", "king_heart");
+        deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
+        playOwn("queen_spade");
+        bothAnswer(GameTurnEvent::MOVE);
+    }
 
     test::TestRegistry registry{{.random = std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0})}};
     test::TestDeck card{registry.cards()};
@@ -262,11 +270,7 @@ TEST_F(RoundEngineProtocol, ACardOnTheTableThatAListenerKeptIsNotChangedByTheNex
         if (id == GameManagerEvent::ADD_CARD_TO_TABLE && played) heard.push_back((*played)->player + ":" + (*played)->card->id());
     });
     playToFirstTrick();
-    move("player_1", "9_heart");
-    move("player_2", "king_heart");
-    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
-    playOwn("queen_spade");
-    bothAnswer(GameTurnEvent::MOVE);
+    playFirstTrickToOwnCard();
     seat->sendEndTurnMessage();
     bothAnswer(GameTurnEvent::END);
     playOwn("10_spade");
@@ -434,11 +438,7 @@ TEST_F(HumanSeatProtocol, TheUsersBidIsRecordedAtOnceAndLeavesWhenResumed) {
 
 TEST_F(HumanSeatProtocol, ItsOwnTrickEndAnswerIsCountedOnceWithoutTheTransport) {
     playToFirstTrick();
-    move("player_1", "9_heart");
-    move("player_2", "king_heart");
-    deliver(p2.createCommandMessage(GameCommand::MAKE_MOVE));
-    playOwn("queen_spade");
-    bothAnswer(GameTurnEvent::MOVE);
+    playFirstTrickToOwnCard();
     ASSERT_TRUE(raised(GameTurnEvent::END));
     const std::size_t carried = transport->carried().size();
     seat->sendEndTurnMessage();
