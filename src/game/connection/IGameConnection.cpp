@@ -5,14 +5,14 @@
 namespace vesk::game {
 
 bool IGameConnection::holdArrival(Arrival arrival) {
-    arrival_ = arrival ? std::make_shared<const Arrival>(std::move(arrival)) : nullptr;
+    arrival_.set(std::move(arrival));
     return true;
 }
 
-void IGameConnection::handArrival(const std::shared_ptr<CommunicationMessage>& msg) {
-    if (const auto arrival = arrival_) (*arrival)(msg);
-    // Held for the dispatch: a listener may destroy this transport from inside it.
-    const auto signal = dispatcher();
+void IGameConnection::handArrival(const std::shared_ptr<CommunicationMessage>& msg,
+                                  const std::shared_ptr<platform::Signal>& signal) {
+    arrival_(msg);
+    // A listener may destroy this transport and its signal from inside the dispatch: the signal allows it.
     if (signal && signal->hears(GameConnectionEvent::MESSAGE_RECIEVED)) {
         signal->dispatch(GameConnectionEvent::MESSAGE_RECIEVED, this, msg);
     }

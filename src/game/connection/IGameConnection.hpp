@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/vo/CommunicationMessage.hpp"
+#include "platform/core/HeldFunction.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Signal.hpp"
 
@@ -45,12 +46,12 @@ public:
 protected:
     // For the transports that take an arrival: holds it, and gives true.
     bool holdArrival(Arrival arrival);
-    // Hands an arrived message to the arrival, then raises "GameConnectionEvent.MESSAGE_RECIEVED" on the signal
-    // when a listener hears it.
-    void handArrival(const std::shared_ptr<CommunicationMessage>& msg);
+    // Hands an arrived message to the arrival, then raises "GameConnectionEvent.MESSAGE_RECIEVED" on `signal` (the
+    // transport's own, read anew after the arrival) when a listener hears it. The caller holds the transport.
+    void handArrival(const std::shared_ptr<CommunicationMessage>& msg, const std::shared_ptr<platform::Signal>& signal);
 
 private:
-    std::shared_ptr<const Arrival> arrival_;  // held while it runs: the arrival may set off its own removal
+    platform::HeldFunction<Arrival> arrival_;  // the arrival may set off its own removal
 };
 
 }  // namespace vesk::game

@@ -81,8 +81,8 @@ void LocalConnection::sendMessageToAll(const std::shared_ptr<CommunicationMessag
 }
 
 void LocalConnection::sendMessageToUser(const std::string& id, const std::shared_ptr<CommunicationMessage>& msg) {
+    // The caller holds the transport while it sends (the connection manager does).
     if (!gameInfo || !msg) return;
-    auto keep = sharedSelf();
     // The routing service passes the addressee's own text: then it is set already.
     if (&id != &msg->reciever()) msg->setReciever(id);
     const foundation::SharedName to = msg->recieverName();
@@ -93,7 +93,7 @@ void LocalConnection::sendMessageToUser(const std::string& id, const std::shared
 }
 
 void LocalConnection::deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times) {
-    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg);
+    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg, dispatcher_);
 }
 
 void LocalConnection::destroy() {

@@ -142,14 +142,13 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
-        const auto signal = dispatcher_;
-        if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
+        // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
+        if (dispatcher_) dispatcher_->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
     }
 }
 
 void GameMessageManager::onConfirmed(const platform::Data& data) {
-    const auto signal = dispatcher_;
-    if (signal) signal->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
+    if (dispatcher_) dispatcher_->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
 }
 
 void GameMessageManager::destroy() {

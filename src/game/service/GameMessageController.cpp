@@ -36,8 +36,8 @@ void GameMessageController::sendMessageToUser(const foundation::SharedName& user
 void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& msg) {
     // Held by value: the router may readdress the message while it runs.
     const foundation::SharedName userID = msg->recieverName();
-    // The transport gets it straight; held while it runs, as the send may set off the router's removal.
-    if (const auto router = router_) (*router)(userID.text(), msg);
+    // The transport gets it straight; the send may set off the router's removal.
+    router_(userID.text(), msg);
     if (!heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
     const auto signal = dispatcher();
     // Every message makes one send: its record is made anew only when the last one is still held (by a listener
@@ -78,12 +78,12 @@ void GameMessageController::getSavedMessages(const std::string& /*reciever*/) {
 
 void GameMessageController::addReciever(const std::string& userID, const void* owner, Reciever reciever) {
     if (!reciever) return;
-    recievers_.push_back({foundation::SharedName(userID), owner, std::make_shared<const Reciever>(std::move(reciever))});
+    recievers_.push_back({foundation::SharedName(userID), owner, std::make_unique<const Reciever>(std::move(reciever))});
 }
 
 void GameMessageController::setRouter(const void* owner, Router router) {
     routerOwner_ = owner;
-    router_ = router ? std::make_shared<const Router>(std::move(router)) : nullptr;
+    router_.set(std::move(router));
 }
 
 void GameMessageController::removeRouter(const void* owner) {
@@ -93,22 +93,37 @@ void GameMessageController::removeRouter(const void* owner) {
 }
 
 void GameMessageController::removeReciever(const void* owner) {
-    if (std::erase_if(recievers_, [owner](const Entry& e) { return e.owner == owner; }) > 0) ++recieverChanges_;
+    const auto gone = std::stable_partition(recievers_.begin(), recievers_.end(),
+                                            [owner](const Entry& e) { return e.owner != owner; });
+    if (gone == recievers_.end()) return;
+    // A reciever that runs now stays until its delivery returns.
+    if (delivering_ > 0) {
+        for (auto it = gone; it != recievers_.end(); ++it) retired_.push_back(std::move(it->reciever));
+    }
+    recievers_.erase(gone, recievers_.end());
+    ++recieverChanges_;
 }
 
 void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>& msg) {
-    // Straight to the addressee: the seats of the other users never see it. Held while it runs, as the
-    // reciever may be removed by what the message sets off.
+    // Straight to the addressee: the seats of the other users never see it. The reciever may be removed by what
+    // the message sets off: it is then retired, not freed, until the outermost delivery returns.
     const foundation::SharedName to = msg->recieverName();
+    ++delivering_;
+    struct Done {
+        GameMessageController& c;
+        ~Done() {
+            if (--c.delivering_ == 0) c.retired_.clear();
+        }
+    } done{*this};
     for (std::size_t i = 0; i < recievers_.size(); ++i) {
         if (!(recievers_[i].userID == to)) continue;
-        const auto reciever = recievers_[i].reciever;
+        const Reciever* reciever = recievers_[i].reciever.get();
         const unsigned changes = recieverChanges_;
         (*reciever)(msg);
         if (changes == recieverChanges_) continue;
         // Entries before this one may have gone meanwhile: go on after the one that ran.
         const auto at = std::find_if(recievers_.begin(), recievers_.end(),
-                                     [&reciever](const Entry& e) { return e.reciever == reciever; });
+                                     [reciever](const Entry& e) { return e.reciever.get() == reciever; });
         if (at == recievers_.end()) break;
         i = static_cast<std::size_t>(at - recievers_.begin());
     }

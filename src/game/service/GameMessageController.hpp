@@ -9,6 +9,7 @@
 #include "game/service/GameMessageModel.hpp"
 #include "game/vo/CommunicationMessage.hpp"
 #include "game/vo/UserMessageVO.hpp"
+#include "platform/core/HeldFunction.hpp"
 
 namespace vesk::game {
 
@@ -72,7 +73,7 @@ private:
     struct Entry {
         foundation::SharedName userID;
         const void* owner;
-        std::shared_ptr<const Reciever> reciever;
+        std::unique_ptr<const Reciever> reciever;
     };
     // Hands one arrived message to its addressee's recievers and the signal's listeners.
     void deliver(const std::shared_ptr<CommunicationMessage>& msg);
@@ -82,8 +83,10 @@ private:
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
     unsigned recieverChanges_ = 0;             // counts removals, so a delivery knows when to look again
+    int delivering_ = 0;                       // deliveries running now
+    std::vector<std::unique_ptr<const Reciever>> retired_;  // removed while a delivery ran; freed after it
     const void* routerOwner_ = nullptr;        // who set the router
-    std::shared_ptr<const Router> router_;     // the transport's side of every send to one user
+    platform::HeldFunction<Router> router_;    // the transport's side of every send to one user
     std::shared_ptr<UserMessageVO> spare_;     // the last send's record, used again once nobody else holds it
 };
 
