@@ -29,6 +29,8 @@ bool Clock::isPending(TaskId id) const {
 std::optional<double> Clock::nextEventTime() const {
     std::optional<double> next;
     if (!tasks_.empty()) next = std::max(tasks_.back().key.due, now_);
+    // Without animators (vesk-selfplay, the tests of the engine) the next task is all there is.
+    if (animators_.empty()) return next;
     for (auto* animator : animators_) {
         if (auto in = animator->nextEventIn()) {
             const double at = now_ + std::max(0.0, *in) * 1000.0;
@@ -45,6 +47,7 @@ bool Clock::animating() const {
 void Clock::stepAnimators(double toTime) {
     const double dt = (toTime - now_) / 1000.0;
     now_ = toTime;
+    if (animators_.empty()) return;
     auto snapshot = animators_;
     for (auto* animator : snapshot) {
         if (std::find(animators_.begin(), animators_.end(), animator) != animators_.end()) {

@@ -186,8 +186,9 @@ private:
         bool passes(const std::string& text) const {
             if (texts_.empty()) return true;
             if ((lengths_ & bitOf(text.size())) == 0) return false;
+            // Ids of one class share their prefix: their ends tell them apart before a whole comparison.
             for (const auto& heard : texts_) {
-                if (heard == text) return true;
+                if (heard.size() == text.size() && heard.back() == text.back() && heard == text) return true;
             }
             return false;
         }

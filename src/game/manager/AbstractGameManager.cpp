@@ -127,7 +127,8 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     if (position.empty()) std::cerr << "[Vesk] seat user " << player->userID() << " is not a user of the game\n";
 
     // Added last: the stores made while setting up reach nobody.
-    messageManager->dispatcher()->add(this, &AbstractGameManager::onEvent);
+    messageManager->setSeatHook(
+        [this](const std::string& id, platform::Object* target, const platform::Data& data) { onEvent(id, target, data); });
     positionManager->setStoreHook([this](const std::string& seat) {
         relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
     });

@@ -142,16 +142,22 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
-        // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
-        if (dispatcher_) dispatcher_->dispatch(GameMessageManagerEvent::MESSAGE_RECIEVED, this, msg);
+        raise(GameMessageManagerEvent::MESSAGE_RECIEVED, msg);
     }
 }
 
-void GameMessageManager::onConfirmed(const platform::Data& data) {
-    if (dispatcher_) dispatcher_->dispatch(GameMessageManagerEvent::MESSAGE_CONFIRMED, this, data);
+void GameMessageManager::onConfirmed(const platform::Data& data) { raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data); }
+
+void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+    // Kept while it tells, as a signal keeps its target: the seat may let go of this manager meanwhile.
+    const auto keep = sharedSelf();
+    seatHook_(id, this, data);
+    // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
+    if (dispatcher_ && dispatcher_->hears(id)) dispatcher_->dispatch(id, this, data);
 }
 
 void GameMessageManager::destroy() {
+    seatHook_.reset();
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     refusals_.flush();

@@ -7,6 +7,7 @@
 #include "game/manager/IGameMessageManager.hpp"
 #include "game/manager/RefusalLog.hpp"
 #include "game/manager/MessageConfirmator.hpp"
+#include "platform/core/HeldFunction.hpp"
 
 namespace vesk::game {
 
@@ -23,6 +24,7 @@ public:
     void registerConfirmation(const std::string& id, std::uint32_t count) override;
     void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
+    void setSeatHook(platform::Signal::Listener hook) override { seatHook_.set(std::move(hook)); }
     void init(const std::string& playerID, std::shared_ptr<GameVO> game,
               std::shared_ptr<GameMessageController> messageController) override;
     void destroy() override;
@@ -44,8 +46,11 @@ private:
     bool isSeatOfGame(const foundation::SharedName& userID) const;
     // Completed counts of the counter.
     void onConfirmed(const platform::Data& kind);
+    // Tells the seat's hook, then the signal's listeners.
+    void raise(const std::string& id, const platform::Data& data);
 
     std::shared_ptr<platform::Signal> dispatcher_;              // the manager's signal
+    platform::HeldFunction<platform::Signal::Listener> seatHook_;  // the owning seat, told first
     std::shared_ptr<MessageConfirmator> messageConfirmator_;    // the seat's answer counter, owned
     std::shared_ptr<GameMessageController> messageController_;  // the shared routing service, borrowed
     std::shared_ptr<GameVO> game_;                              // the game, borrowed: its users are the addressees

@@ -33,6 +33,9 @@ public:
     virtual void registerRequestConfirmation(const std::string& id, std::uint32_t count) = 0;
     // The signal (ids of GameMessageManagerEvent); nothing once destroyed.
     virtual std::shared_ptr<platform::Signal> dispatcher() const = 0;
+    // Tells `hook` of each of the signal's events straight, ahead of the signal's listeners (the seat that owns
+    // this manager hears it so); an empty function stops it.
+    virtual void setSeatHook(platform::Signal::Listener hook) = 0;
     // Binds the manager to its seat's user id, the game and the routing service.
     virtual void init(const std::string& playerID, std::shared_ptr<GameVO> game,
                       std::shared_ptr<GameMessageController> messageController) = 0;
