@@ -148,6 +148,33 @@ TEST_F(GameMessageManagerTest, AnAnswerToItselfWaitsInTheInboxWhileTheServiceIsI
     EXPECT_TRUE(sent.empty());  // never through the transport
 }
 
+// The owning seat hears first, through its hook; it may let go of the manager from inside (the last owner), and the
+// signal's listeners still hear that event, once.
+TEST_F(GameMessageManagerTest, TheSeatHookHearsFirstAndMayLetGoOfTheManager) {
+    std::vector<std::string> order;
+    manager->dispatcher()->add("order", [&order](const std::string& id, platform::Object*, const platform::Data&) {
+        order.push_back("signal:" + id);
+    });
+    manager->setSeatHook([this, &order](const std::string& id, platform::Object* target, const platform::Data& d) {
+        order.push_back("seat:" + id);
+        EXPECT_EQ(target, manager.get());
+        if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
+            EXPECT_EQ(dataCast<std::string>(d), GameTurnEvent::END);
+            manager.reset();
+        }
+    });
+    arrive(human.createCommandMessage(GameCommand::MAKE_MOVE));
+    manager->registerConfirmation(GameTurnEvent::END, 1);
+    arrive(human.createInfoResponseMessage(GameTurnEvent::END));
+    EXPECT_EQ(manager, nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "seat:" + GameMessageManagerEvent::MESSAGE_RECIEVED, "signal:" + GameMessageManagerEvent::MESSAGE_RECIEVED,
+                         "seat:" + GameMessageManagerEvent::MESSAGE_CONFIRMED,
+                         "signal:" + GameMessageManagerEvent::MESSAGE_CONFIRMED}));
+    arrive(human.createCommandMessage(GameCommand::MAKE_MOVE));  // nobody is there any more
+    EXPECT_EQ(order.size(), 4u);
+}
+
 // ---- teardown -----------------------------------------------------------------------------------------------------
 
 TEST_F(GameMessageManagerTest, DestroyEmptiesTheSharedServiceAndMakesTheManagerInert) {
@@ -159,6 +186,8 @@ TEST_F(GameMessageManagerTest, DestroyEmptiesTheSharedServiceAndMakesTheManagerI
     EXPECT_EQ(registry.messages->heldCount(), 0u);
     EXPECT_EQ(manager->dispatcher(), nullptr);
     EXPECT_EQ(manager->playerID(), "");
+    int heard = 0;
+    manager->setSeatHook([&heard](const std::string&, platform::Object*, const platform::Data&) { ++heard; });
     manager->sendMessageToOtherPlayers(mine.creatTurnMoveInfoMessage("ace_club"));
     manager->sendAndConfirmMessageToOtherPlayers(mine.creatTurnMoveInfoMessage("ace_club"));
     manager->registerConfirmation("x", 1);
@@ -166,6 +195,7 @@ TEST_F(GameMessageManagerTest, DestroyEmptiesTheSharedServiceAndMakesTheManagerI
     registry.messages->activateReciever();
     arrive(human.creatTurnMoveInfoMessage("ace_club"));
     EXPECT_TRUE(received.empty());
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
