@@ -16,6 +16,11 @@ public:
     explicit SharedName(std::string_view text);
 
     const std::string& text() const { return *text_; }
+    // Makes it the empty name again.
+    void clear() {
+        text_ = &empty();
+        if (own_) own_.reset();
+    }
     // Whether the text is the process's one copy, which lives until the process ends (not one past the bound).
     bool lasting() const { return own_ == nullptr; }
 

@@ -36,6 +36,7 @@
 #include "game/utils/GameMessageCreator.hpp"
 #include "game/utils/RoundAudit.hpp"
 #include "game/utils/TrickUtils.hpp"
+#include "game/vo/MessageKeys.hpp"
 
 namespace vesk::game {
 
@@ -258,25 +259,27 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
     }
     if (!msg->isType(MessageNames::INFO_REQUEST)) return;
     // The fixed names are compared by identity.
-    const auto is = [&msg](const char* key, const foundation::SharedName& name) { return msg->dataIs(key, name); };
-    if (is("type", MessageNames::GAME_CARDS)) {
+    const auto is = [&msg](const MessageFields::Key& key, const foundation::SharedName& name) {
+        return msg->dataIs(key, name);
+    };
+    if (is(MessageKeys::TYPE, MessageNames::GAME_CARDS)) {
         onDealArrived(seat, msg);
-    } else if (is("type", MessageNames::ROUND_DECISION)) {
+    } else if (is(MessageKeys::TYPE, MessageNames::ROUND_DECISION)) {
         onDecisionArrived(seat, msg);
-    } else if (is("type", MessageNames::ROUND_STATE)) {
-        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
-        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(seat, msg);
-    } else if (is("type", MessageNames::TURN_STATE)) {
-        if (is("state", MessageNames::MOVE)) onMoveArrived(seat, msg);
-        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
-    } else if (is("type", MessageNames::USER_INIT)) {
+    } else if (is(MessageKeys::TYPE, MessageNames::ROUND_STATE)) {
+        if (is(MessageKeys::STATE, MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
+        else if (is(MessageKeys::STATE, MessageNames::DIGGED)) onDiggedArrived(seat, msg);
+    } else if (is(MessageKeys::TYPE, MessageNames::TURN_STATE)) {
+        if (is(MessageKeys::STATE, MessageNames::MOVE)) onMoveArrived(seat, msg);
+        else if (is(MessageKeys::STATE, MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
+    } else if (is(MessageKeys::TYPE, MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
     }
 }
 
 void AbstractGameManager::onCommandArrived(const std::string& seat, const CommunicationMessage& msg) {
-    const std::string& command = msg.dataValue("command");
+    const std::string& command = msg.dataValue(MessageKeys::COMMAND);
     if (command == GameCommand::ADD_MESSAGE) {
         raise(GameManagerEvent::ADD_MESSAGE,
               std::make_shared<ChatLineVO>(ChatLineVO{positionManager->getPlayerNickByPosition(seat), msg.dataValue("txt")}));

@@ -9,6 +9,7 @@
 #include "game/service/GameMessageController.hpp"
 #include "game/service/GameMessageControllerEvent.hpp"
 #include "game/utils/MessageHelper.hpp"
+#include "game/vo/MessageKeys.hpp"
 #include "game/vo/GameVO.hpp"
 
 namespace vesk::game {
@@ -46,6 +47,16 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
 
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !msg) return;
+    // A user of the game is addressed by the game's own name of it, which costs no look-up in the name table.
+    if (game_) {
+        for (const auto& user : *game_->userList()) {
+            if (user && user->userID() == userID) {
+                const foundation::SharedName to = user->userIDName();  // held: the send may change the user
+                messageController_->sendMessageToUser(to, msg);
+                return;
+            }
+        }
+    }
     messageController_->sendMessageToUser(userID, msg);
 }
 
@@ -99,7 +110,7 @@ void GameMessageManager::sendMessageToOtherPlayers(const std::shared_ptr<Communi
 void GameMessageManager::sendAndConfirmMessageToOtherPlayers(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg) return;
     // The count is in place before the first copy leaves: an answer may come back during the send.
-    if (msg->id()) registerRequestConfirmation(*msg->id(), 2);
+    if (msg->id() && messageConfirmator_) messageConfirmator_->registerRequestConfirmation(msg->idName(), 2);
     sendMessageToOtherPlayers(msg);
 }
 
@@ -118,7 +129,7 @@ bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) cons
 }
 
 void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
-    const MessageFields::Value* kind = msg.data().value("msgID");
+    const MessageFields::Value* kind = msg.data().value(MessageKeys::MSG_ID);
     if (kind == nullptr) {
         refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
         return;
@@ -130,9 +141,9 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     if (!messageConfirmator_) return;
     const auto answer = messageConfirmator_->addAnswer(kind->name(), msg.senderName());
     if (answer == IMessageConfirmator::Answer::Repeated) {
-        refusals_.note([&] { return "a repeated answer " + msg.dataValue("msgID") + " from " + msg.sender(); });
+        refusals_.note([&] { return "a repeated answer " + msg.dataValue(MessageKeys::MSG_ID) + " from " + msg.sender(); });
     } else if (answer == IMessageConfirmator::Answer::Dropped) {
-        refusals_.note([&] { return "an answer " + msg.dataValue("msgID") + " from " + msg.sender() +
+        refusals_.note([&] { return "an answer " + msg.dataValue(MessageKeys::MSG_ID) + " from " + msg.sender() +
                                     ": too many answers wait for their requests"; });
     }
 }

@@ -41,8 +41,11 @@ void MessageConfirmator::registerCount(const foundation::SharedName& kind, std::
 }
 
 void MessageConfirmator::registerRequestConfirmation(const std::string& id, std::uint32_t count) {
+    registerRequestConfirmation(foundation::SharedName(id), count);
+}
+
+void MessageConfirmator::registerRequestConfirmation(const foundation::SharedName& kind, std::uint32_t count) {
     if (destroyed_ || count == 0) return;
-    const foundation::SharedName kind(id);
     // An answer cannot precede its request: those of the kind that wait belong to an earlier one, or are forged.
     std::erase_if(unreadMessages_, [&kind](const Waiting& w) { return w.kind == kind; });
     registerCount(kind, count);

@@ -29,6 +29,8 @@ public:
 
     void registerConfirmation(const std::string& id, const std::string& type, std::uint32_t count) override;
     void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
+    // The same for a kind held as a shared name, as a message holds it.
+    void registerRequestConfirmation(const foundation::SharedName& kind, std::uint32_t count);
     void addMessage(const std::string& id) override;
     Answer addAnswer(const std::string& id, const std::string& sender) override;
     // The same for a kind and a sender held as shared names, as a message holds them (compared by identity).

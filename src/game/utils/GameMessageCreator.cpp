@@ -7,6 +7,7 @@
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/MessageNames.hpp"
 #include "game/domain/MessageType.hpp"
+#include "game/vo/MessageKeys.hpp"
 
 namespace vesk::game {
 
@@ -37,79 +38,79 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation:
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createCardInfoMessage(const std::string& cardList,
                                                                                 const std::string& tableCards) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::GAME_CARDS);
-    message->setData("cardList", cardList);
-    message->setData("tableCards", tableCards);
-    message->setName("type", MessageNames::GAME_CARDS);
+    message->setData(MessageKeys::CARD_LIST, cardList);
+    message->setData(MessageKeys::TABLE_CARDS, tableCards);
+    message->setName(MessageKeys::TYPE, MessageNames::GAME_CARDS);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatDecissionInfoMesage(const std::string& decission) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::ROUND_DECISION);
-    message->setName("decision", decission);
-    message->setName("type", MessageNames::ROUND_DECISION);
+    message->setName(MessageKeys::DECISION, decission);
+    message->setName(MessageKeys::TYPE, MessageNames::ROUND_DECISION);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnMoveInfoMessage(const std::string& cardID) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::MOVE);
-    message->setData("cardID", cardID);
-    message->setName("state", MessageNames::MOVE);
-    message->setName("type", MessageNames::TURN_STATE);
+    message->setData(MessageKeys::CARD_ID, cardID);
+    message->setName(MessageKeys::STATE, MessageNames::MOVE);
+    message->setName(MessageKeys::TYPE, MessageNames::TURN_STATE);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatTurnEndInfoMessage(const std::string& winner) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::TURN_END);
-    message->setName("state", MessageNames::TURN_END);
-    message->setName("type", MessageNames::TURN_STATE);
-    message->setName("winner", winner);
+    message->setName(MessageKeys::STATE, MessageNames::TURN_END);
+    message->setName(MessageKeys::TYPE, MessageNames::TURN_STATE);
+    message->setName(MessageKeys::WINNER, winner);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createDiggingMessage(std::span<const CardPtr> cards) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::DIGGED);
-    message->setData("cards", joinCardIds(cards));
-    message->setName("state", MessageNames::DIGGED);
-    message->setName("type", MessageNames::ROUND_STATE);
+    message->setData(MessageKeys::CARDS, joinCardIds(cards));
+    message->setName(MessageKeys::STATE, MessageNames::DIGGED);
+    message->setName(MessageKeys::TYPE, MessageNames::ROUND_STATE);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatRoundEndInfoMessage() {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::ROUND_ENDED);
-    message->setName("state", MessageNames::ROUND_ENDED);
-    message->setName("type", MessageNames::ROUND_STATE);
+    message->setName(MessageKeys::STATE, MessageNames::ROUND_ENDED);
+    message->setName(MessageKeys::TYPE, MessageNames::ROUND_STATE);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatGameInitInfoMessage() {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::GAME_INITED);
-    message->setName("type", MessageNames::GAME_INITED);
+    message->setName(MessageKeys::TYPE, MessageNames::GAME_INITED);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::creatUserInitInfoMessage(const std::string& gameID) {
     auto message = make(MessageNames::INFO_REQUEST, &MessageNames::USER_INIT);
-    message->setData("gameID", gameID);
-    message->setName("type", MessageNames::USER_INIT);
+    message->setData(MessageKeys::GAME_ID, gameID);
+    message->setName(MessageKeys::TYPE, MessageNames::USER_INIT);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createCommandMessage(const std::string& command) {
     auto message = make(MessageNames::COMMAND, nullptr);
-    message->setName("command", command);
+    message->setName(MessageKeys::COMMAND, command);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createInfoResponseMessage(const std::string& msgID) {
     auto message = make(MessageNames::INFO_RESPONSE, nullptr);
-    message->setName("msgID", msgID);
+    message->setName(MessageKeys::MSG_ID, msgID);
     return message;
 }
 
 std::shared_ptr<CommunicationMessage> GameMessageCreator::createSMSMessage(const std::string& txt) {
     auto message = make(MessageNames::COMMAND, nullptr);
-    message->setName("command", MessageNames::ADD_MESSAGE);
-    message->setData("txt", txt);
+    message->setName(MessageKeys::COMMAND, MessageNames::ADD_MESSAGE);
+    message->setData(MessageKeys::TXT, txt);
     return message;
 }
 

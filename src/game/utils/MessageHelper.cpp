@@ -82,7 +82,7 @@ std::string MessageHelper::convertMessageToJSON(const CommunicationMessage* sour
     out["sender"] = source->sender();
     out["reciever"] = source->reciever();
     Json data = Json::object();
-    for (const auto& [key, value] : source->data()) data[key] = value.text();
+    for (const auto& [key, value] : source->data()) data[key.text()] = value.text();
     out["data"] = std::move(data);
     // Invalid UTF-8 in a text is replaced rather than thrown on.
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);

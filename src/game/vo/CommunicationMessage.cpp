@@ -11,6 +11,12 @@ const std::string& CommunicationMessage::dataValue(std::string_view key) const {
     return value ? *value : none;
 }
 
+const std::string& CommunicationMessage::dataValue(const Data::Key& key) const {
+    static const std::string none;
+    const Data::Value* value = data().value(key);
+    return value ? value->text() : none;
+}
+
 const CommunicationMessage::Body& CommunicationMessage::empty() {
     static const Body none;
     return none;
@@ -22,18 +28,18 @@ CommunicationMessage::Body& CommunicationMessage::ownAnew() {
 }
 
 void CommunicationMessage::clear() {
-    reciever_ = foundation::SharedName();
+    reciever_.clear();
     if (!body_ || body_.use_count() > 1) {
         body_.reset();
         return;
     }
     Body& b = *body_;
-    b.type = foundation::SharedName();
-    b.id = foundation::SharedName();
+    b.type.clear();
+    b.id.clear();
     b.hasId = false;
     b.timestamp = std::numeric_limits<double>::quiet_NaN();
     b.data.clear();
-    b.sender = foundation::SharedName();
+    b.sender.clear();
 }
 
 std::string CommunicationMessage::toString() const {
@@ -48,7 +54,7 @@ std::string CommunicationMessage::toString() const {
     out << ", sender = " << sender() << ", reciever = " << reciever() << ", data = {";
     bool first = true;
     for (const auto& [key, value] : data()) {
-        out << (first ? "" : ", ") << key << ": " << value.text();
+        out << (first ? "" : ", ") << key.text() << ": " << value.text();
         first = false;
     }
     out << "}";

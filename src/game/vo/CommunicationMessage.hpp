@@ -29,6 +29,8 @@ public:
 
     // The kind of a request; null on commands and answers.
     const std::string* id() const { return body().hasId ? &body().id.text() : nullptr; }
+    // The kind as the shared name it is held as; the empty name when there is none.
+    const foundation::SharedName& idName() const { return body().id; }
     void setId(std::string_view value) { setId(foundation::SharedName(value)); }
     void setId(const foundation::SharedName& value) {
         Body& b = own();
@@ -50,10 +52,16 @@ public:
     // For writing at once: a copy of the message made while the reference is held would share what is written
     // through it.
     Data& data() { return own().data; }
-    // The payload member under `key`, or the empty text.
+    // The payload member under `key`, or the empty text. Each member is also found by a key held as a shared name
+    // (MessageKeys), compared by identity.
     const std::string& dataValue(std::string_view key) const;
+    const std::string& dataValue(const Data::Key& key) const;
     // Whether the payload member under `key` is that name (false without one).
     bool dataIs(std::string_view key, const foundation::SharedName& name) const {
+        const Data::Value* value = data().value(key);
+        return value != nullptr && value->is(name);
+    }
+    bool dataIs(const Data::Key& key, const foundation::SharedName& name) const {
         const Data::Value* value = data().value(key);
         return value != nullptr && value->is(name);
     }
@@ -61,9 +69,12 @@ public:
     bool hasData(std::string_view key) const { return data().find(key) != nullptr; }
     // Sets one payload member to a text.
     void setData(std::string_view key, std::string value) { own().data.at(key).setText(std::move(value)); }
+    void setData(const Data::Key& key, std::string value) { own().data.at(key).setText(std::move(value)); }
     // Sets one payload member to one of the system's names (a type, a state, a seat id), held as a shared name.
     void setName(std::string_view key, std::string_view name) { own().data.at(key).setName(name); }
     void setName(std::string_view key, const foundation::SharedName& name) { own().data.at(key).setName(name); }
+    void setName(const Data::Key& key, std::string_view name) { own().data.at(key).setName(name); }
+    void setName(const Data::Key& key, const foundation::SharedName& name) { own().data.at(key).setName(name); }
 
     // The sending seat's user id (its transport address). User ids are shared names: the few of a game are
     // compared by identity and copied without their text.

@@ -62,22 +62,36 @@ MessageFields& MessageFields::operator=(const MessageFields& other) {
 MessageFields::Value& MessageFields::at(std::string_view key) {
     value_type* fields = first();
     for (std::size_t i = 0; i < size_; ++i) {
-        if (sameKey(fields[i].first, key)) return fields[i].second;
+        if (sameKey(fields[i].first.text(), key)) return fields[i].second;
     }
+    return add(Key(key));
+}
+
+MessageFields::Value& MessageFields::at(const Key& key) {
+    value_type* fields = first();
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (fields[i].first == key) return fields[i].second;
+    }
+    return add(key);
+}
+
+MessageFields::Value& MessageFields::add(const Key& key) {
     // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
-        held_[size_].first.assign(key);
+        held_[size_].first = key;
         held_[size_].second.clear();
     } else {
         if (!spilled()) {
             more_.reserve(HELD * 2);
             std::move(held_.begin(), held_.end(), std::back_inserter(more_));
         }
-        more_.emplace_back(std::string(key), Value());
+        more_.emplace_back(key, Value());
     }
-    fields = first();
+    value_type* fields = first();
     std::size_t place = size_++;
-    for (; place > 0 && keyBefore(key, fields[place - 1].first); --place) std::swap(fields[place - 1], fields[place]);
+    for (; place > 0 && keyBefore(key.text(), fields[place - 1].first.text()); --place) {
+        std::swap(fields[place - 1], fields[place]);
+    }
     return fields[place].second;
 }
 
@@ -88,7 +102,14 @@ const std::string* MessageFields::find(std::string_view key) const {
 
 const MessageFields::Value* MessageFields::value(std::string_view key) const {
     for (const auto& field : *this) {
-        if (sameKey(field.first, key)) return &field.second;
+        if (sameKey(field.first.text(), key)) return &field.second;
+    }
+    return nullptr;
+}
+
+const MessageFields::Value* MessageFields::value(const Key& key) const {
+    for (const auto& field : *this) {
+        if (field.first == key) return &field.second;
     }
     return nullptr;
 }

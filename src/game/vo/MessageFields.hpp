@@ -16,9 +16,12 @@ namespace vesk::game {
 
 // The payload of a peer message: a few named texts in key order. Up to three members are held in the record itself
 // and values that are the system's own names (types, states, seat ids) are shared names, so that making a message
-// allocates no member; a peer's message with more members moves them to the heap.
+// allocates no member; a peer's message with more members moves them to the heap. Keys are shared names too: a
+// key given as one (see MessageKeys) is found by identity, one given as a text by its text.
 class MessageFields {
 public:
+    using Key = foundation::SharedName;
+
     // A member's value: a shared name or a text of its own.
     class Value {
     public:
@@ -42,7 +45,7 @@ public:
         std::optional<foundation::SharedName> name_;
         std::string own_;
     };
-    using value_type = std::pair<std::string, Value>;
+    using value_type = std::pair<Key, Value>;
     using const_iterator = const value_type*;
 
     MessageFields() = default;
@@ -58,10 +61,12 @@ public:
 
     // The value under `key`, made empty first if there is none.
     Value& at(std::string_view key);
+    Value& at(const Key& key);
     // The text under `key`, or null.
     const std::string* find(std::string_view key) const;
     // The value under `key`, or null.
     const Value* value(std::string_view key) const;
+    const Value* value(const Key& key) const;
     std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
     // Drops every member; the storage stays for the next ones.
     void clear() {
@@ -76,6 +81,8 @@ private:
 
     bool spilled() const { return !more_.empty(); }
     value_type* first() { return spilled() ? more_.data() : held_.data(); }
+    // Adds a member under a key that is not there yet, in its place by key order.
+    Value& add(const Key& key);
 
     std::array<value_type, HELD> held_;  // the members while there are at most HELD
     std::vector<value_type> more_;       // all members once there are more

@@ -1,6 +1,7 @@
 #include "game/vo/MessageFields.hpp"
 
 #include "game/vo/CommunicationMessage.hpp"
+#include "game/vo/MessageKeys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs pairsOf(const MessageFields& fields) {
     Pairs out;
-    for (const auto& [key, value] : fields) out.emplace_back(key, value.text());
+    for (const auto& [key, value] : fields) out.emplace_back(key.text(), value.text());
     return out;
 }
 
@@ -102,6 +103,21 @@ TEST(MessageFieldsListTest, AValueIsANameWhenItsTextIsWhetherHeldAsANameOrAText)
     EXPECT_FALSE(msg.dataIs("state", foundation::SharedName("GameTurnEvent.MOVE")));
     EXPECT_FALSE(msg.dataIs("winner", end));
     EXPECT_FALSE(msg.dataIs("winner", foundation::SharedName()));  // no member is not the empty name
+}
+
+// A key written as a text (a peer's message) and the same key held as a shared name are one member, found either way
+// and kept in key order among the others.
+TEST(MessageFieldsListTest, AKeyAsATextAndAsASharedNameAreOneMember) {
+    MessageFields fields;
+    fields.at("state").setText("from a peer");
+    fields.at(MessageKeys::CARD_ID).setText("ace_club");
+    fields.at(MessageKeys::STATE).setText("written again");
+    fields.at(foundation::SharedName("type")).setText("t");
+    EXPECT_EQ(pairsOf(fields), (Pairs{{"cardID", "ace_club"}, {"state", "written again"}, {"type", "t"}}));
+    ASSERT_NE(fields.value(MessageKeys::TYPE), nullptr);
+    EXPECT_EQ(fields.value(MessageKeys::TYPE)->text(), "t");
+    EXPECT_EQ(*fields.find("cardID"), "ace_club");
+    EXPECT_EQ(fields.value(MessageKeys::WINNER), nullptr);
 }
 
 }  // namespace
