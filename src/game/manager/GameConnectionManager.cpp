@@ -17,13 +17,9 @@ GameConnectionManager::GameConnectionManager() {
     playerController = injector.injectById<PlayerController>(PlayerController::ID);
     gameMessageController = injector.injectById<GameMessageController>(GameMessageController::ID);
     if (gameMessageController) {
-        // A send to one user comes straight; a send to all comes through the service's signal, which also tells
-        // of every message it delivers: the routing hears only the sends.
-        gameMessageController->setRouter(this, [this](const std::string& userID,
-                                                      const std::shared_ptr<CommunicationMessage>& msg) {
-            // The transport is held for the send, which may replace it; nothing of this manager is touched after.
-            if (const auto connection = connection_) connection->sendMessageToUser(userID, msg);
-        });
+        // A send to one user comes straight, to the router that an active transport sets; a send to all comes
+        // through the service's signal, which also tells of every message it delivers: the routing hears only the
+        // sends.
         if (auto signal = gameMessageController->dispatcher()) {
             signal->addFor(GameMessageControllerEvent::SEND_MESSAGE_TO_ALL, this, &GameConnectionManager::onRouting);
         }
@@ -57,18 +53,18 @@ void GameConnectionManager::addConnection(const std::shared_ptr<IGameConnection>
     removeCurrentConnection();
     connection_ = connection;
     connection->setCentralDispatcher(centralDispatcher());
-    // The arrivals come straight where the transport hands them so, and its signal tells the rest; kept alive
-    // while it handles one, when it is owned at all.
-    const std::weak_ptr<platform::Object> weak = weakSelf();
-    const bool owned = !weak.expired();
-    const IGameConnection* from = connection.get();
-    const bool straight = connection->setArrival([this, weak, owned, from](const std::shared_ptr<CommunicationMessage>& msg) {
-        if (!owned) {
-            onArrived(from, msg);
-        } else if (const auto keep = weak.lock()) {
-            onArrived(from, msg);
-        }
-    });
+    // The sends to one user go to the transport straight, and its arrivals come straight to the routing service
+    // where it hands them so; its signal tells the rest. Each callback holds what it calls: a running one is kept
+    // until it returns even when the transport is replaced meanwhile, so a message copies no handle. A replaced
+    // transport's callbacks are taken away before it goes.
+    bool straight = false;
+    if (const auto routing = gameMessageController) {
+        routing->setRouter(this, [connection](const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+            connection->sendMessageToUser(userID, msg);
+        });
+        straight = connection->setArrival(
+            [routing](const std::shared_ptr<CommunicationMessage>& msg) { routing->recievedMessage(msg); });
+    }
     if (auto signal = connection->dispatcher()) {
         if (straight) {
             signal->addForIds({GameConnectionEvent::CONNECTED, GameConnectionEvent::DISCONECTED}, this,
@@ -84,6 +80,7 @@ void GameConnectionManager::removeCurrentConnection() {
     auto old = std::move(connection_);
     connection_.reset();
     if (!old) return;
+    if (gameMessageController) gameMessageController->removeRouter(this);
     old->setArrival({});
     if (auto signal = old->dispatcher()) signal->removeOwner(this);
     old->destroy();
@@ -101,14 +98,8 @@ void GameConnectionManager::onConnection(const std::string& id, platform::Object
         centralDispatcher()->dispatch(GameConnectionEvent::DISCONECTED, this);
     } else if (id == GameConnectionEvent::MESSAGE_RECIEVED) {
         const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data);
-        if (msg && *msg) onArrived(connection_.get(), *msg);
+        if (msg && *msg && gameMessageController) gameMessageController->recievedMessage(*msg);
     }
-}
-
-void GameConnectionManager::onArrived(const IGameConnection* from, const std::shared_ptr<CommunicationMessage>& msg) {
-    // A transport replaced meanwhile may still deliver from inside its own call; only the active one counts.
-    if (!connection_ || from != connection_.get()) return;
-    if (msg && gameMessageController) gameMessageController->recievedMessage(msg);
 }
 
 void GameConnectionManager::onRouting(const std::string& id, platform::Object*, const platform::Data& data) {

@@ -36,8 +36,6 @@ private:
     void onConnection(const std::string& id, platform::Object* target, const platform::Data& data);
     // The routing service's signal: sends to all, to hand to the transport.
     void onRouting(const std::string& id, platform::Object* target, const platform::Data& data);
-    // A message the active transport delivers: handed back to the routing service.
-    void onArrived(const IGameConnection* from, const std::shared_ptr<CommunicationMessage>& msg);
     // The transport a connection type names, or none.
     std::shared_ptr<IGameConnection> build(const std::string& type) const;
 
