@@ -130,7 +130,7 @@ public:
     bool hears(const Args&... args) const {
         if (!filtered_) return !entries_.empty();
         for (const auto& entry : entries_) {
-            if (alive(*entry) && heard(*entry, args...)) return true;
+            if (heard(*entry, args...) && alive(*entry)) return true;
         }
         return false;
     }

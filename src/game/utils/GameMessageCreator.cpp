@@ -19,7 +19,6 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation:
     for (const auto& held : recent_) {
         if (held && held.use_count() == 1) {
             message = held;
-            message->clear();
             break;
         }
     }
@@ -27,9 +26,7 @@ std::shared_ptr<CommunicationMessage> GameMessageCreator::make(const foundation:
         message = std::make_shared<CommunicationMessage>();
         recent_[nextRecent_++ % recent_.size()] = message;
     }
-    message->setType(type);
-    if (id != nullptr) message->setId(*id);
-    message->setSender(userID_);
+    message->renew(type, id, userID_);
     return message;
 }
 

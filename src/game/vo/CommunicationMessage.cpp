@@ -42,6 +42,18 @@ void CommunicationMessage::clear() {
     b.sender.clear();
 }
 
+void CommunicationMessage::renew(const foundation::SharedName& type, const foundation::SharedName* id,
+                                 const foundation::SharedName& sender) {
+    clear();
+    Body& b = own();
+    b.type = type;
+    if (id != nullptr) {
+        b.id = *id;
+        b.hasId = true;
+    }
+    b.sender = sender;
+}
+
 std::string CommunicationMessage::toString() const {
     std::ostringstream out;
     out << "[CommunicationMessage] id = " << (id() ? *id() : std::string("null")) << ", type = " << type()

@@ -92,6 +92,8 @@ public:
     // Makes the message empty again, as a new one, keeping its storage when no copy shares it (a seat's
     // factory uses its last message again this way).
     void clear();
+    // The same, then made a message of that type, request kind (none when null) and sender at once.
+    void renew(const foundation::SharedName& type, const foundation::SharedName* id, const foundation::SharedName& sender);
 
     // The text form for diagnostics: id, type, timestamp, sender, reciever, data.
     std::string toString() const;
