@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
@@ -256,19 +257,26 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
         return;
     }
     if (!msg->isType(MessageNames::INFO_REQUEST)) return;
-    // The fixed names are compared by identity.
-    const auto is = [&msg](const char* key, const foundation::SharedName& name) { return msg->dataIs(key, name); };
-    if (is("type", MessageNames::GAME_CARDS)) {
+    // Each member is looked up once; the fixed names are compared by identity.
+    // Read through the const view: the writable one would give the message a body of its own.
+    const MessageFields& fields = std::as_const(*msg).data();
+    const MessageFields::Value* type = fields.value("type");
+    if (type == nullptr) return;
+    const MessageFields::Value* stateValue = fields.value("state");
+    const auto state = [stateValue](const foundation::SharedName& name) {
+        return stateValue != nullptr && stateValue->is(name);
+    };
+    if (type->is(MessageNames::TURN_STATE)) {
+        if (state(MessageNames::MOVE)) onMoveArrived(seat, msg);
+        else if (state(MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
+    } else if (type->is(MessageNames::GAME_CARDS)) {
         onDealArrived(seat, msg);
-    } else if (is("type", MessageNames::ROUND_DECISION)) {
+    } else if (type->is(MessageNames::ROUND_DECISION)) {
         onDecisionArrived(seat, msg);
-    } else if (is("type", MessageNames::ROUND_STATE)) {
-        if (is("state", MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
-        else if (is("state", MessageNames::DIGGED)) onDiggedArrived(seat, msg);
-    } else if (is("type", MessageNames::TURN_STATE)) {
-        if (is("state", MessageNames::MOVE)) onMoveArrived(seat, msg);
-        else if (is("state", MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
-    } else if (is("type", MessageNames::USER_INIT)) {
+    } else if (type->is(MessageNames::ROUND_STATE)) {
+        if (state(MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
+        else if (state(MessageNames::DIGGED)) onDiggedArrived(seat, msg);
+    } else if (type->is(MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
     }
