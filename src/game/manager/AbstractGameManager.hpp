@@ -246,8 +246,8 @@ private:
     bool readCardList(const std::string& ids, CardVector& out, std::string& why) const;
     // The seat whose card the trick on the table awaits.
     const std::string& expectedMover() const;
-    // Why the card may not come from `seat` now; empty when it may.
-    std::string moveFault(const std::string& seat, const CardPtr& card) const;
+    // Why the card may not come from `seat` now onto the trick led by `led`; empty when it may.
+    std::string moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const;
     // The card that led the trick on the table while it awaits a card; null when the next card leads.
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.

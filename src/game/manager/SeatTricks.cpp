@@ -81,12 +81,13 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
         refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
         return;
     }
-    const std::string fault = moveFault(seat, card);
+    const CardVO* led = ledCard();
+    const std::string fault = moveFault(seat, card, led);
     if (!fault.empty()) {
         refuse("a move: " + fault, msg.get());
         return;
     }
-    audit_.notePlayed(seat, card, ledCard());
+    audit_.notePlayed(seat, card, led);
     positionManager->setCurrentPayer(seat);
     gameData->playCard(seat, card);
     if (gameData->currentCardsInPlay().size() != 3) {
@@ -269,20 +270,20 @@ bool AbstractGameManager::closedTheTrick(const std::string& seat) const {
 
 const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
     const std::string& seat =
-        positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : PlayerPositions::NONE;
+        positionManager ? positionManager->getPlayersPositonByID(msg.senderName()) : PlayerPositions::NONE;
     if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
     return seat;
 }
 
-std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card) const {
+std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const {
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (seat == position) return "it claims to come from this seat";
     if (seat != expectedMover()) return "it is not the turn of " + seat;
     const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
     const std::string& other = next == position ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
-    const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
+    const CardVector* deck = gameAssetsController ? gameAssetsController->deck() : nullptr;
     static const CardVector noDeck;
-    return audit_.fault({seat, other, card, ledCard(), gameData->playingCards(), deck ? *deck : noDeck});
+    return audit_.fault({seat, other, card, led, gameData->playingCards(), deck ? *deck : noDeck});
 }
 
 const CardVO* AbstractGameManager::ledCard() const {

@@ -102,6 +102,18 @@ TEST_F(SeatMapTest, AUserIsFoundByItsTransportAddress) {
     EXPECT_EQ(seats.getNextPlayersPositionFrom(T), F);
 }
 
+TEST_F(SeatMapTest, ASenderNameFindsTheSeatItsTextFinds) {
+    (*users)[2]->setUserID("10.0.0.3");
+    seats.initUsers(users);
+    for (const std::string address : {"human_user", "player_1", "10.0.0.3", "player_2", "", "HUMAN_USER"}) {
+        EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName(address)), seats.getPlayersPositonByID(address))
+            << address;
+    }
+    EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName("10.0.0.3")), T);
+    seats.destroy();
+    EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName("human_user")), "");
+}
+
 TEST_F(SeatMapTest, DestroyForgetsTheUsers) {
     seats.destroy();
     EXPECT_EQ(seats.getPlayersPositonByID("human_user"), "");
