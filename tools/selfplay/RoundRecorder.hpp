@@ -4,10 +4,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/domain/CardInfo.hpp"
 #include "game/manager/IGameManager.hpp"
 
 namespace vesk::tools {
@@ -109,8 +109,12 @@ private:
     std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
     std::string line_;  // the line being written, reused
-    // Each deck card's id as JSON text; the record is held so that its address stays its own.
-    std::unordered_map<Card, std::pair<game::CardPtr, std::string>> cardText_;
+    // A deck card's id as JSON text, kept in the card's slot; the record is held so that its address stays its own.
+    struct CardText {
+        game::CardPtr card;
+        std::string json;
+    };
+    std::array<CardText, game::CardInfo::SLOTS> cardText_;
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written
     long faults_ = 0;  // rounds found broken

@@ -132,12 +132,17 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->setStoreHook([this](const std::string& seat) {
         relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
     });
-    gameData->setStoreHook([this](const std::string& state) { relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state); });
+    gameData->setStoreHook([this](const std::string& state) {
+        // Asked first: the state is a text of the round data, copied only for someone who hears it.
+        if (heard(GameManagerEvent::CURRENT_GAME_STATE_CHANGED)) relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state);
+    });
 }
+
+bool AbstractGameManager::heard(const std::string& id) const { return dispatcher_ && dispatcher_->hears(id); }
 
 void AbstractGameManager::relay(const std::string& id, platform::Data data) {
     // A relay that nobody hears now costs no step.
-    if (!dispatcher_ || !dispatcher_->hears(id)) return;
+    if (!heard(id)) return;
     const Step inStep(*this);
     raise(id, std::move(data));
 }

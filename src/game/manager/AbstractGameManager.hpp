@@ -193,6 +193,8 @@ private:
     void teardown();
     // A store of the seat map or the round data, raised on the seat signal when someone hears it there.
     void relay(const std::string& id, platform::Data data);
+    // Whether someone hears the id on the seat signal now.
+    bool heard(const std::string& id) const;
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
     // Each arrival step is given the sender's seat, a seat of the game.
