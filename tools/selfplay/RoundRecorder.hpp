@@ -99,6 +99,8 @@ private:
     void writeViews(const Round& done);
     const std::string& bidAt(const Round& done, std::size_t i) const;  // the bid a round's i-th bidder made
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
+    // The seat id at a transcript index, as the process's one copy (the engine finds it by its address).
+    static const std::string& seatAt(std::size_t i);
     Watched* watchedOf(const platform::Object* target);  // the watched seat behind an event, placed once known
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
     void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen

@@ -124,6 +124,7 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->initUsers(game->userList());
     gameData->init();
     position = positionManager->getPlayersPositonByID(player->userID());
+    ownSeat_ = &PlayerPositions::canonical(position);
     refusals_.setWho("seat " + (position.empty() ? std::string("(none)") : position));
     if (position.empty()) std::cerr << "[Vesk] seat user " << player->userID() << " is not a user of the game\n";
 
@@ -172,6 +173,7 @@ void AbstractGameManager::teardown() {
     game.reset();
     player.reset();
     position.clear();
+    ownSeat_ = &PlayerPositions::NONE;
     endRoundPlayer.clear();
     endTurnPlayer.clear();
     currentTradingCallback = nullptr;

@@ -75,11 +75,11 @@ const PairList& AbstractGameManager::currentCardsInPlay() const {
 }
 
 const std::string& AbstractGameManager::nextPlayerPosition() const {
-    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::NONE;
+    return positionManager ? positionManager->getNextPlayersPositionFrom(ownSeat()) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::previousPlayerPosition() const {
-    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::NONE;
+    return positionManager ? positionManager->getPreviousPlayersPositionFrom(ownSeat()) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::dealerPosition() const {

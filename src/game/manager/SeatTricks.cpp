@@ -39,7 +39,7 @@ void AbstractGameManager::commandSeat(const std::string& seat, const std::string
 void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
     prompted_ = currentTurn();
-    positionManager->setCurrentPayer(position);
+    positionManager->setCurrentPayer(ownSeat());
     gameData->setCurrentState(state);
     raise(event);
 }
@@ -68,8 +68,8 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
         return;
     }
     hand.erase(held);
-    audit_.notePlayed(position, card, ledCard());
-    gameData->playCard(position, card);
+    audit_.notePlayed(ownSeat(), card, ledCard());
+    gameData->playCard(ownSeat(), card);
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
 }
 
@@ -106,7 +106,7 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
 
 void AbstractGameManager::onOwnMoveConfirmed() {
     if (gameData->currentCardsInPlay().size() != 3) {
-        const std::string& next = positionManager->getNextPlayersPositionFrom(position);
+        const std::string& next = positionManager->getNextPlayersPositionFrom(ownSeat());
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, next);
         commandMove(next);
         return;
