@@ -6,6 +6,7 @@
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/utils/RoundAudit.hpp"
@@ -124,12 +125,16 @@ void RoundRecorder::detach() {
 }
 
 RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
-    if (id == GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
-    if (id == GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
-    if (id == GameManagerEvent::MAKE_DECISION) return Heard::BID;
-    if (id == GameManagerEvent::START_ROUND) return Heard::CONTRACT;
-    if (id == GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
-    if (id == game::GameRoundEvent::ENDED) return Heard::ENDED;
+    const std::string* event =
+        game::KnownIds::find(id, {&GameManagerEvent::MAKE_MOVE, &GameManagerEvent::START_TO_PLAY,
+                                  &GameManagerEvent::MAKE_DECISION, &GameManagerEvent::START_ROUND,
+                                  &GameManagerEvent::DIGG_CARDS, &game::GameRoundEvent::ENDED});
+    if (event == &GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
+    if (event == &GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
+    if (event == &GameManagerEvent::MAKE_DECISION) return Heard::BID;
+    if (event == &GameManagerEvent::START_ROUND) return Heard::CONTRACT;
+    if (event == &GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
+    if (event == &game::GameRoundEvent::ENDED) return Heard::ENDED;
     return Heard::NOTHING;
 }
 

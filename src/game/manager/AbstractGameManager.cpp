@@ -21,6 +21,7 @@
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameType.hpp"
 #include "game/domain/GameVOEvent.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/MessageNames.hpp"
 #include "game/domain/MessageType.hpp"
 #include "game/domain/PlayerPositions.hpp"
@@ -243,11 +244,13 @@ void AbstractGameManager::resumeTrading() {
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     const Step inStep(*this);
-    if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
+    const std::string* known =
+        KnownIds::find(id, {&GameMessageManagerEvent::MESSAGE_RECIEVED, &GameMessageManagerEvent::MESSAGE_CONFIRMED});
+    if (known == &GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
             onMessageRecieved(*msg);
         }
-    } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
+    } else if (known == &GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
     }
 }
@@ -320,22 +323,26 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
 
 void AbstractGameManager::onMessageConfirmed(const std::string& messageID) {
     if (!isActive()) return;
-    if (messageID == GameMessage::GAME_CARDS) {
+    const std::string* kind =
+        KnownIds::find(messageID, {&GameTurnEvent::MOVE, &GameTurnEvent::END, &GameMessage::GAME_CARDS,
+                                   &GameMessage::ROUND_DECISION, &GameRoundEvent::DIGGED, &GameRoundEvent::ENDED,
+                                   &GameMessage::GAME_INITED, &GameConnectionMessage::USER_INIT});
+    if (kind == &GameMessage::GAME_CARDS) {
         onGameCardsConfirmed();
-    } else if (messageID == GameMessage::ROUND_DECISION) {
+    } else if (kind == &GameMessage::ROUND_DECISION) {
         onOwnDecisionConfirmed();
-    } else if (messageID == GameTurnEvent::MOVE) {
+    } else if (kind == &GameTurnEvent::MOVE) {
         onOwnMoveConfirmed();
-    } else if (messageID == GameTurnEvent::END) {
+    } else if (kind == &GameTurnEvent::END) {
         onTurnEndConfirmed();
-    } else if (messageID == GameRoundEvent::DIGGED) {
+    } else if (kind == &GameRoundEvent::DIGGED) {
         onDiggedConfirmed();
-    } else if (messageID == GameRoundEvent::ENDED) {
+    } else if (kind == &GameRoundEvent::ENDED) {
         onRoundEndConfirmed();
-    } else if (messageID == GameMessage::GAME_INITED) {
+    } else if (kind == &GameMessage::GAME_INITED) {
         gameData->setCurrentState(GameState::DEALING);
         if (positionManager->dealer() == position) dealCards();
-    } else if (messageID == GameConnectionMessage::USER_INIT) {
+    } else if (kind == &GameConnectionMessage::USER_INIT) {
         messageManager->registerConfirmation(GameMessage::GAME_INITED, 3);
         raise(GameVOEvent::GAME_INITED);
     }
