@@ -32,6 +32,11 @@ public:
         if (&seat == &THIRD) return 2;
         return indexOfText(seat);
     }
+    // Whether two texts name the same seat. The one copies of the ids (and NONE) are told apart by address; a
+    // text compare is left for a copy.
+    static bool same(const std::string& a, const std::string& b) {
+        return &a == &b || (!(isOneCopy(a) && isOneCopy(b)) && a == b);
+    }
     // A text as the data of a dispatch: a seat id travels as its one copy, so that queuing or relaying it copies
     // no text; any other text is carried as it is.
     static platform::Data asData(const std::string& text) {
@@ -63,6 +68,9 @@ public:
     static const std::string& getPreviousPositionFromPosition(std::string_view seat);
 
 private:
+    static bool isOneCopy(const std::string& seat) {
+        return &seat == &FIRST || &seat == &SECOND || &seat == &THIRD || &seat == &NONE;
+    }
     // indexOf for a copy of an id.
     static int indexOfText(std::string_view seat);
 };

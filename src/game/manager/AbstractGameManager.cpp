@@ -303,9 +303,10 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
     const bool bid = command == GameCommand::MAKE_DECISION;
     const bool play = command == GameCommand::MAKE_MOVE;
     if (!deal && !bid && !play) return;
-    const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && positionManager->dealer() == position
-                        : bid ? phase_ == RoundPhase::Bidding && positionManager->currentPlayer() == position
-                              : phase_ == RoundPhase::Playing && expectedMover() == position;
+    const auto own = [this](const std::string& whose) { return PlayerPositions::same(whose, ownSeat()); };
+    const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && own(positionManager->dealer())
+                        : bid ? phase_ == RoundPhase::Bidding && own(positionManager->currentPlayer())
+                              : phase_ == RoundPhase::Playing && own(expectedMover());
     const char* what = deal ? "deal command" : bid ? "bid command" : "play command";
     if (!inTurn) {
         refuse(std::string("a ") + what + " out of turn", &msg);

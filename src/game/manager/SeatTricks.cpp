@@ -29,7 +29,7 @@ void AbstractGameManager::commandMove(const std::string& seat) {
 void AbstractGameManager::makeMove() { takeTurn(GameState::MOVE, GameManagerEvent::MAKE_MOVE); }
 
 void AbstractGameManager::commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)()) {
-    if (seat != position) {
+    if (!PlayerPositions::same(seat, ownSeat())) {
         sendMessageTo(positionManager->getPlayersIDByPosition(seat), messageCreator->createCommandMessage(command));
     } else {
         (this->*ownStep)();
@@ -53,7 +53,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
         refuse("a card that is not a card of the deck", nullptr);
         return;
     }
-    if (phase_ != RoundPhase::Playing || expectedMover() != position) {
+    if (phase_ != RoundPhase::Playing || !PlayerPositions::same(expectedMover(), ownSeat())) {
         refuse("the card " + card->id() + " out of turn", nullptr);
         return;
     }
@@ -265,7 +265,8 @@ const std::string& AbstractGameManager::expectedMover() const {
 
 bool AbstractGameManager::closedTheTrick(const std::string& seat) const {
     const PairList& inPlay = gameData->currentCardsInPlay();
-    return phase_ == RoundPhase::Playing && inPlay.size() == 3 && inPlay.back() && inPlay.back()->id() == seat;
+    return phase_ == RoundPhase::Playing && inPlay.size() == 3 && inPlay.back() &&
+           PlayerPositions::same(inPlay.back()->id(), seat);
 }
 
 const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
@@ -277,10 +278,11 @@ const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& m
 
 std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const {
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
-    if (seat == position) return "it claims to come from this seat";
-    if (seat != expectedMover()) return "it is not the turn of " + seat;
+    if (PlayerPositions::same(seat, ownSeat())) return "it claims to come from this seat";
+    if (!PlayerPositions::same(seat, expectedMover())) return "it is not the turn of " + seat;
     const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
-    const std::string& other = next == position ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
+    const std::string& other =
+        PlayerPositions::same(next, ownSeat()) ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
     const CardVector* deck = gameAssetsController ? gameAssetsController->deck() : nullptr;
     static const CardVector noDeck;
     return audit_.fault({seat, other, card, led, gameData->playingCards(), deck ? *deck : noDeck});

@@ -38,6 +38,23 @@ protected:
 
 // ---- tests -------------------------------------------------------------------------------------------------
 
+TEST(PlayerPositionsTest, SameSeatHoldsForTheOneCopyAndForCopiesAlike) {
+    const std::string firstCopy = F;
+    const std::string noneCopy;
+    const std::string stranger = "PlayerPositions.FOURTH";
+    struct Row {
+        const std::string& a;
+        const std::string& b;
+        bool same;
+    };
+    const Row rows[] = {
+        {F, F, true},          {F, T, false},         {S, T, false},      {F, firstCopy, true},
+        {firstCopy, F, true},  {firstCopy, S, false}, {PlayerPositions::NONE, noneCopy, true},
+        {PlayerPositions::NONE, F, false}, {stranger, stranger, true}, {stranger, T, false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(PlayerPositions::same(row.a, row.b), row.same) << row.a << " / " << row.b;
+}
+
 TEST_F(SeatMapTest, UsersSitInListOrderAndFirstDeals) {
     EXPECT_EQ(seats.getPlayersPositonByID("human_user"), F);
     EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
