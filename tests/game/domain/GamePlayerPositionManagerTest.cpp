@@ -55,6 +55,16 @@ TEST(PlayerPositionsTest, SameSeatHoldsForTheOneCopyAndForCopiesAlike) {
     for (const auto& row : rows) EXPECT_EQ(PlayerPositions::same(row.a, row.b), row.same) << row.a << " / " << row.b;
 }
 
+TEST(PlayerPositionsTest, APairIsFoundByItsSeatTheFirstOfTwo) {
+    const PairList pairs{nullptr, PlayerPositions::pairOf(S, 1), std::make_shared<foundation::KeyPairVO>(T, 2),
+                         PlayerPositions::pairOf(S, 3)};
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, S), pairs[1].get());
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, std::string(S)), pairs[1].get());
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, T), pairs[2].get());  // a pair keyed by a copy of the id
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, F), nullptr);
+    EXPECT_EQ(PlayerPositions::pairIn({}, F), nullptr);
+}
+
 TEST_F(SeatMapTest, UsersSitInListOrderAndFirstDeals) {
     EXPECT_EQ(seats.getPlayersPositonByID("human_user"), F);
     EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
