@@ -1,7 +1,5 @@
 #include "platform/assets/ImageDecoder.hpp"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/stack/DrawingStack.hpp"
 
 namespace vesk::platform {
 
@@ -42,51 +42,6 @@ std::string chunkName(const std::uint8_t* type) {
         }
     }
     return out;
-}
-
-// Feeds cairo's PNG reader from memory.
-struct MemoryReader {
-    const ImageDecoder::Bytes& data;
-    std::size_t at = 0;
-};
-
-cairo_status_t readFromMemory(void* closure, unsigned char* out, unsigned int length) {
-    auto& reader = *static_cast<MemoryReader*>(closure);
-    if (reader.data.size() - reader.at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader.data.data() + reader.at, length);
-    reader.at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// Decodes a checked PNG into premultiplied 0xAARRGGBB pixels. Cairo's reader keeps libpng's warnings and errors
-// to itself, so a file troubles standard error once at most, in our words.
-bool decodePng(const ImageDecoder::Bytes& data, int& w, int& h, std::vector<std::uint32_t>& pixels,
-               std::string& why) {
-    MemoryReader reader{data};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(&readFromMemory, &reader);
-    const cairo_status_t status = cairo_surface_status(surface);
-    const cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (status != CAIRO_STATUS_SUCCESS || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
-        // Cairo reports every decoding error of libpng as running out of memory, so its status says nothing.
-        why = status != CAIRO_STATUS_SUCCESS ? "its picture data cannot be decoded"
-                                             : "its pixels are of a kind not drawn here";
-        cairo_surface_destroy(surface);
-        return false;
-    }
-    cairo_surface_flush(surface);
-    w = cairo_image_surface_get_width(surface);
-    h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    // Cairo's pixels are premultiplied already; RGB24 leaves the top byte unset.
-    const std::uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0u;
-    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = row[x] | fill;
-    }
-    cairo_surface_destroy(surface);
-    return true;
 }
 
 }  // namespace
@@ -150,7 +105,7 @@ std::shared_ptr<Texture> ImageDecoder::decode(const Bytes& data, Format format, 
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
     if (format != Format::Png) why = "its name gives no picture format";
-    if (format != Format::Png || !checkPng(data, why) || !decodePng(data, w, h, pixels, why)) {
+    if (format != Format::Png || !checkPng(data, why) || !DrawingStack::get().decodePng(data.data(), data.size(), w, h, pixels, why)) {
         std::fprintf(stderr, "assets: %s is not a readable picture: %s\n", what.c_str(), why.c_str());
         return nullptr;
     }

@@ -5,19 +5,20 @@
 #include <vector>
 
 #include "platform/geom/Matrix.hpp"
+#include "platform/stack/VectorPath.hpp"
 
 namespace vesk::platform {
 
 class Texture;
 
 // A vector drawing made of paths (move-to, line-to, quadratic curve-to and the usual shapes) with fills (one
-// colour, or a linear or radial gradient with stops) and line styles, rasterised by cairo with smoothing into
+// colour, or a linear or radial gradient with stops) and line styles, rasterised with smoothing into
 // premultiplied pixels or a texture at a scale factor. Coordinates are in the drawing's own units; rasterising at
 // scale s makes one unit s pixels.
 class VectorDrawing {
 public:
-    enum class GradientType { Linear, Radial };
-    enum class Caps { Round, Square, None };
+    using GradientType = VectorPath::GradientType;
+    using Caps = VectorPath::Caps;
 
     // The gradient box of a width and height turned by `rotation` radians, moved by (tx, ty): a linear gradient
     // runs across its width (so a quarter turn runs it from top to bottom), a radial one fills its inscribed ellipse.
@@ -57,33 +58,7 @@ public:
                                        bool opaque = false) const;
 
 private:
-    enum class Op { Move, Line, Curve, BeginFill, EndFill, LineStyle, Rect, RoundRect, Ellipse };
-    struct Fill {
-        bool gradient = false;
-        GradientType type = GradientType::Linear;
-        std::vector<std::uint32_t> colors;
-        std::vector<double> alphas;
-        std::vector<double> ratios;
-        Matrix box;
-    };
-    struct Line {
-        bool on = false;
-        double thickness = 1.0;
-        std::uint32_t color = 0;
-        double alpha = 1.0;
-        Caps caps = Caps::Round;
-        bool pixelHinting = false;
-        bool scaled = true;
-    };
-    struct Command {
-        Op op;
-        double v[6] = {0, 0, 0, 0, 0, 0};
-        int index = -1;  // fill or line style
-    };
-
-    std::vector<Command> commands_;
-    std::vector<Fill> fills_;
-    std::vector<Line> lines_;
+    VectorPath path_;
 };
 
 }  // namespace vesk::platform

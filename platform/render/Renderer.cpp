@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureSource.hpp"
 #include "platform/render/BatchPainter.hpp"
+#include "platform/stack/DrawingStack.hpp"
 
 namespace vesk::platform {
 
@@ -400,13 +400,9 @@ bool Renderer::saveScreenshot(const std::string& path) {
     auto pixels = readPixels(0, 0, w, h);
     if (pixels.empty()) return false;
     // The screen is opaque: its pixels are written as they are seen, without an alpha channel.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                   CAIRO_FORMAT_RGB24, w, h, w * 4);
-    cairo_status_t status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), cairo_status_to_string(status));
+    std::string why;
+    if (!DrawingStack::get().writePng(path, pixels, w, h, why)) {
+        std::fprintf(stderr, "renderer: cannot save %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
     return true;

@@ -1,9 +1,5 @@
 #include "platform/text/FontRegistry.hpp"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -41,52 +37,11 @@ FontRegistry& FontRegistry::main() {
 
 std::unique_ptr<FontRegistry> FontRegistry::createIsolated() { return std::unique_ptr<FontRegistry>(new FontRegistry(false)); }
 
-// An empty configuration (no system folders, no aliases): only the app's files get into it. The default one is
-// also made fontconfig's current one: pango's font map warms fontconfig up on a thread of its own, which would
-// otherwise load the system's whole configuration and font caches that nothing here uses.
-FontRegistry::FontRegistry(bool isDefault) : config_(FcConfigCreate()), isDefault_(isDefault) {
-    if (isDefault_) FcConfigSetCurrent(config_);
-}
-
-PangoFontMap* FontRegistry::fontMap() const {
-    if (fontMap_ == nullptr || mapStale_) {
-        if (fontMap_ != nullptr) g_object_unref(fontMap_);
-        fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
-        mapStale_ = false;
-        // librsvg lays out SVG text with pango's default map; the default is per thread, and pictures are drawn on
-        // the thread that draws text.
-        if (isDefault_) pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(fontMap_));
-    }
-    return fontMap_;
-}
-
-FontRegistry::~FontRegistry() {
-    if (fontMap_ != nullptr) g_object_unref(fontMap_);
-    // The map holds its own reference to the configuration.
-    FcConfigDestroy(config_);
-}
+FontRegistry::FontRegistry(bool isDefault) : fonts_(DrawingStack::get().makeFonts(isDefault)) {}
 
 std::string FontRegistry::registerFont(const std::string& path) {
-    int count = 0;
-    FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
-    if (pattern == nullptr) {
-        std::fprintf(stderr, "fonts: %s is not a font file\n", path.c_str());
-        return "";
-    }
-    FcChar8* family = nullptr;
-    std::string name;
-    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr) {
-        name = reinterpret_cast<const char*>(family);
-    }
-    FcPatternDestroy(pattern);
-    if (name.empty() || !FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-        std::fprintf(stderr, "fonts: cannot register %s\n", path.c_str());
-        return "";
-    }
-    if (!hasFamily(name)) families_.push_back(name);
-    // The font map caches what it found: a new one is made when next asked for.
-    mapStale_ = true;
+    const std::string name = fonts_->addFile(path);
+    if (!name.empty() && !hasFamily(name)) families_.push_back(name);
     return name;
 }
 
@@ -157,24 +112,7 @@ std::string FontRegistry::fallbackFamily() const {
 
 std::string FontRegistry::ensureFallback() {
     if (const std::string family = fallbackFamily(); !family.empty()) return family;
-    // The system's own configuration, read only for this look-up.
-    FcConfig* system = FcInitLoadConfigAndFonts();
-    std::string file;
-    for (const auto& wanted : SYSTEM_FALLBACKS) {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
-        FcConfigSubstitute(system, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* found = FcFontMatch(system, pattern, &result);
-        FcChar8* path = nullptr;
-        if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
-            file = reinterpret_cast<const char*>(path);
-        }
-        if (found != nullptr) FcPatternDestroy(found);
-        FcPatternDestroy(pattern);
-        if (!file.empty()) break;
-    }
-    if (system != nullptr) FcConfigDestroy(system);
+    const std::string file = DrawingStack::get().systemFontFile(SYSTEM_FALLBACKS);
     const std::string family = file.empty() ? std::string() : registerFont(file);
     if (family.empty()) {
         std::fprintf(stderr, "fonts: %s is missing and no system font stands in for it: texts cannot be drawn\n",
@@ -187,14 +125,6 @@ std::string FontRegistry::ensureFallback() {
     return family;
 }
 
-std::vector<std::string> FontRegistry::availableFamilies() const {
-    PangoFontFamily** list = nullptr;
-    int n = 0;
-    pango_font_map_list_families(fontMap(), &list, &n);
-    std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) out.emplace_back(pango_font_family_get_name(list[i]));
-    g_free(list);
-    return out;
-}
+std::vector<std::string> FontRegistry::availableFamilies() const { return fonts_->families(); }
 
 }  // namespace vesk::platform

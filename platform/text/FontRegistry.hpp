@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-typedef struct _FcConfig FcConfig;
-typedef struct _PangoFontMap PangoFontMap;
+#include "platform/stack/DrawingStack.hpp"
 
 namespace vesk::platform {
 
@@ -27,7 +26,7 @@ public:
     static std::unique_ptr<FontRegistry> createIsolated();
 
     // Releases the font map and the configuration.
-    ~FontRegistry();
+    ~FontRegistry() = default;
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
 
@@ -58,7 +57,9 @@ public:
 
     // The font map that lays out and draws text with the registered fonts only; it is also made pango's default
     // font map of the calling thread, so librsvg draws SVG text with the same fonts.
-    PangoFontMap* fontMap() const;
+    PangoFontMap* fontMap() const { return fonts_->fontMap(); }
+    // The configuration in the drawing stack, which text layouts are made with.
+    DrawingStack::Fonts& stackFonts() const { return *fonts_; }
 
 private:
     // Makes the empty private configuration; `isDefault` makes its font map pango's default.
@@ -66,14 +67,8 @@ private:
     // The registered family a name stands for, or "".
     std::string match(const std::string& name) const;
 
-    // The private configuration holding only the registered files.
-    FcConfig* config_ = nullptr;
-    // The font map on that configuration, made when first asked for.
-    mutable PangoFontMap* fontMap_ = nullptr;
-    // Set when a font was registered after the map was made (the map caches what it found).
-    mutable bool mapStale_ = true;
-    // Whether the font map is pango's default.
-    bool isDefault_ = true;
+    // The private configuration holding only the registered files, and its font map.
+    std::unique_ptr<DrawingStack::Fonts> fonts_;
     // The registered family names, in registration order.
     std::vector<std::string> families_;
     // The system family registered in place of PT Serif, if any.

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/stack/DrawingStack.hpp"
 #include "platform/text/FontRegistry.hpp"
 #include "platform/text/TextFormat.hpp"
-
-typedef struct _PangoLayout PangoLayout;
 
 namespace vesk::platform {
 
@@ -44,8 +43,7 @@ public:
                                       int& pixelWidth, int& pixelHeight) const;
 
 private:
-    PangoLayout* layout_ = nullptr;
-    TextFormat format_;
+    std::unique_ptr<DrawingStack::Layout> layout_;
     double width_ = 0.0;
     double height_ = 0.0;
     double left_ = 0.0;

@@ -11,6 +11,12 @@ using game::IGameMessageManager;
 
 BotGameManager::~BotGameManager() { cancelSends(); }
 
+void BotGameManager::init(const game::GamePtr& gameRecord, const game::UserPtr& ownUser) {
+    // What the old game held back is for nobody now.
+    cancelSends();
+    AbstractGameManager::init(gameRecord, ownUser);
+}
+
 void BotGameManager::destroy() {
     // Nothing may fire into a destroyed seat, so its waits go before the seat does.
     cancelSends();
@@ -52,8 +58,9 @@ void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
     // none has been dropped.
     if (!sends_.empty() && !platform::Clock::main().isPending(sends_.front().task)) prune();
     const std::uint64_t number = nextSend_++;
-    sends_.push_back(Send{number, 0, kind, messageManager, userID, msg});
-    sends_.back().task = platform::Clock::main().callLater(SEND_PAUSE_MS, [this, number] { fire(number); });
+    auto& clock = platform::Clock::main();
+    sends_.push_back(Send{number, 0, kind, userID, msg});
+    sends_.back().task = clock.callLater(SEND_PAUSE_MS, [this, number] { fire(number); });
 }
 
 void BotGameManager::fire(std::uint64_t number) {
@@ -62,7 +69,8 @@ void BotGameManager::fire(std::uint64_t number) {
     // Off the list before it goes: the send may bring the next one.
     const Send send = std::move(*it);
     sends_.erase(it);
-    const auto manager = send.target.lock();
+    // Held for the send: the send may end the game and the seat with it.
+    const std::shared_ptr<game::IGameMessageManager> manager = messageManager;
     if (!manager) return;
     switch (send.kind) {
         case Send::Kind::TO_USER: manager->sendMessageTo(send.userID, send.msg); break;

@@ -18,6 +18,8 @@ public:
     BotGameManager() = default;
     ~BotGameManager() override;
 
+    // Cancels the sends still waiting, then sets the seat up for the game.
+    void init(const game::GamePtr& game, const game::UserPtr& player) override;
     // Cancels the sends still waiting, then tears the seat down.
     void destroy() override;
 
@@ -40,14 +42,14 @@ private:
     // The pause before every send.
     static constexpr double SEND_PAUSE_MS = 300.0;
 
-    // A send held back: which of the three, to whom, and through the message manager of the moment it was asked
-    // for, held weakly (a seat torn down or set up anew meanwhile sends nothing through the old one).
+    // A send held back: which of the three and to whom. It goes through the seat's message manager: the sends
+    // still waiting are cancelled whenever the seat is set up anew or torn down, so that manager is the one of
+    // the moment the send was asked for.
     struct Send {
         enum class Kind : std::uint8_t { TO_USER, TO_OTHERS, COUNTED_TO_OTHERS };
         std::uint64_t number = 0;
         platform::Clock::TaskId task = 0;
         Kind kind = Kind::TO_USER;
-        std::weak_ptr<game::IGameMessageManager> target;
         std::string userID;
         std::shared_ptr<game::CommunicationMessage> msg;
     };

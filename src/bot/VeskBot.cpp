@@ -11,6 +11,7 @@
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameVOEvent.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 #include "game/service/GameAssetsController.hpp"
 #include "platform/core/Clock.hpp"
@@ -68,23 +69,29 @@ std::shared_ptr<game::IGameManager> VeskBot::gameManager() const { return gameMa
 
 void VeskBot::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     if (!gameManager_) return;
-    if (id == game::GameVOEvent::GAME_INITED) {
+    const std::string* event =
+        game::KnownIds::find(id, {&GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,
+                                  &game::GameTurnEvent::END, &GameManagerEvent::START_TO_PLAY,
+                                  &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
+                                  &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,
+                                  &game::GameVOEvent::GAME_INITED});
+    if (event == &game::GameVOEvent::GAME_INITED) {
         gameManager_->startGame();
-    } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
+    } else if (event == &GameManagerEvent::START_TO_PLAY || event == &GameManagerEvent::OPPONENT_PASSED) {
         resumeAfterPause();
-    } else if (id == GameManagerEvent::MAKE_DECISION) {
+    } else if (event == &GameManagerEvent::MAKE_DECISION) {
         runOnce(&VeskBot::makeDecision);
-    } else if (id == GameManagerEvent::START_ROUND) {
+    } else if (event == &GameManagerEvent::START_ROUND) {
         replaceMoveMaker();
         resumeAfterPause();
-    } else if (id == GameManagerEvent::DIGG_CARDS) {
+    } else if (event == &GameManagerEvent::DIGG_CARDS) {
         diggCards();
-    } else if (id == GameManagerEvent::MAKE_MOVE) {
+    } else if (event == &GameManagerEvent::MAKE_MOVE) {
         runOnce(&VeskBot::makeMove);
-    } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
+    } else if (event == &GameManagerEvent::ADD_CARD_TO_TABLE) {
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker) moveMaker->addKnownCard((*played)->player, (*played)->card, ledCard());
-    } else if (id == game::GameTurnEvent::END) {
+    } else if (event == &game::GameTurnEvent::END) {
         gameManager_->sendEndTurnMessage();
     }
     // "GameRoundEvent.ENDED" is answered by the seat itself; display ids are of no interest here.

@@ -254,6 +254,30 @@ TEST_F(VeskBotTest, NothingFiresIntoDestroyedComputerPlayers) {
     EXPECT_EQ(sent.size(), before);
 }
 
+TEST_F(VeskBotTest, AComputerSeatSetUpAnewSendsNothingItHeldBackBefore) {
+    openUserSeat();
+    ASSERT_TRUE(runUntil([this] { return !userPlays.empty(); }));
+    auto botSeat0 = std::dynamic_pointer_cast<BotGameManager>(botSeat(0));
+    ASSERT_TRUE(botSeat0);
+    ASSERT_GT(botSeat0->pendingSends(), 0u);
+    UserPtr botUser;
+    for (const auto& user : *game->userList()) {
+        if (botSeat0->getPlayerPositionByID(user->userID()) == botSeat0->playerPosition()) botUser = user;
+    }
+    ASSERT_TRUE(botUser);
+    const std::string botID = botUser->userID();
+    botSeat0->init(game, botUser);
+    EXPECT_EQ(botSeat0->pendingSends(), 0u);
+    // Nothing of the old game leaves the seat: what it sends now is the new game's handshake alone.
+    const auto before = sent.size();
+    Clock::main().advance(301);
+    for (std::size_t i = before; i < sent.size(); ++i) {
+        if (sent[i].sender == botID) {
+            EXPECT_NE(sent[i].type, MessageType::INFO_RESPONSE) << "an old answer left";
+        }
+    }
+}
+
 TEST_F(VeskBotTest, RoundsRunOnWithEveryHandPlayedOut) {
     openUserSeat();
     int moves = 0;

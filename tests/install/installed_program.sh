@@ -54,6 +54,11 @@ waitFor() {
 
 start
 waitFor germanFlagShown || { echo "installed_program: no language choice on first start" >&2; cat "$work/err" >&2; exit 1; }
+# Where the drawing library is built apart, the program draws with the installed one, not the build tree's.
+if [ -d "$build/lib/vesk" ] && ! grep -q "^.* $prefix/.*/libvesk_drawing\.so$" "/proc/$app/maps"; then
+  echo "installed_program: the drawing library was not loaded from the prefix" >&2
+  exit 1
+fi
 xdotool mousemove 550 210 click 1
 sleep 0.5
 xdotool mousemove 885 517 click 1

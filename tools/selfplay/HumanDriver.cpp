@@ -10,6 +10,7 @@
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameVOEvent.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 
@@ -62,33 +63,39 @@ void HumanDriver::later(double ms, Step step) {
 void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     // The paused steps hold the seat; most events are of no interest and take no hold of it.
     if (!seat_) return;
-    if (id == game::GameVOEvent::GAME_INITED) {
+    const std::string* event =
+        game::KnownIds::find(id, {&GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,
+                                  &game::GameTurnEvent::END, &GameManagerEvent::START_TO_PLAY,
+                                  &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
+                                  &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,
+                                  &game::GameRoundEvent::ENDED, &game::GameVOEvent::GAME_INITED});
+    if (event == &game::GameVOEvent::GAME_INITED) {
         later(START_PAUSE, Step::START_GAME);
-    } else if (id == GameManagerEvent::START_TO_PLAY || id == GameManagerEvent::OPPONENT_PASSED) {
+    } else if (event == &GameManagerEvent::START_TO_PLAY || event == &GameManagerEvent::OPPONENT_PASSED) {
         later(RESUME_PAUSE, Step::RESUME);
-    } else if (id == GameManagerEvent::START_ROUND) {
+    } else if (event == &GameManagerEvent::START_ROUND) {
         if (moveMaker_) moveMaker_->destroy();
         moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
         ownSeat_ = seat_->playerPosition();
         later(RESUME_PAUSE, Step::RESUME);
-    } else if (id == GameManagerEvent::MAKE_DECISION) {
+    } else if (event == &GameManagerEvent::MAKE_DECISION) {
         bid();
         // The arrow turns after the own bid; the bid leaves with the resume after it.
         later(RESUME_PAUSE, Step::RESUME);
-    } else if (id == GameManagerEvent::DIGG_CARDS) {
+    } else if (event == &GameManagerEvent::DIGG_CARDS) {
         bury();
-    } else if (id == GameManagerEvent::MAKE_MOVE) {
+    } else if (event == &GameManagerEvent::MAKE_MOVE) {
         move();
-    } else if (id == GameManagerEvent::ADD_CARD_TO_TABLE) {
+    } else if (event == &GameManagerEvent::ADD_CARD_TO_TABLE) {
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
             const auto& trick = seat_->currentCardsInPlay();
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
             moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
         }
-    } else if (id == game::GameTurnEvent::END) {
+    } else if (event == &game::GameTurnEvent::END) {
         later(TRICK_PAUSE, Step::END_TURN);
-    } else if (id == game::GameRoundEvent::ENDED) {
+    } else if (event == &game::GameRoundEvent::ENDED) {
         later(ROUND_PAUSE, Step::END_ROUND);
     }
 }

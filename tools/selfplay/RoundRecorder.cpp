@@ -6,6 +6,7 @@
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/utils/RoundAudit.hpp"
@@ -77,6 +78,8 @@ const std::vector<std::string>& RoundRecorder::seats() {
     return list;
 }
 
+const std::string& RoundRecorder::seatAt(std::size_t i) { return game::PlayerPositions::atIndex(static_cast<int>(i)); }
+
 int RoundRecorder::indexOf(const std::string& seat) {
     const auto& list = seats();
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -122,12 +125,16 @@ void RoundRecorder::detach() {
 }
 
 RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
-    if (id == GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
-    if (id == GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
-    if (id == GameManagerEvent::MAKE_DECISION) return Heard::BID;
-    if (id == GameManagerEvent::START_ROUND) return Heard::CONTRACT;
-    if (id == GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
-    if (id == game::GameRoundEvent::ENDED) return Heard::ENDED;
+    const std::string* event =
+        game::KnownIds::find(id, {&GameManagerEvent::MAKE_MOVE, &GameManagerEvent::START_TO_PLAY,
+                                  &GameManagerEvent::MAKE_DECISION, &GameManagerEvent::START_ROUND,
+                                  &GameManagerEvent::DIGG_CARDS, &game::GameRoundEvent::ENDED});
+    if (event == &GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
+    if (event == &GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
+    if (event == &GameManagerEvent::MAKE_DECISION) return Heard::BID;
+    if (event == &GameManagerEvent::START_ROUND) return Heard::CONTRACT;
+    if (event == &GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
+    if (event == &game::GameRoundEvent::ENDED) return Heard::ENDED;
     return Heard::NOTHING;
 }
 
@@ -175,14 +182,14 @@ void RoundRecorder::onContract(IGameManager& seat) {
     const std::string declarer = seat.getUserPositionByRole(game::PlayerRole::LIELAIS);
     round_.hasDeclarer = !declarer.empty() && round_.contract != game::GameType::GALDS;
     round_.declarer = round_.hasDeclarer ? indexOf(declarer) : -1;
-    for (std::size_t i = 0; i < SEATS; ++i) round_.roles[i] = seat.getPlayerRoleByID(seats()[i]);
+    for (std::size_t i = 0; i < SEATS; ++i) round_.roles[i] = seat.getPlayerRoleByID(seatAt(i));
     round_.hasRoles = true;
 }
 
 void RoundRecorder::onBurial(IGameManager& seat, int me) {
     // The seat's owner has buried by now: the pair is the seat's own two-card trick.
     const auto current = seat.currentRound();
-    const auto* tricks = RoundUtils::getTricksByPlayerID(seats()[static_cast<std::size_t>(me)], current.get());
+    const auto* tricks = RoundUtils::getTricksByPlayerID(seatAt(static_cast<std::size_t>(me)), current.get());
     if (!tricks) return;
     for (const auto& trick : *tricks) {
         if (!trick || trick->cardList().size() != 2) continue;
@@ -197,7 +204,7 @@ void RoundRecorder::onBurial(IGameManager& seat, int me) {
 void RoundRecorder::onMove(IGameManager& seat, int me) {
     const auto& trick = seat.currentCardsInPlay();
     const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-    if (card && *card && trick.back()->id() == seats()[static_cast<std::size_t>(me)]) {
+    if (card && *card && trick.back()->id() == seatAt(static_cast<std::size_t>(me))) {
         round_.plays.emplace_back(me, card->get());
     } else {
         std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
@@ -221,7 +228,7 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
     view.winners.clear();
     view.trickWinners.clear();
     for (std::size_t i = 0; i < SEATS; ++i) {
-        const std::string& s = seats()[i];
+        const std::string& s = seatAt(i);
         const int index = static_cast<int>(i);
         view.cardPoints[i] = RoundUtils::getPointsByPlayerID(s, current.get());
         view.trickCounts[i] = static_cast<int>(RoundUtils::getTrickCountByPlayerID(s, current.get()));

@@ -4,10 +4,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/domain/CardInfo.hpp"
 #include "game/manager/IGameManager.hpp"
 
 namespace vesk::tools {
@@ -99,6 +99,8 @@ private:
     void writeViews(const Round& done);
     const std::string& bidAt(const Round& done, std::size_t i) const;  // the bid a round's i-th bidder made
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
+    // The seat id at a transcript index, as the process's one copy (the engine finds it by its address).
+    static const std::string& seatAt(std::size_t i);
     Watched* watchedOf(const platform::Object* target);  // the watched seat behind an event, placed once known
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
     void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
@@ -109,8 +111,12 @@ private:
     std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
     std::string line_;  // the line being written, reused
-    // Each deck card's id as JSON text; the record is held so that its address stays its own.
-    std::unordered_map<Card, std::pair<game::CardPtr, std::string>> cardText_;
+    // A deck card's id as JSON text, kept in the card's slot; the record is held so that its address stays its own.
+    struct CardText {
+        game::CardPtr card;
+        std::string json;
+    };
+    std::array<CardText, game::CardInfo::SLOTS> cardText_;
     long index_ = 0;  // the number of the next round
     long written_ = 0;  // rounds written
     long faults_ = 0;  // rounds found broken

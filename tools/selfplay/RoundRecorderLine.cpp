@@ -17,18 +17,21 @@ void appendInt(std::string& out, int value) { json::appendNumber(out, value); }
 
 void RoundRecorder::rememberCards(const game::CardVector& deck) {
     for (const auto& card : deck) {
-        if (!card || cardText_.count(card.get()) > 0) continue;
-        std::string text;
-        json::appendString(text, card->id());
-        cardText_.emplace(card.get(), std::make_pair(card, std::move(text)));
+        const int slot = card ? game::CardInfo::slotOf(*card) : -1;
+        if (slot < 0) continue;
+        CardText& known = cardText_[static_cast<std::size_t>(slot)];
+        if (known.card == card) continue;
+        known.card = card;
+        known.json.clear();
+        json::appendString(known.json, card->id());
     }
 }
 
 void RoundRecorder::appendCard(std::string& out, Card card) const {
     // A line holds about a hundred cards: a deck card's JSON text is made once and then copied.
-    const auto known = cardText_.find(card);
-    if (known != cardText_.end()) {
-        out += known->second.second;
+    const int slot = card ? game::CardInfo::slotOf(*card) : -1;
+    if (slot >= 0 && cardText_[static_cast<std::size_t>(slot)].card.get() == card) {
+        out += cardText_[static_cast<std::size_t>(slot)].json;
     } else {
         json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
     }

@@ -21,6 +21,7 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
             const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
             playerPositions_.push_back(std::make_shared<foundation::KeyPairVO>(user->userID(), seat));
             ids_[i] = user->userID();
+            names_[i] = foundation::SharedName(ids_[i]);
             seated_[i] = true;
         }
     }
@@ -101,6 +102,13 @@ const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(con
 
 const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
     return PlayerPositions::atIndex(seatOfUserID(userID));
+}
+
+const std::string& GamePlayerPositionManager::getPlayersPositonByID(const foundation::SharedName& userID) const {
+    for (std::size_t i = 0; i < SEATS; ++i) {
+        if (seated_[i] && names_[i] == userID) return PlayerPositions::atIndex(static_cast<int>(i));
+    }
+    return PlayerPositions::NONE;
 }
 
 std::string GamePlayerPositionManager::getPlayersIDByPosition(const std::string& seat) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/vo/TrickVO.hpp"
 #include "game/vo/UserVO.hpp"
@@ -32,6 +33,8 @@ public:
     const std::string& getPreviousPlayersPositionFrom(const std::string& seat) const;
     // The seat of the user with that transport address; empty when none.
     const std::string& getPlayersPositonByID(const std::string& userID) const;
+    // The same for an address carried as a shared name (a message's sender), told apart without reading it.
+    const std::string& getPlayersPositonByID(const foundation::SharedName& userID) const;
     // The transport address of the seat's user; empty when none.
     std::string getPlayersIDByPosition(const std::string& seat) const;
     // The nick of the seat's user; empty when none.
@@ -101,6 +104,7 @@ private:
     std::shared_ptr<UserList> players_;  // the game's users, in seat order
     PairList playerPositions_;  // (seat, user) pairs
     std::array<std::string, SEATS> ids_;  // the address each seat's user was seated with
+    std::array<foundation::SharedName, SEATS> names_;  // the same addresses as shared names
     std::array<bool, SEATS> seated_{};  // whether the seat has a user
     UserList seatedList_;  // the user list when the users were seated (held, so no other user takes an address)
     std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1

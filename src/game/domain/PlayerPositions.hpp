@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/baseutils/KeyPairVO.hpp"
 #include "platform/core/Data.hpp"
@@ -31,6 +32,20 @@ public:
         if (&seat == &SECOND) return 1;
         if (&seat == &THIRD) return 2;
         return indexOfText(seat);
+    }
+    // Whether two texts name the same seat. The one copies of the ids (and NONE) are told apart by address; a
+    // text compare is left for a copy.
+    static bool same(const std::string& a, const std::string& b) {
+        return &a == &b || (!(isOneCopy(a) && isOneCopy(b)) && a == b);
+    }
+    // The first pair of `seat` in a list of pairs keyed by seat, borrowed from the list; null when none. The
+    // seats are compared as by same().
+    static foundation::KeyPairVO* pairIn(const std::vector<std::shared_ptr<foundation::KeyPairVO>>& list,
+                                         const std::string& seat) {
+        for (const auto& pair : list) {
+            if (pair && same(pair->id(), seat)) return pair.get();
+        }
+        return nullptr;
     }
     // A text as the data of a dispatch: a seat id travels as its one copy, so that queuing or relaying it copies
     // no text; any other text is carried as it is.
@@ -63,6 +78,9 @@ public:
     static const std::string& getPreviousPositionFromPosition(std::string_view seat);
 
 private:
+    static bool isOneCopy(const std::string& seat) {
+        return &seat == &FIRST || &seat == &SECOND || &seat == &THIRD || &seat == &NONE;
+    }
     // indexOf for a copy of an id.
     static int indexOfText(std::string_view seat);
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "foundation/baseutils/Sorting.hpp"
 #include "foundation/baseutils/StringHelper.hpp"
@@ -20,6 +21,7 @@
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameType.hpp"
 #include "game/domain/GameVOEvent.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/MessageNames.hpp"
 #include "game/domain/MessageType.hpp"
 #include "game/domain/PlayerPositions.hpp"
@@ -124,6 +126,7 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->initUsers(game->userList());
     gameData->init();
     position = positionManager->getPlayersPositonByID(player->userID());
+    ownSeat_ = &PlayerPositions::canonical(position);
     refusals_.setWho("seat " + (position.empty() ? std::string("(none)") : position));
     if (position.empty()) std::cerr << "[Vesk] seat user " << player->userID() << " is not a user of the game\n";
 
@@ -133,12 +136,17 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     positionManager->setStoreHook([this](const std::string& seat) {
         relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
     });
-    gameData->setStoreHook([this](const std::string& state) { relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state); });
+    gameData->setStoreHook([this](const std::string& state) {
+        // Asked first: the state is a text of the round data, copied only for someone who hears it.
+        if (heard(GameManagerEvent::CURRENT_GAME_STATE_CHANGED)) relay(GameManagerEvent::CURRENT_GAME_STATE_CHANGED, state);
+    });
 }
+
+bool AbstractGameManager::heard(const std::string& id) const { return dispatcher_ && dispatcher_->hears(id); }
 
 void AbstractGameManager::relay(const std::string& id, platform::Data data) {
     // A relay that nobody hears now costs no step.
-    if (!dispatcher_ || !dispatcher_->hears(id)) return;
+    if (!heard(id)) return;
     const Step inStep(*this);
     raise(id, std::move(data));
 }
@@ -168,6 +176,7 @@ void AbstractGameManager::teardown() {
     game.reset();
     player.reset();
     position.clear();
+    ownSeat_ = &PlayerPositions::NONE;
     endRoundPlayer.clear();
     endTurnPlayer.clear();
     currentTradingCallback = nullptr;
@@ -237,11 +246,13 @@ void AbstractGameManager::resumeTrading() {
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     const Step inStep(*this);
-    if (id == GameMessageManagerEvent::MESSAGE_RECIEVED) {
+    const std::string* known =
+        KnownIds::find(id, {&GameMessageManagerEvent::MESSAGE_RECIEVED, &GameMessageManagerEvent::MESSAGE_CONFIRMED});
+    if (known == &GameMessageManagerEvent::MESSAGE_RECIEVED) {
         if (const auto* msg = dataCast<std::shared_ptr<CommunicationMessage>>(&data); msg && *msg) {
             onMessageRecieved(*msg);
         }
-    } else if (id == GameMessageManagerEvent::MESSAGE_CONFIRMED) {
+    } else if (known == &GameMessageManagerEvent::MESSAGE_CONFIRMED) {
         if (const auto* kind = dataCast<std::string>(&data)) onMessageConfirmed(*kind);
     }
 }
@@ -258,21 +269,26 @@ void AbstractGameManager::onMessageRecieved(const std::shared_ptr<CommunicationM
         return;
     }
     if (!msg->isType(MessageNames::INFO_REQUEST)) return;
-    // The fixed names are compared by identity.
-    const auto is = [&msg](const MessageFields::Key& key, const foundation::SharedName& name) {
-        return msg->dataIs(key, name);
+    // Each member is looked up once; the fixed names are compared by identity.
+    // Read through the const view: the writable one would give the message a body of its own.
+    const MessageFields& fields = std::as_const(*msg).data();
+    const MessageFields::Value* type = fields.value(MessageKeys::TYPE);
+    if (type == nullptr) return;
+    const MessageFields::Value* stateValue = fields.value(MessageKeys::STATE);
+    const auto state = [stateValue](const foundation::SharedName& name) {
+        return stateValue != nullptr && stateValue->is(name);
     };
-    if (is(MessageKeys::TYPE, MessageNames::GAME_CARDS)) {
+    if (type->is(MessageNames::TURN_STATE)) {
+        if (state(MessageNames::MOVE)) onMoveArrived(seat, msg);
+        else if (state(MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
+    } else if (type->is(MessageNames::GAME_CARDS)) {
         onDealArrived(seat, msg);
-    } else if (is(MessageKeys::TYPE, MessageNames::ROUND_DECISION)) {
+    } else if (type->is(MessageNames::ROUND_DECISION)) {
         onDecisionArrived(seat, msg);
-    } else if (is(MessageKeys::TYPE, MessageNames::ROUND_STATE)) {
-        if (is(MessageKeys::STATE, MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
-        else if (is(MessageKeys::STATE, MessageNames::DIGGED)) onDiggedArrived(seat, msg);
-    } else if (is(MessageKeys::TYPE, MessageNames::TURN_STATE)) {
-        if (is(MessageKeys::STATE, MessageNames::MOVE)) onMoveArrived(seat, msg);
-        else if (is(MessageKeys::STATE, MessageNames::TURN_END)) onTurnEndArrived(seat, msg);
-    } else if (is(MessageKeys::TYPE, MessageNames::USER_INIT)) {
+    } else if (type->is(MessageNames::ROUND_STATE)) {
+        if (state(MessageNames::ROUND_ENDED)) onRoundEndArrived(seat, msg);
+        else if (state(MessageNames::DIGGED)) onDiggedArrived(seat, msg);
+    } else if (type->is(MessageNames::USER_INIT)) {
         // Answered at once, also before this seat's own handshake is done.
         if (msg->id()) sendResponseMessage(*msg->id(), msg->sender());
     }
@@ -289,9 +305,10 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
     const bool bid = command == GameCommand::MAKE_DECISION;
     const bool play = command == GameCommand::MAKE_MOVE;
     if (!deal && !bid && !play) return;
-    const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && positionManager->dealer() == position
-                        : bid ? phase_ == RoundPhase::Bidding && positionManager->currentPlayer() == position
-                              : phase_ == RoundPhase::Playing && expectedMover() == position;
+    const auto own = [this](const std::string& whose) { return PlayerPositions::same(whose, ownSeat()); };
+    const bool inTurn = deal ? phase_ == RoundPhase::RoundOver && own(positionManager->dealer())
+                        : bid ? phase_ == RoundPhase::Bidding && own(positionManager->currentPlayer())
+                              : phase_ == RoundPhase::Playing && own(expectedMover());
     const char* what = deal ? "deal command" : bid ? "bid command" : "play command";
     if (!inTurn) {
         refuse(std::string("a ") + what + " out of turn", &msg);
@@ -309,22 +326,26 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
 
 void AbstractGameManager::onMessageConfirmed(const std::string& messageID) {
     if (!isActive()) return;
-    if (messageID == GameMessage::GAME_CARDS) {
+    const std::string* kind =
+        KnownIds::find(messageID, {&GameTurnEvent::MOVE, &GameTurnEvent::END, &GameMessage::GAME_CARDS,
+                                   &GameMessage::ROUND_DECISION, &GameRoundEvent::DIGGED, &GameRoundEvent::ENDED,
+                                   &GameMessage::GAME_INITED, &GameConnectionMessage::USER_INIT});
+    if (kind == &GameMessage::GAME_CARDS) {
         onGameCardsConfirmed();
-    } else if (messageID == GameMessage::ROUND_DECISION) {
+    } else if (kind == &GameMessage::ROUND_DECISION) {
         onOwnDecisionConfirmed();
-    } else if (messageID == GameTurnEvent::MOVE) {
+    } else if (kind == &GameTurnEvent::MOVE) {
         onOwnMoveConfirmed();
-    } else if (messageID == GameTurnEvent::END) {
+    } else if (kind == &GameTurnEvent::END) {
         onTurnEndConfirmed();
-    } else if (messageID == GameRoundEvent::DIGGED) {
+    } else if (kind == &GameRoundEvent::DIGGED) {
         onDiggedConfirmed();
-    } else if (messageID == GameRoundEvent::ENDED) {
+    } else if (kind == &GameRoundEvent::ENDED) {
         onRoundEndConfirmed();
-    } else if (messageID == GameMessage::GAME_INITED) {
+    } else if (kind == &GameMessage::GAME_INITED) {
         gameData->setCurrentState(GameState::DEALING);
         if (positionManager->dealer() == position) dealCards();
-    } else if (messageID == GameConnectionMessage::USER_INIT) {
+    } else if (kind == &GameConnectionMessage::USER_INIT) {
         messageManager->registerConfirmation(GameMessage::GAME_INITED, 3);
         raise(GameVOEvent::GAME_INITED);
     }

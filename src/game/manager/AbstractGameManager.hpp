@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/domain/PlayerPositions.hpp"
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
 #include "game/manager/IGameMessageManager.hpp"
@@ -66,7 +67,7 @@ public:
     std::string currentState() const override;
     unsigned roundCount() const override;
     const PairList& currentCardsInPlay() const override;
-    const std::string& playerPosition() const override { return position; }
+    const std::string& playerPosition() const override { return ownSeat(); }
     const std::string& nextPlayerPosition() const override;
     const std::string& previousPlayerPosition() const override;
     const std::string& dealerPosition() const override;
@@ -142,6 +143,9 @@ protected:
     GamePtr game;                // the game, borrowed
     UserPtr player;              // the own user, borrowed
     std::string position;        // the own seat
+    // The own seat as the process's one copy of its id, so that the stores and lookups of every own move find
+    // it by its address; NONE without a seat.
+    const std::string& ownSeat() const { return *ownSeat_; }
     std::shared_ptr<IGameMessageManager> messageManager;        // the seat's door to the others, owned
     std::shared_ptr<GamePlayerPositionManager> positionManager;  // dealer, start and current seat, owned
     std::shared_ptr<IGameDataManager> gameData;                  // the seat's copy of the round, owned
@@ -193,6 +197,8 @@ private:
     void teardown();
     // A store of the seat map or the round data, raised on the seat signal when someone hears it there.
     void relay(const std::string& id, platform::Data data);
+    // Whether someone hears the id on the seat signal now.
+    bool heard(const std::string& id) const;
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
     // Each arrival step is given the sender's seat, a seat of the game.
@@ -246,8 +252,8 @@ private:
     bool readCardList(const std::string& ids, CardVector& out, std::string& why) const;
     // The seat whose card the trick on the table awaits.
     const std::string& expectedMover() const;
-    // Why the card may not come from `seat` now; empty when it may.
-    std::string moveFault(const std::string& seat, const CardPtr& card) const;
+    // Why the card may not come from `seat` now onto the trick led by `led`; empty when it may.
+    std::string moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const;
     // The card that led the trick on the table while it awaits a card; null when the next card leads.
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
@@ -256,6 +262,7 @@ private:
     bool closedTheTrick(const std::string& seat) const;
 
     std::shared_ptr<platform::Signal> dispatcher_;  // the seat signal
+    const std::string* ownSeat_ = &PlayerPositions::NONE;  // see ownSeat()
     CardVector emptyCards_;  // what hand and table read as without round data
     PairList emptyPairs_;    // what the pair lists read as without round data
     RoundPhase phase_ = RoundPhase::Idle;  // what may arrive next

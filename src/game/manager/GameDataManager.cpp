@@ -63,7 +63,7 @@ void GameDataManager::clearPlayerDecisions() {
 }
 
 std::string GameDataManager::getPlayerDecision(const std::string& player) const {
-    return textOf(KeyPairVO::find(playerDecisions_, player).get());
+    return textOf(PlayerPositions::pairIn(playerDecisions_, player));
 }
 
 const std::string& GameDataManager::getWinnerOfPreviousTurn() const {
@@ -75,15 +75,15 @@ const std::string& GameDataManager::getWinnerOfPreviousTurn() const {
 }
 
 int GameDataManager::getTotalPlayerPoints(const std::string& player) const {
-    return RoundUtils::intOf(KeyPairVO::find(gameTotalPoints_, player).get());
+    return RoundUtils::intOf(PlayerPositions::pairIn(gameTotalPoints_, player));
 }
 
 std::string GameDataManager::getPlayersRole(const std::string& player) const {
-    return textOf(KeyPairVO::find(roleList_, player).get());
+    return textOf(PlayerPositions::pairIn(roleList_, player));
 }
 
 void GameDataManager::setPlayersRole(const std::string& player, const std::string& role) {
-    if (const auto pair = KeyPairVO::find(roleList_, player)) {
+    if (auto* pair = PlayerPositions::pairIn(roleList_, player)) {
         pair->setValue(role);
     } else {
         roleList_.push_back(PlayerPositions::pairOf(player, role));
@@ -123,8 +123,8 @@ void GameDataManager::endRound() {
     for (const auto& pair : currentRound_->roundGamePoints()) {
         if (!pair) continue;
         const int points = RoundUtils::intOf(pair.get());
-        if (const auto total = KeyPairVO::find(gameTotalPoints_, pair->id())) {
-            total->setValue(RoundUtils::intOf(total.get()) + points);
+        if (auto* total = PlayerPositions::pairIn(gameTotalPoints_, pair->id())) {
+            total->setValue(RoundUtils::intOf(total) + points);
         } else {
             gameTotalPoints_.push_back(std::make_shared<KeyPairVO>(pair->id(), points));
         }

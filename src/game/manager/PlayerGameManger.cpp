@@ -25,7 +25,7 @@ void PlayerGameManger::init(const GamePtr& gameRecord, const UserPtr& ownUser) {
 void PlayerGameManger::addDecision(const std::string& decision) {
     const Step inStep(*this);
     if (!acceptOwnBid(decision)) return;
-    gameData->addPlayerDecision(position, decision);
+    gameData->addPlayerDecision(ownSeat(), decision);
     auto message = messageCreator->creatDecissionInfoMesage(decision);
     holdStep([this, message] { sendAndConfirmMessageToOtherPlayers(message); });
 }

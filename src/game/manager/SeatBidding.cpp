@@ -58,8 +58,8 @@ void AbstractGameManager::dealCards() {
         return;
     }
     CardVector& deck = *deckList;
-    const std::string& next = positionManager->getNextPlayersPositionFrom(position);
-    const std::string& previous = positionManager->getPreviousPlayersPositionFrom(position);
+    const std::string& next = positionManager->getNextPlayersPositionFrom(ownSeat());
+    const std::string& previous = positionManager->getPreviousPlayersPositionFrom(ownSeat());
     const std::string nextID = positionManager->getPlayersIDByPosition(next);
     const std::string previousID = positionManager->getPlayersIDByPosition(previous);
 
@@ -165,7 +165,7 @@ bool AbstractGameManager::acceptOwnBid(const std::string& decision) const {
 void AbstractGameManager::addDecision(const std::string& decision) {
     const Step inStep(*this);
     if (!acceptOwnBid(decision)) return;
-    gameData->addPlayerDecision(position, decision);
+    gameData->addPlayerDecision(ownSeat(), decision);
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatDecissionInfoMesage(decision));
 }
 
@@ -305,8 +305,8 @@ void AbstractGameManager::addDiggedCards(const CardVector& chosen) {
         }
     }
     for (const auto& card : cards) hand.erase(std::find(hand.begin(), hand.end(), card));
-    addTwoCardTrick(position, cards);
-    for (const auto& card : cards) audit_.noteOut(position, card);
+    addTwoCardTrick(ownSeat(), cards);
+    for (const auto& card : cards) audit_.noteOut(ownSeat(), card);
     enter(RoundStep::Buried);
     sendAndConfirmMessageToOtherPlayers(messageCreator->createDiggingMessage(cards));
 }

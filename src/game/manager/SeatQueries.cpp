@@ -33,8 +33,8 @@ unsigned AbstractGameManager::getTablePositionByUserID(const std::string& seat) 
 const std::string& AbstractGameManager::getCurrentHand() const {
     if (!positionManager) return CurrentHand::SECOND;
     const std::string& current = positionManager->currentPlayer();
-    if (current == positionManager->dealer()) return CurrentHand::THIRD;
-    if (current == positionManager->startPlayer()) return CurrentHand::FIRST;
+    if (PlayerPositions::same(current, positionManager->dealer())) return CurrentHand::THIRD;
+    if (PlayerPositions::same(current, positionManager->startPlayer())) return CurrentHand::FIRST;
     return CurrentHand::SECOND;
 }
 
@@ -75,11 +75,11 @@ const PairList& AbstractGameManager::currentCardsInPlay() const {
 }
 
 const std::string& AbstractGameManager::nextPlayerPosition() const {
-    return positionManager ? positionManager->getNextPlayersPositionFrom(position) : PlayerPositions::NONE;
+    return positionManager ? positionManager->getNextPlayersPositionFrom(ownSeat()) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::previousPlayerPosition() const {
-    return positionManager ? positionManager->getPreviousPlayersPositionFrom(position) : PlayerPositions::NONE;
+    return positionManager ? positionManager->getPreviousPlayersPositionFrom(ownSeat()) : PlayerPositions::NONE;
 }
 
 const std::string& AbstractGameManager::dealerPosition() const {

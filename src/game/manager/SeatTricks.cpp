@@ -29,7 +29,7 @@ void AbstractGameManager::commandMove(const std::string& seat) {
 void AbstractGameManager::makeMove() { takeTurn(GameState::MOVE, GameManagerEvent::MAKE_MOVE); }
 
 void AbstractGameManager::commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)()) {
-    if (seat != position) {
+    if (!PlayerPositions::same(seat, ownSeat())) {
         sendMessageTo(positionManager->getPlayersIDByPosition(seat), messageCreator->createCommandMessage(command));
     } else {
         (this->*ownStep)();
@@ -39,7 +39,7 @@ void AbstractGameManager::commandSeat(const std::string& seat, const std::string
 void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
     prompted_ = currentTurn();
-    positionManager->setCurrentPayer(position);
+    positionManager->setCurrentPayer(ownSeat());
     gameData->setCurrentState(state);
     raise(event);
 }
@@ -53,7 +53,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
         refuse("a card that is not a card of the deck", nullptr);
         return;
     }
-    if (phase_ != RoundPhase::Playing || expectedMover() != position) {
+    if (phase_ != RoundPhase::Playing || !PlayerPositions::same(expectedMover(), ownSeat())) {
         refuse("the card " + card->id() + " out of turn", nullptr);
         return;
     }
@@ -68,8 +68,8 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
         return;
     }
     hand.erase(held);
-    audit_.notePlayed(position, card, ledCard());
-    gameData->playCard(position, card);
+    audit_.notePlayed(ownSeat(), card, ledCard());
+    gameData->playCard(ownSeat(), card);
     sendAndConfirmMessageToOtherPlayers(messageCreator->creatTurnMoveInfoMessage(card->id()));
 }
 
@@ -81,12 +81,13 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
         refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
         return;
     }
-    const std::string fault = moveFault(seat, card);
+    const CardVO* led = ledCard();
+    const std::string fault = moveFault(seat, card, led);
     if (!fault.empty()) {
         refuse("a move: " + fault, msg.get());
         return;
     }
-    audit_.notePlayed(seat, card, ledCard());
+    audit_.notePlayed(seat, card, led);
     positionManager->setCurrentPayer(seat);
     gameData->playCard(seat, card);
     if (gameData->currentCardsInPlay().size() != 3) {
@@ -105,7 +106,7 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
 
 void AbstractGameManager::onOwnMoveConfirmed() {
     if (gameData->currentCardsInPlay().size() != 3) {
-        const std::string& next = positionManager->getNextPlayersPositionFrom(position);
+        const std::string& next = positionManager->getNextPlayersPositionFrom(ownSeat());
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, next);
         commandMove(next);
         return;
@@ -264,25 +265,27 @@ const std::string& AbstractGameManager::expectedMover() const {
 
 bool AbstractGameManager::closedTheTrick(const std::string& seat) const {
     const PairList& inPlay = gameData->currentCardsInPlay();
-    return phase_ == RoundPhase::Playing && inPlay.size() == 3 && inPlay.back() && inPlay.back()->id() == seat;
+    return phase_ == RoundPhase::Playing && inPlay.size() == 3 && inPlay.back() &&
+           PlayerPositions::same(inPlay.back()->id(), seat);
 }
 
 const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
     const std::string& seat =
-        positionManager ? positionManager->getPlayersPositonByID(msg.sender()) : PlayerPositions::NONE;
+        positionManager ? positionManager->getPlayersPositonByID(msg.senderName()) : PlayerPositions::NONE;
     if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
     return seat;
 }
 
-std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card) const {
+std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const {
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
-    if (seat == position) return "it claims to come from this seat";
-    if (seat != expectedMover()) return "it is not the turn of " + seat;
+    if (PlayerPositions::same(seat, ownSeat())) return "it claims to come from this seat";
+    if (!PlayerPositions::same(seat, expectedMover())) return "it is not the turn of " + seat;
     const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
-    const std::string& other = next == position ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
-    const auto deck = gameAssetsController ? gameAssetsController->cardInfoList() : nullptr;
+    const std::string& other =
+        PlayerPositions::same(next, ownSeat()) ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
+    const CardVector* deck = gameAssetsController ? gameAssetsController->deck() : nullptr;
     static const CardVector noDeck;
-    return audit_.fault({seat, other, card, ledCard(), gameData->playingCards(), deck ? *deck : noDeck});
+    return audit_.fault({seat, other, card, led, gameData->playingCards(), deck ? *deck : noDeck});
 }
 
 const CardVO* AbstractGameManager::ledCard() const {

@@ -23,6 +23,8 @@ public:
 
     // The deck list itself (no copy either way); null before the deck step.
     std::shared_ptr<CardVector> cardInfoList() const { return model_ ? model_->cardInfoList : nullptr; }
+    // The deck list, borrowed for the current call; null before the deck step.
+    const CardVector* deck() const { return model_ ? model_->cardInfoList.get() : nullptr; }
     void setCardInfoList(std::shared_ptr<CardVector> value) {
         if (model_) model_->cardInfoList = std::move(value);
     }

@@ -26,8 +26,8 @@ unsigned RoundUtils::getTrickCountByPlayerID(const std::string& playerID, const 
 
 int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round) {
     if (round == nullptr) return 0;
-    if (const auto cached = foundation::KeyPairVO::find(round->playerCardPoints(), playerID)) {
-        return intOf(cached.get());
+    if (const auto* cached = PlayerPositions::pairIn(round->playerCardPoints(), playerID)) {
+        return intOf(cached);
     }
     int points = 0;
     if (const auto* tricks = getTricksByPlayerID(playerID, round)) {
@@ -51,12 +51,12 @@ void RoundUtils::releaseTricks(RoundVO* round) {
 
 bool RoundUtils::isPlayerWinner(const std::string& playerID, const RoundVO* round) {
     if (round == nullptr) return false;
-    return foundation::KeyPairVO::find(round->roundWinners(), playerID) != nullptr;
+    return PlayerPositions::pairIn(round->roundWinners(), playerID) != nullptr;
 }
 
 int RoundUtils::getRoundGamePointsByPlayerID(const std::string& playerID, const RoundVO* round) {
     if (round == nullptr) return 0;
-    return intOf(foundation::KeyPairVO::find(round->roundGamePoints(), playerID).get());
+    return intOf(PlayerPositions::pairIn(round->roundGamePoints(), playerID));
 }
 
 int RoundUtils::intOf(const foundation::KeyPairVO* pair) {

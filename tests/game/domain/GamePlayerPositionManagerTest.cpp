@@ -38,6 +38,33 @@ protected:
 
 // ---- tests -------------------------------------------------------------------------------------------------
 
+TEST(PlayerPositionsTest, SameSeatHoldsForTheOneCopyAndForCopiesAlike) {
+    const std::string firstCopy = F;
+    const std::string noneCopy;
+    const std::string stranger = "PlayerPositions.FOURTH";
+    struct Row {
+        const std::string& a;
+        const std::string& b;
+        bool same;
+    };
+    const Row rows[] = {
+        {F, F, true},          {F, T, false},         {S, T, false},      {F, firstCopy, true},
+        {firstCopy, F, true},  {firstCopy, S, false}, {PlayerPositions::NONE, noneCopy, true},
+        {PlayerPositions::NONE, F, false}, {stranger, stranger, true}, {stranger, T, false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(PlayerPositions::same(row.a, row.b), row.same) << row.a << " / " << row.b;
+}
+
+TEST(PlayerPositionsTest, APairIsFoundByItsSeatTheFirstOfTwo) {
+    const PairList pairs{nullptr, PlayerPositions::pairOf(S, 1), std::make_shared<foundation::KeyPairVO>(T, 2),
+                         PlayerPositions::pairOf(S, 3)};
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, S), pairs[1].get());
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, std::string(S)), pairs[1].get());
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, T), pairs[2].get());  // a pair keyed by a copy of the id
+    EXPECT_EQ(PlayerPositions::pairIn(pairs, F), nullptr);
+    EXPECT_EQ(PlayerPositions::pairIn({}, F), nullptr);
+}
+
 TEST_F(SeatMapTest, UsersSitInListOrderAndFirstDeals) {
     EXPECT_EQ(seats.getPlayersPositonByID("human_user"), F);
     EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
@@ -100,6 +127,18 @@ TEST_F(SeatMapTest, AUserIsFoundByItsTransportAddress) {
     EXPECT_EQ(seats.getPlayersPositonByID("human_user"), "");
     EXPECT_EQ(seats.getPlayerNickByPosition(F), "Anna");
     EXPECT_EQ(seats.getNextPlayersPositionFrom(T), F);
+}
+
+TEST_F(SeatMapTest, ASenderNameFindsTheSeatItsTextFinds) {
+    (*users)[2]->setUserID("10.0.0.3");
+    seats.initUsers(users);
+    for (const std::string address : {"human_user", "player_1", "10.0.0.3", "player_2", "", "HUMAN_USER"}) {
+        EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName(address)), seats.getPlayersPositonByID(address))
+            << address;
+    }
+    EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName("10.0.0.3")), T);
+    seats.destroy();
+    EXPECT_EQ(seats.getPlayersPositonByID(foundation::SharedName("human_user")), "");
 }
 
 TEST_F(SeatMapTest, DestroyForgetsTheUsers) {
