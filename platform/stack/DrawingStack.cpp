@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace vesk::platform {
@@ -27,8 +28,9 @@ public:
     std::vector<std::uint32_t> render(double boxWidth, double boxHeight, double scale, double, double,
                                       int& pixelWidth, int& pixelHeight) const override {
         scale = scale > 0.0 ? scale : 1.0;
-        pixelWidth = std::max(1, static_cast<int>(boxWidth * scale));
-        pixelHeight = std::max(1, static_cast<int>(boxHeight * scale));
+        // The size the real layout gives.
+        pixelWidth = std::max(1, static_cast<int>(std::ceil(boxWidth * scale - 1e-6)));
+        pixelHeight = std::max(1, static_cast<int>(std::ceil(boxHeight * scale - 1e-6)));
         return std::vector<std::uint32_t>(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight));
     }
 };

@@ -14,10 +14,7 @@ TextFormat resolved(const TextFormat& format, const FontRegistry& fonts) {
 }  // namespace
 
 TextLayout::TextLayout(const std::string& text, const TextFormat& format, double wrapWidth, FontRegistry& fonts)
-    : layout_(DrawingStack::get().layOut(text, resolved(format, fonts), wrapWidth, fonts.stackFonts())),
-      width_(layout_->width),
-      height_(layout_->height),
-      left_(layout_->left) {}
+    : layout_(DrawingStack::get().layOut(text, resolved(format, fonts), wrapWidth, fonts.stackFonts())) {}
 
 TextLayout::~TextLayout() = default;
 

@@ -27,10 +27,10 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     // The size of the laid-out text in points (the ink may reach a little beyond it).
-    double width() const { return width_; }
-    double height() const { return height_; }
+    double width() const { return layout_->width; }
+    double height() const { return layout_->height; }
     // Left edge of the text within the wrap width (the offset alignment gives it).
-    double left() const { return left_; }
+    double left() const { return layout_->left; }
     int lineCount() const;
     // Letters that no registered font has (drawn as boxes).
     int missingGlyphs() const;
@@ -44,9 +44,6 @@ public:
 
 private:
     std::unique_ptr<DrawingStack::Layout> layout_;
-    double width_ = 0.0;
-    double height_ = 0.0;
-    double left_ = 0.0;
 };
 
 }  // namespace vesk::platform

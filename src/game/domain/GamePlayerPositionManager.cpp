@@ -20,8 +20,7 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
             if (!user) continue;
             const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
             playerPositions_.push_back(std::make_shared<foundation::KeyPairVO>(user->userID(), seat));
-            ids_[i] = user->userID();
-            names_[i] = foundation::SharedName(ids_[i]);
+            ids_[i] = foundation::SharedName(user->userID());
             seated_[i] = true;
         }
     }
@@ -49,7 +48,7 @@ bool GamePlayerPositionManager::asSeated() const {
 
 int GamePlayerPositionManager::seatOfUserID(const std::string& userID) const {
     for (std::size_t i = 0; i < SEATS; ++i) {
-        if (seated_[i] && ids_[i] == userID) return static_cast<int>(i);
+        if (seated_[i] && ids_[i].text() == userID) return static_cast<int>(i);
     }
     return -1;
 }
@@ -64,7 +63,7 @@ int GamePlayerPositionManager::liveListIndexOfSeat(const std::string& seat) cons
     const int index = PlayerPositions::indexOf(seat);
     if (index < 0 || !seated_[static_cast<std::size_t>(index)] || !players_) return -1;
     // The seat's user is looked up in the live list by the address it was seated with.
-    const std::string& userID = ids_[static_cast<std::size_t>(index)];
+    const std::string& userID = ids_[static_cast<std::size_t>(index)].text();
     for (std::size_t i = 0; i < players_->size(); ++i) {
         if ((*players_)[i] && (*players_)[i]->userID() == userID) return static_cast<int>(i);
     }
@@ -106,7 +105,7 @@ const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::s
 
 const std::string& GamePlayerPositionManager::getPlayersPositonByID(const foundation::SharedName& userID) const {
     for (std::size_t i = 0; i < SEATS; ++i) {
-        if (seated_[i] && names_[i] == userID) return PlayerPositions::atIndex(static_cast<int>(i));
+        if (seated_[i] && ids_[i] == userID) return PlayerPositions::atIndex(static_cast<int>(i));
     }
     return PlayerPositions::NONE;
 }

@@ -103,8 +103,7 @@ private:
 
     std::shared_ptr<UserList> players_;  // the game's users, in seat order
     PairList playerPositions_;  // (seat, user) pairs
-    std::array<std::string, SEATS> ids_;  // the address each seat's user was seated with
-    std::array<foundation::SharedName, SEATS> names_;  // the same addresses as shared names
+    std::array<foundation::SharedName, SEATS> ids_;  // the address each seat's user was seated with
     std::array<bool, SEATS> seated_{};  // whether the seat has a user
     UserList seatedList_;  // the user list when the users were seated (held, so no other user takes an address)
     std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1
