@@ -51,7 +51,10 @@ AbstractGameManager::~AbstractGameManager() { teardown(); }
 
 // ---- steps and the queued events ----------------------------------------------------------------------------------
 
-AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat), keep_(seat.sharedSelf()) { ++seat_.stepDepth_; }
+AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat) {
+    // The outermost step keeps the seat alive for all the steps inside it.
+    if (seat_.stepDepth_++ == 0) keep_ = seat.sharedSelf();
+}
 
 AbstractGameManager::Step::~Step() {
     if (--seat_.stepDepth_ != 0) return;
@@ -88,16 +91,20 @@ void AbstractGameManager::raiseQueued() {
     // A listener may start a step of its own: its events join the queue behind the ones still waiting.
     if (raising_) return;
     raising_ = true;
-    // The list is emptied only once all is raised, so its storage serves every step.
-    while (nextQueued_ < queued_.size()) {
-        const Outgoing event = std::move(queued_[nextQueued_++]);
-        // The one liveness check: a listener may have destroyed the seat.
-        const auto signal = dispatcher_;
-        if (!signal) break;
-        signal->dispatch(*event.id, this, event.data);
+    while (!queued_.empty() && dispatcher_) {
+        // Raised in place from a list of their own, so that what the listeners raise meanwhile moves none of
+        // them; both lists keep their room for the next steps.
+        raisingNow_.swap(queued_);
+        const unsigned generation = generation_;
+        for (const Outgoing& event : raisingNow_) {
+            // The one liveness check: a listener may have destroyed the seat or ended its game. A signal that a
+            // listener destroys ends its own dispatch safely.
+            if (!dispatcher_ || generation != generation_) break;
+            dispatcher_->dispatch(*event.id, this, event.data);
+        }
+        raisingNow_.clear();
     }
     queued_.clear();
-    nextQueued_ = 0;
     raising_ = false;
 }
 
@@ -188,9 +195,8 @@ void AbstractGameManager::teardown() {
     audit_.clear();
     initRequested_ = false;
     gameStarted_ = false;
-    // What the old game raised is for nobody now.
+    // What the old game raised is for nobody now (the events being raised stop at the next one).
     queued_.clear();
-    nextQueued_ = 0;
 }
 
 void AbstractGameManager::destroy() {

@@ -276,8 +276,8 @@ private:
     bool gameStarted_ = false;    // the game-ready answers have gone out
     unsigned stepDepth_ = 0;      // steps under way (they nest when a send comes straight back)
     bool raising_ = false;        // the queue is being raised
-    std::vector<Outgoing> queued_;  // events raised during the current step, in order
-    std::size_t nextQueued_ = 0;    // the first of them not yet raised
+    std::vector<Outgoing> queued_;      // events raised during the current step, in order
+    std::vector<Outgoing> raisingNow_;  // the events being raised now
     // Per seat, the record of its last card on the table, made again only when a listener kept it.
     std::array<std::shared_ptr<PlayedCardVO>, 3> playedCards_;
 };

@@ -111,9 +111,10 @@ std::string MoveAudit::followFault(const Move& move) const {
     const bool otherIsVoid = other >= 0 && (voids_[static_cast<std::size_t>(other)] & classBit(*move.led)) != 0;
     const int ledClass = CardInfo::followClassIndex(*move.led);
     if (ledClass < 0) return {};  // a led card outside the orders, which no deck holds, proves nothing
-    const CardSet followers =
-        setOf(move.deck) & followerSlots()[static_cast<std::size_t>(ledClass)] & ~(setOf(move.ownHand) | out_);
-    const CardSet proof = (followers & senderHolds) | (otherIsVoid ? followers & ~otherHolds : 0);
+    const CardSet followers = followerSlots()[static_cast<std::size_t>(ledClass)] & ~(setOf(move.ownHand) | out_);
+    // Only cards of the deck prove anything; the deck is read only when a card does.
+    CardSet proof = (followers & senderHolds) | (otherIsVoid ? followers & ~otherHolds : 0);
+    if (proof != 0) proof &= setOf(move.deck);
     if (proof == 0) return {};
     // The first proof in deck order is named.
     for (const auto& candidate : move.deck) {

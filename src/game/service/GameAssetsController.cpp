@@ -25,7 +25,10 @@ CardPtr GameAssetsController::getCardByID(std::string_view id) const {
     const int slot = slotOf(id);
     if (slot >= 0 && index_[static_cast<std::size_t>(slot)].card != nullptr) {
         Entry& entry = index_[static_cast<std::size_t>(slot)];
-        if (entry.at >= deck->size() || (*deck)[entry.at].get() != entry.card) {
+        const auto moved = [&] { return entry.at >= deck->size() || (*deck)[entry.at].get() != entry.card; };
+        // A shuffle moves every record at once: one walk finds them all again.
+        if (moved()) relocate(*deck);
+        if (moved()) {
             const auto found = std::find_if(deck->begin(), deck->end(),
                                             [&entry](const CardPtr& card) { return card.get() == entry.card; });
             entry.at = static_cast<std::size_t>(found - deck->begin());
@@ -61,6 +64,19 @@ int GameAssetsController::slotOf(std::string_view id) {
     const auto mark = id.find('_');
     if (mark == std::string_view::npos) return -1;
     return CardInfo::slotOf(CardList::rankIndex(id.substr(0, mark)), SuitList::suitIndex(id.substr(mark + 1)));
+}
+
+void GameAssetsController::relocate(const CardVector& deck) const {
+    for (auto& entry : index_) entry.at = deck.size();
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const CardVO* card = deck[i].get();
+        if (card == nullptr) continue;
+        // The slot of the record's rank and suit is where its id was indexed, when the record was indexed at all.
+        const int slot = CardInfo::slotOf(*card);
+        if (slot < 0) continue;
+        Entry& entry = index_[static_cast<std::size_t>(slot)];
+        if (entry.card == card) entry.at = i;
+    }
 }
 
 void GameAssetsController::reindex(const CardVector& deck) const {

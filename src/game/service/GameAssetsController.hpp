@@ -45,6 +45,8 @@ public:
     void setModel(std::shared_ptr<GameAssetsModel> model) { model_ = std::move(model); }
 
 private:
+    // Finds every indexed record's place in the deck again (a record no longer in it gets the deck's size).
+    void relocate(const CardVector& deck) const;
     // Indexes the deck's records by id, the first of each id.
     void reindex(const CardVector& deck) const;
     // The card slot of an id of the form rank, underscore, suit (the ranks and suits of the card rules), or -1.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -185,6 +186,31 @@ TEST(CardLookupTest, FollowsTheDeckListAsItChanges) {
     EXPECT_EQ(lookup.getCardByID("king_club"), nullptr);
     model->cardInfoList = nullptr;
     EXPECT_EQ(lookup.getCardByID("ace_club"), nullptr);
+}
+
+// A shuffle moves every record at once; each is still found under its id, and a record replaced after the
+// shuffle is told apart from the one it replaced.
+TEST(CardLookupTest, FindsEveryRecordAfterAShuffle) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    auto list = std::make_shared<CardVector>();
+    for (const char* rank : {"ace", "king", "10", "9"}) {
+        for (const char* suit : {"club", "heart"}) {
+            list->push_back(std::make_shared<CardVO>(std::string(rank) + "_" + suit, suit, rank));
+        }
+    }
+    model->cardInfoList = list;
+    const CardVector dealt = *list;
+    for (const auto& card : dealt) EXPECT_EQ(lookup.getCardByID(card->id()), card) << card->id();
+    std::reverse(list->begin(), list->end());
+    std::rotate(list->begin(), list->begin() + 3, list->end());
+    for (const auto& card : dealt) EXPECT_EQ(lookup.getCardByID(card->id()), card) << card->id();
+    const CardPtr replaced = (*list)[5];
+    (*list)[5] = std::make_shared<CardVO>(replaced->id(), replaced->suit(), replaced->type());
+    std::swap((*list)[0], (*list)[7]);
+    EXPECT_EQ(lookup.getCardByID(replaced->id()), (*list)[5]);
+    for (const auto& card : *list) EXPECT_EQ(lookup.getCardByID(card->id()), card) << card->id();
 }
 
 // An id outside the card names is found too, and of two records under one id the first answers.
