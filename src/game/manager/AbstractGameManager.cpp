@@ -304,7 +304,7 @@ void AbstractGameManager::onCommandArrived(const std::string& seat, const Commun
     const std::string& command = msg.dataValue(MessageKeys::COMMAND);
     if (command == GameCommand::ADD_MESSAGE) {
         raise(GameManagerEvent::ADD_MESSAGE,
-              std::make_shared<ChatLineVO>(ChatLineVO{positionManager->getPlayerNickByPosition(seat), msg.dataValue("txt")}));
+              std::make_shared<ChatLineVO>(ChatLineVO{positionManager->getPlayerNickByPosition(seat), msg.dataValue(MessageKeys::TXT)}));
         return;
     }
     const bool deal = command == GameCommand::DEAL;

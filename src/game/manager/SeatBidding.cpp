@@ -14,6 +14,7 @@
 #include "game/service/GameAssetsController.hpp"
 #include "game/utils/DataTransferEnycription.hpp"
 #include "game/utils/TrickUtils.hpp"
+#include "game/vo/MessageKeys.hpp"
 
 // The seat's deal, bids and burying.
 namespace vesk::game {
@@ -108,8 +109,8 @@ void AbstractGameManager::onDealArrived(const std::string& seat, const std::shar
     }
     CardVector hand, table;
     std::string why;
-    if (!readCardList(DataTransferEnycription::decrypt(msg->dataValue("cardList")), hand, why) ||
-        !readCardList(DataTransferEnycription::decrypt(msg->dataValue("tableCards")), table, why)) {
+    if (!readCardList(DataTransferEnycription::decrypt(msg->dataValue(MessageKeys::CARD_LIST)), hand, why) ||
+        !readCardList(DataTransferEnycription::decrypt(msg->dataValue(MessageKeys::TABLE_CARDS)), table, why)) {
         refuse("a deal: " + why, msg.get());
         return;
     }
@@ -171,7 +172,7 @@ void AbstractGameManager::addDecision(const std::string& decision) {
 
 void AbstractGameManager::onDecisionArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg->id()) return;
-    const std::string decision = msg->dataValue("decision");
+    const std::string decision = msg->dataValue(MessageKeys::DECISION);
     if (!isBid(decision)) {
         refuse("a bid that is none of the four bids", msg.get());
         return;
@@ -319,7 +320,7 @@ void AbstractGameManager::onDiggedArrived(const std::string& seat, const std::sh
     }
     CardVector cards;
     std::string why;
-    if (!readCardList(msg->dataValue("cards"), cards, why)) {
+    if (!readCardList(msg->dataValue(MessageKeys::CARDS), cards, why)) {
         refuse("a burying: " + why, msg.get());
         return;
     }

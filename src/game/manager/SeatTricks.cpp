@@ -13,6 +13,7 @@
 #include "game/manager/PlayedCardVO.hpp"
 #include "game/service/GameAssetsController.hpp"
 #include "game/utils/TrickUtils.hpp"
+#include "game/vo/MessageKeys.hpp"
 
 // The seat's tricks, round end, chat and the checks of what arrives.
 namespace vesk::game {
@@ -75,7 +76,7 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
 
 void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg->id()) return;
-    const std::string_view cardID = StringHelper::trimmed(msg->dataValue("cardID"));
+    const std::string_view cardID = StringHelper::trimmed(msg->dataValue(MessageKeys::CARD_ID));
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
         refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());

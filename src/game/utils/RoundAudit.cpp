@@ -1,9 +1,11 @@
 #include "game/utils/RoundAudit.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "game/domain/CardInfo.hpp"
 #include "game/domain/GameType.hpp"
 #include "game/parser/CardConfigParser.hpp"
 #include "game/utils/RoundUtils.hpp"
@@ -13,47 +15,61 @@ namespace vesk::game {
 
 namespace {
 
-// What the deck check reads of a card.
+// What the deck check reads of a card. A suit or rank in its order is read as its place there (the same place
+// is the same name), any other as its name.
 struct CheckedCard {
-    const CardVO* card;
+    const CardVO* card = nullptr;
     std::string id, suit, type;
-    unsigned points;
+    int suitIndex = -1, rankIndex = -1;
+    unsigned points = 0;
 
     bool same(const CardVO& other) const {
-        return other.points() == points && other.id() == id && other.suit() == suit && other.type() == type;
+        if (other.points() != points || other.suitIndex() != suitIndex || other.rankIndex() != rankIndex) return false;
+        return other.id() == id && (suitIndex >= 0 || other.suit() == suit) && (rankIndex >= 0 || other.type() == type);
     }
 };
 
+// The records of a deck by card slot; false when a record is missing, has no slot, or shares its slot.
+bool bySlot(const CardVector& deck, std::array<const CardVO*, CardInfo::SLOTS>& out) {
+    out.fill(nullptr);
+    for (const auto& card : deck) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0 || out[static_cast<std::size_t>(slot)] != nullptr) return false;
+        out[static_cast<std::size_t>(slot)] = card.get();
+    }
+    return true;
+}
+
 // The last deck that passed the check, by record; the check reads nothing else, so the same records, unchanged,
-// pass again (a round audit runs each round on the one deck, shuffled).
+// pass again (a round audit runs each round on the one deck, shuffled). A deck that passed holds each card slot
+// once, so its records are told apart by slot.
 class PassedDeck {
 public:
     bool holds(const CardVector& deck) {
-        if (deck.size() != cards_.size() || deck.empty()) return false;
-        order(deck);
-        for (std::size_t i = 0; i < cards_.size(); ++i) {
-            if (records_[i] != cards_[i].card || !cards_[i].same(*records_[i])) return false;
+        if (deck.size() != size_ || deck.empty() || !bySlot(deck, records_)) return false;
+        for (std::size_t slot = 0; slot < records_.size(); ++slot) {
+            const CardVO* record = records_[slot];
+            if (record != cards_[slot].card || (record != nullptr && !cards_[slot].same(*record))) return false;
         }
         return true;
     }
 
     void remember(const CardVector& deck) {
-        order(deck);
-        cards_.clear();
-        for (const CardVO* card : records_) {
-            cards_.push_back({card, card->id(), card->suit(), card->type(), card->points()});
+        cards_ = {};
+        size_ = bySlot(deck, records_) ? deck.size() : 0;
+        if (size_ == 0) return;
+        for (std::size_t slot = 0; slot < records_.size(); ++slot) {
+            const CardVO* card = records_[slot];
+            if (card == nullptr) continue;
+            cards_[slot] = {card, card->id(), card->suit(), card->type(), card->suitIndex(), card->rankIndex(),
+                            card->points()};
         }
     }
 
 private:
-    void order(const CardVector& deck) {
-        records_.clear();
-        for (const auto& card : deck) records_.push_back(card.get());
-        std::sort(records_.begin(), records_.end());
-    }
-
-    std::vector<const CardVO*> records_;  // the deck at hand, by address
-    std::vector<CheckedCard> cards_;      // the deck that passed, by address
+    std::array<const CardVO*, CardInfo::SLOTS> records_{};  // the deck at hand, by slot
+    std::array<CheckedCard, CardInfo::SLOTS> cards_{};      // the deck that passed, by slot
+    std::size_t size_ = 0;                                  // its size; 0 before one passed
 };
 
 bool deckFault(const CardVector& deck, std::string& why) {
@@ -71,21 +87,19 @@ std::string RoundAudit::fault(const Input& in) {
     std::string why;
     if (deckFault(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
 
-    // Each card of the deck with the number of places it is in, ordered by record.
-    std::vector<std::pair<const CardVO*, int>> places;
-    places.reserve(in.deck.size());
-    for (const auto& card : in.deck) places.emplace_back(card.get(), 0);
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
+    // Each card of the deck with the number of places it is in, by slot: a deck of Vesk (which it now is) holds
+    // each slot once.
+    std::array<const CardVO*, CardInfo::SLOTS> records{};
+    bySlot(in.deck, records);
+    std::array<int, CardInfo::SLOTS> places{};
     std::string stray;
-    const auto count = [&places, &stray](const CardPtr& card) {
-        const auto it = std::lower_bound(places.begin(), places.end(), std::make_pair(card.get(), 0),
-                                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (!card || it == places.end() || it->first != card.get()) {
+    const auto count = [&records, &places, &stray](const CardPtr& card) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0 || records[static_cast<std::size_t>(slot)] != card.get()) {
             stray = card ? card->id() : std::string("a missing card");
             return;
         }
-        ++it->second;
+        ++places[static_cast<std::size_t>(slot)];
     };
     int gamePoints = 0;
     for (const auto& seat : in.seats) {
@@ -103,7 +117,8 @@ std::string RoundAudit::fault(const Input& in) {
     for (const auto& card : in.aside) count(card);
 
     if (!stray.empty()) return stray + " is not a card of the deck";
-    for (const auto& [card, seen] : places) {
+    for (const auto& card : in.deck) {
+        const int seen = places[static_cast<std::size_t>(CardInfo::slotOf(*card))];
         if (seen != 1) return card->id() + " is in " + std::to_string(seen) + " places";
     }
     // The table game with two losers gives -2, -2 and +2: it alone is not zero-sum.

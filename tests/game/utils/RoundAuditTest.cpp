@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/domain/GameType.hpp"
@@ -109,6 +110,18 @@ TEST(RoundAuditDeck, ADeckChangedAfterItPassedFails) {
         change.undo(*ace);
         EXPECT_EQ(played.fault(), "") << change.name;
     }
+    // One record twice in place of another is no deck of Vesk; a lookalike in a record's place makes a deck of
+    // Vesk, but the record that the round holds is then none of its cards.
+    CardVector cards = played.deck.all();
+    const auto king = std::find(cards.begin(), cards.end(), played.deck["king_club"]);
+    const CardPtr playedKing = *king;
+    *king = ace;
+    EXPECT_NE(RoundAudit::fault({cards, *played.round, kSeats, played.hands, played.aside}).find("not the deck of Vesk"),
+              std::string::npos);
+    *king = std::make_shared<CardVO>("king_club", "club", "king", nullptr, playedKing->points());
+    EXPECT_EQ(RoundAudit::fault({cards, *played.round, kSeats, played.hands, played.aside}),
+              "king_club is not a card of the deck");
+    EXPECT_EQ(played.fault(), "");
 }
 
 TEST(RoundAuditSeat, ACardPlayedButStillHeldIsInTwoPlaces) {
