@@ -51,13 +51,7 @@ AbstractGameManager::~AbstractGameManager() { teardown(); }
 
 // ---- steps and the queued events ----------------------------------------------------------------------------------
 
-AbstractGameManager::Step::Step(AbstractGameManager& seat) : seat_(seat) {
-    // The outermost step keeps the seat alive for all the steps inside it.
-    if (seat_.stepDepth_++ == 0) keep_ = seat.sharedSelf();
-}
-
-AbstractGameManager::Step::~Step() {
-    if (--seat_.stepDepth_ != 0) return;
+void AbstractGameManager::Step::finish() {
 #ifndef NDEBUG
     seat_.auditRound();
 #endif
@@ -79,7 +73,7 @@ void AbstractGameManager::auditRound() {
 }
 
 void AbstractGameManager::raise(const std::string& id, platform::Data data) {
-    queued_.push_back({&id, std::move(data)});
+    queued_.emplace_back(&id, std::move(data));
     if (stepDepth_ == 0) raiseQueued();
 }
 
@@ -141,6 +135,8 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     messageManager->setSeatHook(
         [this](const std::string& id, platform::Object* target, const platform::Data& data) { onEvent(id, target, data); });
     positionManager->setStoreHook([this](const std::string& seat) {
+        // Asked first: the seat stores on every card, and nobody may hear it.
+        if (!heard(GameManagerEvent::CURRENT_PLAYER_CHANGED)) return;
         relay(GameManagerEvent::CURRENT_PLAYER_CHANGED, PlayerPositions::asData(seat));
     });
     gameData->setStoreHook([this](const std::string& state) {

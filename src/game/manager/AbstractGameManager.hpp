@@ -154,14 +154,23 @@ protected:
     std::function<void()> currentTradingCallback;                // the held-back step with its arguments bound
 
     // Keeps the seat alive for one step and raises what the step queued once the outermost step returns.
+    // In the header: every message and call of the seat is a step.
     class Step {
     public:
-        explicit Step(AbstractGameManager& seat);
-        ~Step();
+        explicit Step(AbstractGameManager& seat) : seat_(seat) {
+            // The outermost step keeps the seat alive for all the steps inside it.
+            if (seat_.stepDepth_++ == 0) keep_ = seat.sharedSelf();
+        }
+        ~Step() {
+            if (--seat_.stepDepth_ == 0) finish();
+        }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
     private:
+        // The outermost step's end: the queued events are raised.
+        void finish();
+
         AbstractGameManager& seat_;
         std::shared_ptr<platform::Object> keep_;
     };
