@@ -183,6 +183,8 @@ void AbstractGameManager::teardown() {
     endRoundPlayer.clear();
     endTurnPlayer.clear();
     currentTradingCallback = nullptr;
+    heldKind_.clear();
+    heldTo_.clear();
     phase_ = RoundPhase::Idle;
     refusals_.flush();
     refusals_.setWho("seat (none)");
@@ -242,6 +244,17 @@ void AbstractGameManager::resumeTrading() {
         std::cerr << "[Vesk] seat " << position << ": the held-back step failed; it stays held\n";
         holdAgain();
     }
+}
+
+void AbstractGameManager::holdAnswer(const CommunicationMessage& msg) {
+    heldKind_ = msg.idName();
+    heldTo_ = msg.senderName();
+    holdStep([this] {
+        // Copied first: the answer may lead to another answer being held before this one has left.
+        const foundation::SharedName kind = heldKind_;
+        const foundation::SharedName to = heldTo_;
+        sendResponseMessage(kind.text(), to.text());
+    });
 }
 
 // ---- dispatching what arrives ---------------------------------------------------------------------------------

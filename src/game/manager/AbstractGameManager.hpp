@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/manager/IGameDataManager.hpp"
 #include "game/manager/IGameManager.hpp"
@@ -122,6 +123,8 @@ protected:
     void dealCards();
     // Holds back a step for the owner's next resumeTrading, replacing one still held.
     void holdStep(std::function<void()> step) { currentTradingCallback = std::move(step); }
+    // Holds back the answer to a message.
+    void holdAnswer(const CommunicationMessage& msg);
     // Writes the log line `textId` with "{USER_ID}" replaced by the nick.
     void writeLog(const std::string& textId, const std::string& nick);
     // Raises an id on the seat signal with the seat as target, once the current step has returned. The id is a
@@ -152,6 +155,8 @@ protected:
     std::shared_ptr<IGameMessageCreator> messageCreator;         // writes every message with this seat as sender
     std::shared_ptr<GameAssetsController> gameAssetsController;  // the shared deck
     std::function<void()> currentTradingCallback;                // the held-back step with its arguments bound
+    // What the held-back answer answers: kept here, so that holding one (twice a deal) allocates nothing.
+    foundation::SharedName heldKind_, heldTo_;
 
     // Keeps the seat alive for one step and raises what the step queued once the outermost step returns.
     // In the header: every message and call of the seat is a step.

@@ -122,7 +122,7 @@ void AbstractGameManager::onDealArrived(const std::string& seat, const std::shar
         refuse("a deal that is not 8 hand cards and 2 table cards", msg.get());
         return;
     }
-    holdStep([this, kind = *msg->id(), sender = msg->sender()] { sendResponseMessage(kind, sender); });
+    holdAnswer(*msg);
     gameData->setPlayingCards(std::move(hand));
     gameData->setTableCards(std::move(table));
     gameData->clearPlayerDecisions();
@@ -182,7 +182,7 @@ void AbstractGameManager::onDecisionArrived(const std::string& seat, const std::
         refuse("a bid out of turn", msg.get());
         return;
     }
-    holdStep([this, kind = *msg->id(), sender = msg->sender()] { sendResponseMessage(kind, sender); });
+    holdAnswer(*msg);
     gameData->addPlayerDecision(seat, decision);
     positionManager->setCurrentPayer(seat);
     applyBid(seat, decision);
@@ -234,7 +234,7 @@ void AbstractGameManager::applyPass(const std::string& seat) {
         writeLog("all_passed_play_galds", "");
         if (!isActive()) return;
         // The last bidder leads the table game off once its owner resumes.
-        if (own) holdStep([this, start] { commandMove(start); });
+        if (own) holdStep([this, seat = &PlayerPositions::canonical(start)] { commandMove(*seat); });
         playGame(GameType::GALDS, "");
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, start);
         gameData->setCurrentState(GameState::PLAYING);

@@ -22,9 +22,11 @@ void VeskReferee::addPoints(const std::string& seat, int amount) {
 void VeskReferee::countGamePoints(RoundVO* round, bool /*pules*/, const PairList& roles) {
     if (round == nullptr) return;
     roles_ = roles;
-    // New lists: those handed out before (and stored in earlier rounds) keep their content.
-    points_ = PairList();
-    winners_ = PairList();
+    // The lists keep their room; what was handed out before was copied, so earlier rounds keep their content.
+    points_.clear();
+    winners_.clear();
+    points_.reserve(roles.size());
+    winners_.reserve(roles.size());
     const std::string& type = round->type();
     if (type == GameType::GALDS) {
         countGalds(round, roles);

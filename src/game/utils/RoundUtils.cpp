@@ -37,7 +37,10 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
             points += trick->trickPoints() >= 0 ? trick->trickPoints() : TrickUtils::getPoints(trick.get());
         }
     }
-    round->playerCardPoints().push_back(PlayerPositions::pairOf(playerID, points));
+    PairList& cache = round->playerCardPoints();
+    // Room for every seat's points, made once.
+    if (cache.empty()) cache.reserve(3);
+    cache.push_back(PlayerPositions::pairOf(playerID, points));
     return points;
 }
 

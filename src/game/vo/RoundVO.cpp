@@ -32,7 +32,13 @@ bool RoundVO::hasTricks() const {
 }
 
 void RoundVO::forEachTrickList(const std::function<void(const std::string&, const TrickList&)>& visit) const {
-    // In the order of the keys' texts, whatever holds them.
+    // In the order of the keys' texts, whatever holds them. The seat ids alone are in that order by place.
+    if (otherTricks_.empty()) {
+        for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
+            if (!seatTricks_[i].empty()) visit(PlayerPositions::atIndex(static_cast<int>(i)), seatTricks_[i]);
+        }
+        return;
+    }
     std::vector<std::pair<const std::string*, const TrickList*>> lists;
     for (std::size_t i = 0; i < seatTricks_.size(); ++i) {
         if (seatTricks_[i].empty()) continue;

@@ -118,6 +118,21 @@ TEST(RoundUtilsTest, TricksAreKeptPerSeatAndVisitedInKeyOrder) {
     EXPECT_EQ(RoundUtils::getTricksByPlayerID("Alpha", &round), nullptr);
 }
 
+// Seats alone are visited in their text order too, whatever order they took tricks in.
+TEST(RoundUtilsTest, SeatsAloneAreVisitedInKeyOrder) {
+    TestDeck deck;
+    RoundVO round("standard");
+    const auto trick = [&deck] { return trickOf(deck, {{F, "ace_club"}, {S, "9_club"}, {T, "10_club"}}); };
+    RoundUtils::addTrick(T, trick(), &round);
+    RoundUtils::addTrick(std::string(S), trick(), &round);
+    RoundUtils::addTrick(T, trick(), &round);
+    std::vector<std::string> visited;
+    round.forEachTrickList([&visited](const std::string& key, const RoundVO::TrickList& tricks) {
+        visited.push_back(key + "=" + std::to_string(tricks.size()));
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{S + "=1", T + "=2"}));
+}
+
 TEST(RoundUtilsTest, AddTrickRefusesWhatIsNoTrick) {
     TestDeck deck;
     RoundVO round("standard");
