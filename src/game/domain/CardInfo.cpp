@@ -39,14 +39,6 @@ bool CardInfo::compare(const CardVO* first, const CardVO* second, bool orderPlai
     const bool firstTrump = isTrump(first);
     const bool secondTrump = isTrump(second);
     if (firstTrump != secondTrump) return firstTrump;
-    // Cards of the deck: a slot orders by rank and then by suit, which is the trumps' order and, within a suit,
-    // the plain cards' order.
-    const int firstSlot = slotOf(*first);
-    const int secondSlot = slotOf(*second);
-    if (firstSlot >= 0 && secondSlot >= 0) {
-        if (firstTrump || first->suitIndex() == second->suitIndex()) return firstSlot < secondSlot;
-        return orderPlainSuits && first->suitIndex() < second->suitIndex();
-    }
     if (firstTrump) {
         if (sameRank(*first, *second)) return suitStronger(*first, *second);
         return rankStronger(*first, *second);

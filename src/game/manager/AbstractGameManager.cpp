@@ -246,17 +246,6 @@ void AbstractGameManager::resumeTrading() {
     }
 }
 
-void AbstractGameManager::holdAnswer(const CommunicationMessage& msg) {
-    heldKind_ = msg.idName();
-    heldTo_ = msg.senderName();
-    holdStep([this] {
-        // Copied first: the answer may lead to another answer being held before this one has left.
-        const foundation::SharedName kind = heldKind_;
-        const foundation::SharedName to = heldTo_;
-        sendResponseMessage(kind.text(), to.text());
-    });
-}
-
 // ---- dispatching what arrives ---------------------------------------------------------------------------------
 
 void AbstractGameManager::onEvent(const std::string& id, platform::Object*, const platform::Data& data) {

@@ -132,6 +132,17 @@ void AbstractGameManager::onDealArrived(const std::string& seat, const std::shar
     raise(GameManagerEvent::START_TO_PLAY);
 }
 
+void AbstractGameManager::holdAnswer(const CommunicationMessage& msg) {
+    heldKind_ = msg.idName();
+    heldTo_ = msg.senderName();
+    holdStep([this] {
+        // Copied first: the answer may lead to another answer being held before this one has left.
+        const foundation::SharedName kind = heldKind_;
+        const foundation::SharedName to = heldTo_;
+        sendResponseMessage(kind.text(), to.text());
+    });
+}
+
 void AbstractGameManager::onGameCardsConfirmed() {
     if (!isActive()) return;
     gameData->setCurrentState(GameState::STARTED);
