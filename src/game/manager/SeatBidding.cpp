@@ -94,7 +94,7 @@ void AbstractGameManager::dealCards() {
     ++deals_;
 
     messageManager->registerRequestConfirmation(GameMessage::GAME_CARDS, 2);
-    const std::string tableIds = DataTransferEnycription::enycript(toTable);
+    const std::string& tableIds = DataTransferEnycription::enycript(toTable);
     sendMessageTo(nextID, messageCreator->createCardInfoMessage(DataTransferEnycription::enycript(toNext), tableIds));
     if (!isActive()) return;
     sendMessageTo(previousID,

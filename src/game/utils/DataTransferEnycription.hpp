@@ -8,10 +8,10 @@ namespace vesk::game {
 // and keeps the one place where an encoding of deals would go.
 class DataTransferEnycription {
 public:
-    // The card list as it is sent: unchanged.
-    static std::string enycript(const std::string& source) { return source; }
-    // The card list as it was received: unchanged.
-    static std::string decrypt(const std::string& source) { return source; }
+    // The card list as it is sent: unchanged, so the text itself (an encoding would return a text of its own).
+    static const std::string& enycript(const std::string& source) { return source; }
+    // The card list as it was received: unchanged, so the text itself.
+    static const std::string& decrypt(const std::string& source) { return source; }
 };
 
 }  // namespace vesk::game
