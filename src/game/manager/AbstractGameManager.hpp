@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/baseutils/SharedName.hpp"
@@ -189,6 +190,7 @@ private:
     };
     // An event waiting for its step to return.
     struct Outgoing {
+        Outgoing(const std::string* eventId, platform::Data&& eventData) : id(eventId), data(std::move(eventData)) {}
         const std::string* id;  // an event id constant
         platform::Data data;
     };
