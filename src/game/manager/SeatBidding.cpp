@@ -29,16 +29,24 @@ bool isBid(const std::string& decision) {
            decision == TurnDecisionEvent::TAKE_VESK || decision == TurnDecisionEvent::TAKE_LITTLE_VESK;
 }
 
+// The log lines of the bids, made once: the longer ids would otherwise be made for every bid.
+const std::string LOG_DEAL = "deal_cards";
+const std::string LOG_PASS = "user_pass";
+const std::string LOG_TABLE_GAME = "all_passed_play_galds";
+const std::string LOG_STANDARD = "user_plays_as_leader";
+const std::string LOG_LITTLE_VESK = "user_plays_little_vesk";
+const std::string LOG_VESK = "user_plays_vesk";
+
 // The contract a bid other than a pass settles, and the log line that names it.
 struct Contract {
     const std::string& type;
-    const char* logId;
+    const std::string& logId;
 };
 
 Contract contractOf(const std::string& decision) {
-    if (decision == TurnDecisionEvent::TAKE_CARDS) return {GameType::NORMAL, "user_plays_as_leader"};
-    if (decision == TurnDecisionEvent::TAKE_LITTLE_VESK) return {GameType::MAZA_VESK, "user_plays_little_vesk"};
-    return {GameType::VESK, "user_plays_vesk"};
+    if (decision == TurnDecisionEvent::TAKE_CARDS) return {GameType::NORMAL, LOG_STANDARD};
+    if (decision == TurnDecisionEvent::TAKE_LITTLE_VESK) return {GameType::MAZA_VESK, LOG_LITTLE_VESK};
+    return {GameType::VESK, LOG_VESK};
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ Contract contractOf(const std::string& decision) {
 
 void AbstractGameManager::dealCards() {
     if (!isActive()) return;
-    writeLog("deal_cards", player->nick());
+    writeLog(LOG_DEAL, player->nick());
     if (!gameAssetsController) {
         std::cerr << "[Vesk] seat " << position << " cannot deal: there is no deck service\n";
         return;
@@ -229,10 +237,11 @@ void AbstractGameManager::applyBid(const std::string& seat, const std::string& d
 
 void AbstractGameManager::applyPass(const std::string& seat) {
     const bool own = seat == position;
-    const std::string start = positionManager->startPlayer();
+    // The seat's one copy: it stays as it is while listeners run.
+    const std::string& start = PlayerPositions::canonical(positionManager->startPlayer());
     const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
     if (next != start) {
-        writeLog("user_pass", own ? player->nick() : positionManager->getPlayerNickByPosition(seat));
+        writeLog(LOG_PASS, own ? player->nick() : positionManager->getPlayerNickByPosition(seat));
         if (!isActive()) return;
         if (!own) raise(GameManagerEvent::OPPONENT_PASSED, seat);
         positionManager->setCurrentPayer(next);
@@ -242,10 +251,10 @@ void AbstractGameManager::applyPass(const std::string& seat) {
                           messageCreator->createCommandMessage(GameCommand::MAKE_DECISION));
         }
     } else if (game->galds()) {
-        writeLog("all_passed_play_galds", "");
+        writeLog(LOG_TABLE_GAME, "");
         if (!isActive()) return;
         // The last bidder leads the table game off once its owner resumes.
-        if (own) holdStep([this, seat = &PlayerPositions::canonical(start)] { commandMove(*seat); });
+        if (own) holdStep([this, seat = &start] { commandMove(*seat); });
         playGame(GameType::GALDS, "");
         raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, start);
         gameData->setCurrentState(GameState::PLAYING);
