@@ -1,10 +1,12 @@
 #include "bot/movemaker/AbstractBotMoveMaker.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 
 #include "bot/BotRandom.hpp"
+#include "bot/CardKeys.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
@@ -28,7 +30,12 @@ bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
 
-bool plainOfSuit(const CardPtr& card, std::string_view suit) { return card && !trump(card) && card->suit() == suit; }
+bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
+
+// Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
+bool countsFor(const CardPtr& card, const SuitKey& suit) {
+    return suit.index == CardKeys::get().diamond ? trump(card) : plainOfSuit(card, suit);
+}
 
 template <class Pred>
 CardVector keep(const CardVector& source, Pred pred) {
@@ -48,6 +55,14 @@ CardVector keep(const CardVector& source, Pred pred) {
 void AbstractBotMoveMaker::init(const CardVector& cards) {
     cardList = cards;
     thrumphsInPlay = TOTAL_THRUMPHS;
+    // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
+    deckSlots_.fill(-1);
+    for (std::size_t i = 0; i < cardList.size(); ++i) {
+        const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
+        if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
+            deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+        }
+    }
 }
 
 CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
@@ -94,6 +109,7 @@ void AbstractBotMoveMaker::destroy() {
     playerID.clear();
     neededCard.reset();
     cardList.clear();
+    deckSlots_.fill(-1);
 }
 
 // --- the choice ---
@@ -169,9 +185,22 @@ CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
 
 CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
                                                 const CardVector& source, bool thrumps) const {
+    // The ranks are looked up once, not for every card.
+    constexpr std::size_t MOST = 8;
+    if (types.size() > MOST) {
+        return keep(source, [&](const CardPtr& card) {
+            if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
+            return std::find(types.begin(), types.end(), card->type()) != types.end();
+        });
+    }
+    std::array<RankKey, MOST> ranks;
+    std::size_t count = 0;
+    for (const auto type : types) ranks[count++] = RankKey(type);
+    const int diamond = CardKeys::get().diamond;
     return keep(source, [&](const CardPtr& card) {
-        if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
-        return std::find(types.begin(), types.end(), card->type()) != types.end();
+        if (!thrumps && card->suitIndex() == diamond) return false;
+        return std::any_of(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(count),
+                           [&](const RankKey& rank) { return rank.of(*card); });
     });
 }
 
@@ -207,36 +236,56 @@ CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) con
     return extremePointCards(source, std::greater<unsigned>());
 }
 
+namespace {
+
+// The plain cards of each suit of the order in a list, counted once for a whole filter.
+struct SuitCounts {
+    std::array<unsigned, CardInfo::SUITS> plain{};
+    explicit SuitCounts(const CardVector& source) {
+        for (const auto& card : source) {
+            if (card && !trump(card) && card->suitIndex() >= 0) ++plain[static_cast<std::size_t>(card->suitIndex())];
+        }
+    }
+};
+
+// The plain cards of the card's suit in the list (the card counted from `counts` unless its suit is outside the order).
+unsigned suitCount(const CardPtr& card, const SuitCounts& counts, const CardVector& source) {
+    if (card->suitIndex() >= 0) return counts.plain[static_cast<std::size_t>(card->suitIndex())];
+    const SuitKey suit(*card);
+    return static_cast<unsigned>(
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& other) { return plainOfSuit(other, suit); }));
+}
+
+}  // namespace
+
 CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
                                                                               const CardVector& source) const {
-    return keep(source, [&](const CardPtr& card) {
-        return !trump(card) && getCardCountBySuit(card->suit(), source) >= count;
-    });
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; });
 }
 
 CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
                                                                               const CardVector& source) const {
-    return keep(source, [&](const CardPtr& card) {
-        return !trump(card) && getCardCountBySuit(card->suit(), source) <= count;
-    });
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
 }
 
 CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
     const CardVector low = getNeedlesCards(source);
     if (low.empty()) return {};
-    unsigned least = getCardCountBySuit(low.front()->suit(), low);
-    for (const auto& card : low) least = std::min(least, getCardCountBySuit(card->suit(), low));
-    return keep(low, [&](const CardPtr& card) { return getCardCountBySuit(card->suit(), low) == least; });
+    const SuitCounts counts(low);
+    unsigned least = suitCount(low.front(), counts, low);
+    for (const auto& card : low) least = std::min(least, suitCount(card, counts, low));
+    return keep(low, [&](const CardPtr& card) { return suitCount(card, counts, low) == least; });
 }
 
 CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
-    auto played = [](const CardVector& used, std::string_view suit) {
-        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) {
-            return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
-        });
+    auto played = [](const CardVector& used, const SuitKey& suit) {
+        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) { return countsFor(card, suit); });
     };
     return keep(source, [&](const CardPtr& card) {
-        return !played(previousPlayerUsedCards, card->suit()) && !played(nextPlayerUsedCards, card->suit());
+        const SuitKey suit(*card);
+        return !played(previousPlayerUsedCards, suit) && !played(nextPlayerUsedCards, suit);
     });
 }
 
@@ -277,17 +326,25 @@ CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const Card
 // --- knowledge of the other hands ---
 
 CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::string_view suit) const {
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    const int slot = CardInfo::slotOf(rank.index, ofSuit.index);
+    if (slot >= 0) {
+        const int at = deckSlots_[static_cast<std::size_t>(slot)];
+        return at < 0 ? nullptr : cardList[static_cast<std::size_t>(at)];
+    }
     for (const auto& card : cardList) {
-        if (card && card->type() == type && card->suit() == suit) return card;
+        if (card && rank.of(*card) && ofSuit.of(*card)) return card;
     }
     return nullptr;
 }
 
 bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
                                             const CardVector& source) const {
-    return std::any_of(source.begin(), source.end(), [&](const CardPtr& card) {
-        return card && card->type() == type && card->suit() == suit;
-    });
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    return std::any_of(source.begin(), source.end(),
+                       [&](const CardPtr& card) { return card && rank.of(*card) && ofSuit.of(*card); });
 }
 
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
@@ -323,13 +380,15 @@ unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& ca
 }
 
 unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const CardVector& source) const {
+    const SuitKey ofSuit(suit);
     return static_cast<unsigned>(
-        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); }));
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, ofSuit); }));
 }
 
 unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
-    const bool trumps = suit == SuitList::DIAMOND;
-    auto counts = [&](const CardPtr& card) { return trumps ? trump(card) : plainOfSuit(card, suit); };
+    const SuitKey ofSuit(suit);
+    const bool trumps = ofSuit.index == CardKeys::get().diamond;
+    auto counts = [&](const CardPtr& card) { return countsFor(card, ofSuit); };
     // Table cards are known cards too: count each card once.
     auto& seen = seenScratch;
     seen.clear();
@@ -346,9 +405,9 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
 }
 
 bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
-    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(), [&](const CardPtr& card) {
-        return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
-    });
+    const SuitKey ofSuit(suit);
+    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(),
+                       [&](const CardPtr& card) { return countsFor(card, ofSuit); });
 }
 
 // --- lead choices ---
@@ -360,14 +419,20 @@ CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) con
 }
 
 CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
+    const CardKeys& keys = CardKeys::get();
+    auto count = [](const SuitKey& suit, const CardVector& list) {
+        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); });
+    };
     const CardVector candidates = keep(source, [&](const CardPtr& card) {
         if (trump(card)) return false;
-        const unsigned inHand = getCardCountBySuit(card->suit(), currentHandCards);
-        if (card->type() == CardList::ACE) return inHand + getCardCountBySuit(card->suit(), knownCards) <= 2;
-        if (card->type() == CardList::CARD_10) {
-            return inHand == 1 && isCardAvailiable(CardList::ACE, card->suit(), knownCards);
-        }
-        return false;
+        const bool ace = card->rankIndex() == keys.ace;
+        if (!ace && card->rankIndex() != keys.ten) return false;
+        const SuitKey suit(*card);
+        const auto inHand = count(suit, currentHandCards);
+        if (ace) return inHand + count(suit, knownCards) <= 2;
+        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](const CardPtr& known) {
+                   return known && known->rankIndex() == keys.ace && suit.of(*known);
+               });
     });
     return randomOf(candidates);
 }

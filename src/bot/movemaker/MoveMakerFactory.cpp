@@ -49,8 +49,8 @@ std::unique_ptr<IVeskBotMoveMaker> MoveMakerFactory::create(const std::string& c
 void MoveMakerFactory::setUpForSeat(IVeskBotMoveMaker& maker, const game::IGameManager& seat,
                                     const std::string& contract, const std::string& role,
                                     const game::CardVector& deck) {
-    const std::string next = seat.nextPlayerPosition();
-    const std::string previous = seat.previousPlayerPosition();
+    const std::string& next = seat.nextPlayerPosition();
+    const std::string& previous = seat.previousPlayerPosition();
     maker.setGameType(contract);
     maker.setPlayerID(seat.playerPosition());
     maker.setNextPlayerID(next);
