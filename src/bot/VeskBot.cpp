@@ -166,12 +166,13 @@ void VeskBot::replaceMoveMaker() {
     moveMaker = &moveMakers.forSeat(*gameManager_, deck ? *deck : CardVector{});
 }
 
-CardPtr VeskBot::ledCard() const {
-    if (!gameManager_) return nullptr;
+const CardPtr& VeskBot::ledCard() const {
+    static const CardPtr none;
+    if (!gameManager_) return none;
     const auto& trick = gameManager_->currentCardsInPlay();
-    if (trick.empty() || !trick.front()) return nullptr;
+    if (trick.empty() || !trick.front()) return none;
     const auto* card = trick.front()->valueAs<CardPtr>();
-    return card ? *card : nullptr;
+    return card ? *card : none;
 }
 
 }  // namespace vesk::bot

@@ -90,8 +90,9 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
             const auto& trick = seat_->currentCardsInPlay();
+            static const CardPtr none;
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
-            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
+            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : none);
         }
     } else if (event == &game::GameTurnEvent::END) {
         later(TRICK_PAUSE, Step::END_TURN);

@@ -18,12 +18,13 @@ using game::GameManagerEvent;
 using game::IGameManager;
 using game::RoundUtils;
 
-namespace {
-
-// Two records stand for the same card when they carry its id (seats may resolve a card to their own record).
-bool sameCard(const game::CardVO* a, const game::CardVO* b) { return a == b || (a && b && a->id() == b->id()); }
-
-}  // namespace
+bool RoundRecorder::CardKey::operator==(const CardKey& other) const {
+    // Two records stand for the same card when they carry its id (seats may resolve a card to their own record);
+    // two keys that both are the deck's records for their ids are the same card only as the same record.
+    if (card == other.card) return true;
+    if (deck && other.deck) return false;
+    return card && other.card && card->id() == other.card->id();
+}
 
 bool RoundRecorder::View::operator==(const View& other) const {
     if (cardPoints != other.cardPoints || trickCounts != other.trickCounts || points != other.points ||
@@ -31,7 +32,7 @@ bool RoundRecorder::View::operator==(const View& other) const {
         return false;
     }
     for (std::size_t i = 0; i < trickWinners.size(); ++i) {
-        if (!sameCard(trickWinners[i].first, other.trickWinners[i].first) ||
+        if (!(trickWinners[i].first == other.trickWinners[i].first) ||
             trickWinners[i].second != other.trickWinners[i].second) {
             return false;
         }
@@ -39,9 +40,9 @@ bool RoundRecorder::View::operator==(const View& other) const {
     return true;
 }
 
-int RoundRecorder::View::winnerOf(Card first) const {
+int RoundRecorder::View::winnerOf(CardKey first) const {
     for (const auto& [card, winner] : trickWinners) {
-        if (sameCard(card, first)) return winner;
+        if (card == first) return winner;
     }
     return -1;
 }
@@ -235,7 +236,7 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
         view.points[i] = RoundUtils::getRoundGamePointsByPlayerID(s, current.get());
         int total = 0;
         for (const auto& pair : seat.totalGamePoints()) {
-            if (pair && pair->id() == s) total = RoundUtils::intOf(pair.get());
+            if (pair && game::PlayerPositions::same(pair->id(), s)) total = RoundUtils::intOf(pair.get());
         }
         view.totals[i] = total;
         if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(index);
@@ -246,10 +247,11 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
             const auto* first = trick->cardList().front()->valueAs<game::CardPtr>();
             if (!first || !*first) continue;
             // A trick led with a card already listed takes over its entry, as a keyed record would.
+            const CardKey key = keyOf(first->get());
             auto known = std::find_if(view.trickWinners.begin(), view.trickWinners.end(),
-                                      [&](const auto& entry) { return sameCard(entry.first, first->get()); });
+                                      [&](const auto& entry) { return entry.first == key; });
             if (known == view.trickWinners.end()) {
-                view.trickWinners.emplace_back(first->get(), index);
+                view.trickWinners.emplace_back(key, index);
             } else {
                 known->second = index;
             }
