@@ -5,7 +5,6 @@
 
 #include "bot/BotRandom.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
-#include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
@@ -153,8 +152,7 @@ void HumanDriver::move() {
         }
         card = bot::BotRandom::pick(allowed);
     } else {
-        const std::string& place = seat_->getCurrentHand();
-        moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
+        moveMaker_->setTurn(bot::MoveMakers::turnOf(seat_->getCurrentHand()));
         card = moveMaker_->getCard(hand, table);
         if (card) moveMaker_->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());
     }

@@ -30,6 +30,11 @@ bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
 
+// Seat ids share their prefix: the last letter tells most of them apart before the whole text is compared.
+bool sameSeat(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+
 bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
 
 // Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
@@ -86,9 +91,9 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
     knownCards.push_back(card);
-    if (userID == nextPlayerID) {
+    if (sameSeat(userID, nextPlayerID)) {
         nextPlayerUsedCards.push_back(card);
-    } else if (userID == previousPlayerID) {
+    } else if (sameSeat(userID, previousPlayerID)) {
         previousPlayerUsedCards.push_back(card);
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
