@@ -334,10 +334,7 @@ CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::s
     const RankKey rank(type);
     const SuitKey ofSuit(suit);
     const int slot = CardInfo::slotOf(rank.index, ofSuit.index);
-    if (slot >= 0) {
-        const int at = deckSlots_[static_cast<std::size_t>(slot)];
-        return at < 0 ? nullptr : cardList[static_cast<std::size_t>(at)];
-    }
+    if (slot >= 0) return deckCard(slot);
     for (const auto& card : cardList) {
         if (card && rank.of(*card) && ofSuit.of(*card)) return card;
     }
@@ -356,10 +353,32 @@ bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::
     return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
 }
 
+namespace {
+
+// Whether the list holds a card of that slot: the card of that rank and suit.
+bool holdsSlot(int slot, const CardVector& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [slot](const CardPtr& card) { return card && CardInfo::slotOf(*card) == slot; });
+}
+
+int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
+
+}  // namespace
+
 bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
-    return isCardInHandsOfOpponents(CardList::KING, SuitList::DIAMOND) ||
-           isCardInHandsOfOpponents(CardList::CARD_10, SuitList::DIAMOND) ||
-           isCardInHandsOfOpponents(CardList::ACE, SuitList::DIAMOND);
+    // As isCardInHandsOfOpponents for the king, 10 and ace of diamonds, by their slots.
+    const CardKeys& keys = CardKeys::get();
+    for (const int rank : {keys.king, keys.ten, keys.ace}) {
+        const int slot = diamondSlot(rank);
+        if (!holdsSlot(slot, currentHandCards) && !holdsSlot(slot, knownCards)) return true;
+    }
+    return false;
+}
+
+const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
+    static const CardPtr none;
+    const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+    return at < 0 ? none : cardList[static_cast<std::size_t>(at)];
 }
 
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
@@ -370,7 +389,10 @@ bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
 // The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
 
 bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const {
-    const CardPtr card = getCardByTypeAndSuit(type, suit);
+    return opponentsMayHoldTrumpOver(getCardByTypeAndSuit(type, suit));
+}
+
+bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && opponentsMayHold(other.get());
@@ -443,11 +465,10 @@ CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source
 }
 
 CardPtr AbstractBotMoveMaker::getTrumphAttackingCard(const CardVector& trumphs) const {
-    const bool topIsSafe = !arePlatieInHandsOfOpponents() ||
-                           !hasOpponentsStrongerTrumphAs(CardList::ACE, SuitList::DIAMOND);
     // The two deck cards every candidate is measured against, looked up once.
-    const CardPtr ace = getCardByTypeAndSuit(CardList::ACE, SuitList::DIAMOND);
-    const CardPtr jack = getCardByTypeAndSuit(CardList::JACK, SuitList::DIAMOND);
+    const CardPtr& ace = deckCard(diamondSlot(CardKeys::get().ace));
+    const CardPtr& jack = deckCard(diamondSlot(CardKeys::get().jack));
+    const bool topIsSafe = !arePlatieInHandsOfOpponents() || !opponentsMayHoldTrumpOver(ace);
     const CardVector candidates = keep(trumphs, [&](const CardPtr& card) {
         if (ace && beats(card, ace)) return true;
         return topIsSafe && jack && !beats(card, jack);

@@ -184,6 +184,10 @@ protected:
 private:
     // Whether the deck card is neither in the own hand nor among the known cards.
     bool opponentsMayHold(const game::CardVO* card) const;
+    // hasOpponentsStrongerTrumphAs for a deck card.
+    bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
+    // The first deck card of a slot; none for a slot the deck lacks or -1.
+    const game::CardPtr& deckCard(int slot) const;
 
     // The distinct cards a count has met, kept between calls so that counting allocates nothing.
     mutable std::vector<const game::CardVO*> seenScratch;
