@@ -81,13 +81,7 @@ const std::vector<std::string>& RoundRecorder::seats() {
 
 const std::string& RoundRecorder::seatAt(std::size_t i) { return game::PlayerPositions::atIndex(static_cast<int>(i)); }
 
-int RoundRecorder::indexOf(const std::string& seat) {
-    const auto& list = seats();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == seat) return static_cast<int>(i);
-    }
-    return -1;
-}
+int RoundRecorder::indexOf(const std::string& seat) { return game::PlayerPositions::indexOf(seat); }
 
 RoundRecorder::Watched* RoundRecorder::watchedOf(const platform::Object* target) {
     for (auto& watched : watched_) {
@@ -205,7 +199,7 @@ void RoundRecorder::onBurial(IGameManager& seat, int me) {
 void RoundRecorder::onMove(IGameManager& seat, int me) {
     const auto& trick = seat.currentCardsInPlay();
     const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-    if (card && *card && trick.back()->id() == seatAt(static_cast<std::size_t>(me))) {
+    if (card && *card && game::PlayerPositions::same(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
         round_.plays.emplace_back(me, card->get());
     } else {
         std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
