@@ -54,7 +54,6 @@ void RoundRecorder::Round::clear() {
     for (auto& hand : hands) hand.clear();
     table.clear();
     bidders.clear();
-    bidHands.clear();
     contract.clear();
     hasDeclarer = false;
     declarer = -1;
@@ -144,10 +143,13 @@ void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target,
     switch (heard) {
         case Heard::MOVE: onMove(seat, me); break;
         case Heard::DEAL: onDeal(seat, me); break;
-        case Heard::BID:
+        case Heard::BID: {
+            const std::size_t bid = round_.bidders.size();
             round_.bidders.push_back(me);
-            round_.bidHands.push_back(seat.getCurrentHand());
+            if (round_.bidHands.size() <= bid) round_.bidHands.resize(bid + 1);
+            round_.bidHands[bid] = seat.getCurrentHand();
             break;
+        }
         case Heard::CONTRACT: onContract(seat); break;
         case Heard::BURIAL: onBurial(seat, me); break;
         case Heard::ENDED: onEnded(seat, me); break;

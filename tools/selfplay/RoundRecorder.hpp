@@ -63,6 +63,8 @@ private:
         std::array<std::vector<Card>, SEATS> hands;
         std::vector<Card> table;
         std::vector<int> bidders;
+        // The bidding hand of each bid, the first bidders.size() of them: the texts are kept from round to round,
+        // so that a round's hands are written into room the last one made.
         std::vector<std::string> bidHands;
         std::string contract;
         bool hasDeclarer = false;

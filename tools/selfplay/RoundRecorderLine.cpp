@@ -117,7 +117,7 @@ void RoundRecorder::writeLine(const Round& done) {
     out += "],\"bidders\":";
     json::appendArray(out, done.bidders, appendInt);
     out += ",\"bid_hands\":";
-    json::appendArray(out, done.bidHands, text);
+    json::appendArray(out, std::span(done.bidHands.data(), std::min(done.bidHands.size(), done.bidders.size())), text);
     out += ",\"contract\":";
     json::appendString(out, done.contract);
     out += ",\"declarer\":";
