@@ -87,20 +87,14 @@ void BotGameManager::fire(std::uint32_t slot, std::uint32_t number) {
     send.number = 0;
     const Send::Kind kind = send.kind;
     const std::shared_ptr<CommunicationMessage> msg = std::move(send.msg);
-    std::string userID;
-    if (kind == Send::Kind::TO_USER) userID.swap(send.userID);
-    // Held for the send: the send may end the game and the seat with it.
+    const std::string userID = kind == Send::Kind::TO_USER ? std::move(send.userID) : std::string();
+    // Held for the send: the send may end the game and the seat with it, so nothing of the seat is touched after it.
     const std::shared_ptr<game::IGameMessageManager> manager = messageManager;
-    if (manager) {
-        switch (kind) {
-            case Send::Kind::TO_USER: manager->sendMessageTo(userID, msg); break;
-            case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(msg); break;
-            case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(msg); break;
-        }
-    }
-    // The user id's room goes back to its slot unless a new send has taken it meanwhile.
-    if (kind == Send::Kind::TO_USER && slot < sends_.size() && sends_[slot].number == 0) {
-        sends_[slot].userID.swap(userID);
+    if (!manager) return;
+    switch (kind) {
+        case Send::Kind::TO_USER: manager->sendMessageTo(userID, msg); break;
+        case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(msg); break;
+        case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(msg); break;
     }
 }
 
