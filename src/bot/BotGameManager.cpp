@@ -24,8 +24,10 @@ void BotGameManager::destroy() {
 }
 
 std::size_t BotGameManager::pendingSends() {
-    prune();
-    return sends_.size();
+    const auto& clock = platform::Clock::main();
+    return static_cast<std::size_t>(std::count_if(sends_.begin(), sends_.end(), [&clock](const Send& send) {
+        return send.number != 0 && clock.isPending(send.task);
+    }));
 }
 
 void BotGameManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
@@ -54,40 +56,54 @@ void BotGameManager::onRoundEnded() {
 void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
                                const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageManager) return;
-    // Sends leave oldest first, and a clock reset drops every task at once: while the oldest send still waits,
-    // none has been dropped.
-    if (!sends_.empty() && !platform::Clock::main().isPending(sends_.front().task)) prune();
-    const std::uint64_t number = nextSend_++;
-    auto& clock = platform::Clock::main();
-    sends_.push_back(Send{number, 0, kind, userID, msg});
-    sends_.back().task = clock.callLater(SEND_PAUSE_MS, [this, number] { fire(number); });
+    const std::uint32_t slot = freeSlot();
+    Send& send = sends_[slot];
+    send.number = nextSend_++;
+    if (nextSend_ == 0) nextSend_ = 1;  // 0 marks a free slot
+    send.kind = kind;
+    send.userID = userID;
+    send.msg = msg;
+    send.task = platform::Clock::main().callLater(SEND_PAUSE_MS, [this, slot, number = send.number] {
+        fire(slot, number);
+    });
 }
 
-void BotGameManager::fire(std::uint64_t number) {
-    const auto it = std::find_if(sends_.begin(), sends_.end(), [number](const Send& s) { return s.number == number; });
-    if (it == sends_.end()) return;
-    // Off the list before it goes: the send may bring the next one.
-    const Send send = std::move(*it);
-    sends_.erase(it);
-    // Held for the send: the send may end the game and the seat with it.
+std::uint32_t BotGameManager::freeSlot() {
+    for (std::size_t i = 0; i < sends_.size(); ++i) {
+        if (sends_[i].number == 0) return static_cast<std::uint32_t>(i);
+    }
+    const auto& clock = platform::Clock::main();
+    for (std::size_t i = 0; i < sends_.size(); ++i) {
+        if (!clock.isPending(sends_[i].task)) return static_cast<std::uint32_t>(i);
+    }
+    sends_.emplace_back();
+    return static_cast<std::uint32_t>(sends_.size() - 1);
+}
+
+void BotGameManager::fire(std::uint32_t slot, std::uint32_t number) {
+    if (slot >= sends_.size() || sends_[slot].number != number) return;
+    // The slot is free before the send goes: the send may bring the next one, which may take it.
+    Send& send = sends_[slot];
+    send.number = 0;
+    const Send::Kind kind = send.kind;
+    const std::shared_ptr<CommunicationMessage> msg = std::move(send.msg);
+    const std::string userID = kind == Send::Kind::TO_USER ? std::move(send.userID) : std::string();
+    // Held for the send: the send may end the game and the seat with it, so nothing of the seat is touched after it.
     const std::shared_ptr<game::IGameMessageManager> manager = messageManager;
     if (!manager) return;
-    switch (send.kind) {
-        case Send::Kind::TO_USER: manager->sendMessageTo(send.userID, send.msg); break;
-        case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(send.msg); break;
-        case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(send.msg); break;
+    switch (kind) {
+        case Send::Kind::TO_USER: manager->sendMessageTo(userID, msg); break;
+        case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(msg); break;
+        case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(msg); break;
     }
-}
-
-void BotGameManager::prune() {
-    const auto& clock = platform::Clock::main();
-    std::erase_if(sends_, [&clock](const Send& send) { return !clock.isPending(send.task); });
 }
 
 void BotGameManager::cancelSends() {
     auto sends = std::move(sends_);
     sends_.clear();
-    for (const auto& send : sends) platform::Clock::main().cancel(send.task);
+    for (const auto& send : sends) {
+        if (send.number != 0) platform::Clock::main().cancel(send.task);
+    }
 }
 
 }  // namespace vesk::bot

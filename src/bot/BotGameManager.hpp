@@ -47,7 +47,7 @@ private:
     // the moment the send was asked for.
     struct Send {
         enum class Kind : std::uint8_t { TO_USER, TO_OTHERS, COUNTED_TO_OTHERS };
-        std::uint64_t number = 0;
+        std::uint32_t number = 0;  // 0: the slot is free
         platform::Clock::TaskId task = 0;
         Kind kind = Kind::TO_USER;
         std::string userID;
@@ -56,17 +56,19 @@ private:
 
     // Sends `msg` once the pause has passed: one clock task per send.
     void delaySend(Send::Kind kind, const std::string& userID, const std::shared_ptr<game::CommunicationMessage>& msg);
-    // The clock task of send `number`: takes it off the list, then sends it.
-    void fire(std::uint64_t number);
-    // Drops sends whose task the clock no longer holds (a clock reset between games).
-    void prune();
+    // The clock task of the send in `slot` numbered `number`: frees the slot, then sends.
+    void fire(std::uint32_t slot, std::uint32_t number);
+    // A slot for a new send: a free one, else one whose task the clock no longer holds (a clock reset between
+    // games), else a new one.
+    std::uint32_t freeSlot();
     // Destroys every send still waiting.
     void cancelSends();
 
-    // The sends asked for and not yet gone, oldest first. The clock tasks find theirs by number, so that a task
-    // holds no more than fits in its function without an allocation; the seat cancels them before it goes.
+    // The sends asked for and not yet gone, in slots that are reused, so that a send copies into room it already
+    // has. A clock task finds its send by slot and number and holds no more than fits in its function without an
+    // allocation; the seat cancels them before it goes.
     std::vector<Send> sends_;
-    std::uint64_t nextSend_ = 1;
+    std::uint32_t nextSend_ = 1;
 };
 
 }  // namespace vesk::bot

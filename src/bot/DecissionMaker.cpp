@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "bot/BotRandom.hpp"
+#include "bot/CardKeys.hpp"
 #include "game/domain/CardInfo.hpp"
-#include "game/domain/CardList.hpp"
 #include "game/domain/CurrentHand.hpp"
-#include "game/domain/SuitList.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
 
 namespace vesk::bot {
 
 using game::CardInfo;
-using game::CardList;
 using game::CardPtr;
 using game::CardVector;
-using game::SuitList;
 
 namespace {
 
@@ -27,9 +24,9 @@ unsigned trumpCount(const CardVector& cards) {
 
 // The plain cards of the card's suit in the list, the card itself included.
 unsigned suitLength(const CardPtr& card, const CardVector& cards) {
-    return static_cast<unsigned>(std::count_if(cards.begin(), cards.end(), [&](const CardPtr& other) {
-        return !trump(other) && other->suit() == card->suit();
-    }));
+    const SuitKey suit(*card);
+    return static_cast<unsigned>(std::count_if(
+        cards.begin(), cards.end(), [&](const CardPtr& other) { return !trump(other) && suit.of(*other); }));
 }
 
 }  // namespace
@@ -50,16 +47,17 @@ std::string DecissionMaker::makeDecission() const {
 
 std::int32_t DecissionMaker::countVeskWeight() const {
     if (trumpCount(cardList) < 6) return -MAX_POINTS;
+    const CardKeys& keys = CardKeys::get();
     std::int32_t weight = 0;
     for (const auto& card : cardList) {
-        const std::string& type = card->type();
-        if (type == CardList::QUEEN) {
+        const int type = card->rankIndex();
+        if (type == keys.queen) {
             weight += 20;
-        } else if (type == CardList::JACK) {
+        } else if (type == keys.jack) {
             weight += 15;
-        } else if (card->suit() == SuitList::DIAMOND) {
-            if (type == CardList::ACE || type == CardList::CARD_10) weight += 10;
-        } else if (type == CardList::ACE) {
+        } else if (card->suitIndex() == keys.diamond) {
+            if (type == keys.ace || type == keys.ten) weight += 10;
+        } else if (type == keys.ace) {
             const unsigned length = suitLength(card, cardList);
             if (length == 1) weight += 10;
             if (length == 2) weight += 5;
@@ -70,21 +68,22 @@ std::int32_t DecissionMaker::countVeskWeight() const {
 
 std::int32_t DecissionMaker::countStandardWeight() const {
     if (trumpCount(cardList) < 5 && hand != game::CurrentHand::THIRD) return -MAX_POINTS;
+    const CardKeys& keys = CardKeys::get();
     std::int32_t weight = 0;
     for (const auto& card : cardList) {
-        const std::string& type = card->type();
-        if (type == CardList::QUEEN) {
+        const int type = card->rankIndex();
+        if (type == keys.queen) {
             weight += 20;
-        } else if (type == CardList::JACK) {
+        } else if (type == keys.jack) {
             weight += 15;
-        } else if (card->suit() == SuitList::DIAMOND) {
+        } else if (card->suitIndex() == keys.diamond) {
             weight += 10;
         } else {
             const unsigned length = suitLength(card, cardList);
             if (length >= 4) return -MAX_POINTS;
             if (length == 3) weight -= 5;
-            if (length == 2 && type == CardList::ACE) weight += 5;
-            if (length == 1 && type == CardList::ACE) weight += 10;
+            if (length == 2 && type == keys.ace) weight += 5;
+            if (length == 1 && type == keys.ace) weight += 10;
         }
     }
     if (hand == game::CurrentHand::SECOND) weight += 5;
@@ -96,13 +95,14 @@ std::int32_t DecissionMaker::countMazaVeskWeight() const {
     // A hand that may be forced to take a trick is out: many trumps, any queen or jack, a long plain suit, or
     // a plain card that wins its suit's tricks.
     if (trumpCount(cardList) > 4) return -MAX_POINTS;
+    const CardKeys& keys = CardKeys::get();
     std::int32_t weight = MAX_POINTS;
     for (const auto& card : cardList) {
-        const std::string& type = card->type();
-        if (type == CardList::QUEEN || type == CardList::JACK) return -MAX_POINTS;
+        const int type = card->rankIndex();
+        if (type == keys.queen || type == keys.jack) return -MAX_POINTS;
         if (!trump(card)) {
             if (suitLength(card, cardList) >= 3) return -MAX_POINTS;
-            if (type == CardList::ACE || type == CardList::CARD_10) return -MAX_POINTS;
+            if (type == keys.ace || type == keys.ten) return -MAX_POINTS;
         }
         weight -= 5;
     }
@@ -139,8 +139,8 @@ CardVector DecissionMaker::getDiggingCards() const {
 }
 
 CardVector DecissionMaker::getWeakestCards(const CardVector& plain) const {
-    const bool oneSuit = std::all_of(plain.begin(), plain.end(),
-                                     [&](const CardPtr& card) { return card->suit() == plain.front()->suit(); });
+    const SuitKey first(*plain.front());
+    const bool oneSuit = std::all_of(plain.begin(), plain.end(), [&](const CardPtr& card) { return first.of(*card); });
     if (oneSuit) {
         CardVector byPoints = plain;
         std::stable_sort(byPoints.begin(), byPoints.end(),
@@ -154,20 +154,21 @@ CardVector DecissionMaker::getWeakestCards(const CardVector& plain) const {
 
 CardVector DecissionMaker::getValuableCards(const CardVector& plain) const {
     CardVector list = plain;
-    auto countSuit = [&](const std::string& suit) {
-        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return card->suit() == suit; });
+    const CardKeys& keys = CardKeys::get();
+    auto countSuit = [&](const SuitKey& suit) {
+        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return suit.of(*card); });
     };
-    auto holds = [&](const std::string& type, const std::string& suit) {
+    auto holds = [&](int rank, const SuitKey& suit) {
         return std::any_of(list.begin(), list.end(),
-                           [&](const CardPtr& card) { return card->type() == type && card->suit() == suit; });
+                           [&](const CardPtr& card) { return card->rankIndex() == rank && suit.of(*card); });
     };
     // The first plain card is never examined, so at least half of them always remain.
     for (std::size_t i = list.size(); i-- > 1;) {
         const CardPtr card = list[i];
-        const std::string& suit = card->suit();
+        const SuitKey suit(*card);
         bool keep = false;
-        if (card->type() == CardList::ACE) keep = countSuit(suit) == 2 && !holds(CardList::CARD_10, suit);
-        if (card->type() == CardList::CARD_10) keep = countSuit(suit) == 2 && holds(CardList::ACE, suit);
+        if (card->rankIndex() == keys.ace) keep = countSuit(suit) == 2 && !holds(keys.ten, suit);
+        if (card->rankIndex() == keys.ten) keep = countSuit(suit) == 2 && holds(keys.ace, suit);
         if (keep) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return list;
@@ -190,7 +191,7 @@ CardVector DecissionMaker::getMostPointCombination(const CardVector& cards) cons
     if (best.size() == 1) return best.front();
     std::vector<CardVector> sameSuit;
     for (const auto& pair : best) {
-        if (pair[0]->suit() == pair[1]->suit()) sameSuit.push_back(pair);
+        if (SuitKey(*pair[0]).of(*pair[1])) sameSuit.push_back(pair);
     }
     if (sameSuit.size() == 1) return sameSuit.front();
     return BotRandom::pick(sameSuit.empty() ? best : sameSuit);

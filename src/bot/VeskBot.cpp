@@ -6,7 +6,6 @@
 #include "bot/BotGameManager.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
 #include "foundation/injection/Injector.hpp"
-#include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
@@ -140,8 +139,7 @@ void VeskBot::diggCards() {
 void VeskBot::makeMove() {
     if (!gameManager_) return;
     if (!moveMaker) replaceMoveMaker();
-    const std::string& hand = gameManager_->getCurrentHand();
-    moveMaker->setTurn(hand == game::CurrentHand::THIRD ? 3 : hand == game::CurrentHand::FIRST ? 1 : 2);
+    moveMaker->setTurn(MoveMakers::turnOf(gameManager_->getCurrentHand()));
     CardVector& table = tableCards_;
     table.clear();
     for (const auto& pair : gameManager_->currentCardsInPlay()) {
@@ -166,12 +164,13 @@ void VeskBot::replaceMoveMaker() {
     moveMaker = &moveMakers.forSeat(*gameManager_, deck ? *deck : CardVector{});
 }
 
-CardPtr VeskBot::ledCard() const {
-    if (!gameManager_) return nullptr;
+const CardPtr& VeskBot::ledCard() const {
+    static const CardPtr none;
+    if (!gameManager_) return none;
     const auto& trick = gameManager_->currentCardsInPlay();
-    if (trick.empty() || !trick.front()) return nullptr;
+    if (trick.empty() || !trick.front()) return none;
     const auto* card = trick.front()->valueAs<CardPtr>();
-    return card ? *card : nullptr;
+    return card ? *card : none;
 }
 
 }  // namespace vesk::bot

@@ -55,8 +55,8 @@ private:
     void diggCards();
     // Replaces the move maker with the policy for the new round's contract and the own role.
     void replaceMoveMaker();
-    // The first card of the trick in progress, or none.
-    game::CardPtr ledCard() const;
+    // The first card of the trick in progress, or none; borrowed from the seat's trick.
+    const game::CardPtr& ledCard() const;
 
     static constexpr double RESUME_PAUSE_MS = 300.0;  // before each held-back step is resumed
 

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(JsonTextTest, NumbersAndArraysAsTheLibraryDumps) {
-    const std::vector<long> numbers = {0, -1, 42, LONG_MAX, LONG_MIN};
+    const std::vector<long> numbers = {0, 9, 10, -1, 42, LONG_MAX, LONG_MIN};
     std::string out;
     json_text::appendArray(out, numbers, [](std::string& to, long n) { json_text::appendNumber(to, n); });
     EXPECT_EQ(out, nlohmann::ordered_json(numbers).dump());

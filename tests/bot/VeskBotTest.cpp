@@ -254,6 +254,27 @@ TEST_F(VeskBotTest, NothingFiresIntoDestroyedComputerPlayers) {
     EXPECT_EQ(sent.size(), before);
 }
 
+TEST_F(VeskBotTest, AHeldBackSendThatEndsTheGameLeavesNothingBehind) {
+    openUserSeat();
+    ASSERT_TRUE(runUntil([this] { return !userPlays.empty(); }));
+    // The exit button is pressed while a computer player's answer leaves: the transport and both computer players
+    // go in the middle of the send (the sanitized build sees a seat touched after it has gone).
+    bool left = false;
+    routing->dispatcher()->add("exit", [this, &left](const std::string& id, platform::Object*,
+                                                     const platform::Data& data) {
+        if (left || id != GameMessageControllerEvent::SEND_MESSAGE_TO_USER) return;
+        const auto* send = dataCast<std::shared_ptr<UserMessageVO>>(&data);
+        if (!send || !*send || !(*send)->msg || (*send)->msg->sender() == human->userID()) return;
+        left = true;
+        foundation::Notification::mainNotification()->dispatch(GameConnectionManagerEvent::DISCONNECT);
+    });
+    ASSERT_TRUE(runUntil([&left] { return left; }));
+    EXPECT_EQ(connections->connection(), nullptr);
+    while (Clock::main().runNext()) {
+    }
+    EXPECT_EQ(Clock::main().pendingCount(), 0u);
+}
+
 TEST_F(VeskBotTest, AComputerSeatSetUpAnewSendsNothingItHeldBackBefore) {
     openUserSeat();
     ASSERT_TRUE(runUntil([this] { return !userPlays.empty(); }));

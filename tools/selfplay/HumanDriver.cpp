@@ -5,7 +5,6 @@
 
 #include "bot/BotRandom.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
-#include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
@@ -90,8 +89,9 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
         const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
         if (played && *played && moveMaker_) {
             const auto& trick = seat_->currentCardsInPlay();
+            static const CardPtr none;
             const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
-            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : nullptr);
+            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : none);
         }
     } else if (event == &game::GameTurnEvent::END) {
         later(TRICK_PAUSE, Step::END_TURN);
@@ -152,8 +152,7 @@ void HumanDriver::move() {
         }
         card = bot::BotRandom::pick(allowed);
     } else {
-        const std::string& place = seat_->getCurrentHand();
-        moveMaker_->setTurn(place == game::CurrentHand::THIRD ? 3 : place == game::CurrentHand::FIRST ? 1 : 2);
+        moveMaker_->setTurn(bot::MoveMakers::turnOf(seat_->getCurrentHand()));
         card = moveMaker_->getCard(hand, table);
         if (card) moveMaker_->addKnownCard(ownSeat_, card, table.empty() ? nullptr : table.front());
     }

@@ -42,6 +42,11 @@ inline void appendString(std::string& out, std::string_view text) {
 
 // A JSON integer.
 inline void appendNumber(std::string& out, long value) {
+    // Most numbers of a line are seat indexes and small counts.
+    if (value >= 0 && value < 10) {
+        out += static_cast<char>('0' + value);
+        return;
+    }
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);

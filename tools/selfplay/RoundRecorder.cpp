@@ -18,12 +18,13 @@ using game::GameManagerEvent;
 using game::IGameManager;
 using game::RoundUtils;
 
-namespace {
-
-// Two records stand for the same card when they carry its id (seats may resolve a card to their own record).
-bool sameCard(const game::CardVO* a, const game::CardVO* b) { return a == b || (a && b && a->id() == b->id()); }
-
-}  // namespace
+bool RoundRecorder::CardKey::operator==(const CardKey& other) const {
+    // Two records stand for the same card when they carry its id (seats may resolve a card to their own record);
+    // two keys that both are the deck's records for their ids are the same card only as the same record.
+    if (card == other.card) return true;
+    if (deck && other.deck) return false;
+    return card && other.card && card->id() == other.card->id();
+}
 
 bool RoundRecorder::View::operator==(const View& other) const {
     if (cardPoints != other.cardPoints || trickCounts != other.trickCounts || points != other.points ||
@@ -31,7 +32,7 @@ bool RoundRecorder::View::operator==(const View& other) const {
         return false;
     }
     for (std::size_t i = 0; i < trickWinners.size(); ++i) {
-        if (!sameCard(trickWinners[i].first, other.trickWinners[i].first) ||
+        if (!(trickWinners[i].first == other.trickWinners[i].first) ||
             trickWinners[i].second != other.trickWinners[i].second) {
             return false;
         }
@@ -39,9 +40,9 @@ bool RoundRecorder::View::operator==(const View& other) const {
     return true;
 }
 
-int RoundRecorder::View::winnerOf(Card first) const {
+int RoundRecorder::View::winnerOf(CardKey first) const {
     for (const auto& [card, winner] : trickWinners) {
-        if (sameCard(card, first)) return winner;
+        if (card == first) return winner;
     }
     return -1;
 }
@@ -53,7 +54,6 @@ void RoundRecorder::Round::clear() {
     for (auto& hand : hands) hand.clear();
     table.clear();
     bidders.clear();
-    bidHands.clear();
     contract.clear();
     hasDeclarer = false;
     declarer = -1;
@@ -80,13 +80,7 @@ const std::vector<std::string>& RoundRecorder::seats() {
 
 const std::string& RoundRecorder::seatAt(std::size_t i) { return game::PlayerPositions::atIndex(static_cast<int>(i)); }
 
-int RoundRecorder::indexOf(const std::string& seat) {
-    const auto& list = seats();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == seat) return static_cast<int>(i);
-    }
-    return -1;
-}
+int RoundRecorder::indexOf(const std::string& seat) { return game::PlayerPositions::indexOf(seat); }
 
 RoundRecorder::Watched* RoundRecorder::watchedOf(const platform::Object* target) {
     for (auto& watched : watched_) {
@@ -149,10 +143,13 @@ void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target,
     switch (heard) {
         case Heard::MOVE: onMove(seat, me); break;
         case Heard::DEAL: onDeal(seat, me); break;
-        case Heard::BID:
+        case Heard::BID: {
+            const std::size_t bid = round_.bidders.size();
             round_.bidders.push_back(me);
-            round_.bidHands.push_back(seat.getCurrentHand());
+            if (round_.bidHands.size() <= bid) round_.bidHands.resize(bid + 1);
+            round_.bidHands[bid] = seat.getCurrentHand();
             break;
+        }
         case Heard::CONTRACT: onContract(seat); break;
         case Heard::BURIAL: onBurial(seat, me); break;
         case Heard::ENDED: onEnded(seat, me); break;
@@ -204,7 +201,7 @@ void RoundRecorder::onBurial(IGameManager& seat, int me) {
 void RoundRecorder::onMove(IGameManager& seat, int me) {
     const auto& trick = seat.currentCardsInPlay();
     const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-    if (card && *card && trick.back()->id() == seatAt(static_cast<std::size_t>(me))) {
+    if (card && *card && game::PlayerPositions::same(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
         round_.plays.emplace_back(me, card->get());
     } else {
         std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
@@ -235,7 +232,7 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
         view.points[i] = RoundUtils::getRoundGamePointsByPlayerID(s, current.get());
         int total = 0;
         for (const auto& pair : seat.totalGamePoints()) {
-            if (pair && pair->id() == s) total = RoundUtils::intOf(pair.get());
+            if (pair && game::PlayerPositions::same(pair->id(), s)) total = RoundUtils::intOf(pair.get());
         }
         view.totals[i] = total;
         if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(index);
@@ -246,10 +243,11 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
             const auto* first = trick->cardList().front()->valueAs<game::CardPtr>();
             if (!first || !*first) continue;
             // A trick led with a card already listed takes over its entry, as a keyed record would.
+            const CardKey key = keyOf(first->get());
             auto known = std::find_if(view.trickWinners.begin(), view.trickWinners.end(),
-                                      [&](const auto& entry) { return sameCard(entry.first, first->get()); });
+                                      [&](const auto& entry) { return entry.first == key; });
             if (known == view.trickWinners.end()) {
-                view.trickWinners.emplace_back(first->get(), index);
+                view.trickWinners.emplace_back(key, index);
             } else {
                 known->second = index;
             }

@@ -40,13 +40,20 @@ private:
     using Card = const game::CardVO*;
     static constexpr std::size_t SEATS = 3;
 
+    // A card as a key: the deck's record that stands for its id (so that equal keys are found by address), or
+    // the card itself when the deck has no card of that id.
+    struct CardKey {
+        Card card = nullptr;
+        bool deck = false;  // `card` is the deck's record for its id
+        bool operator==(const CardKey& other) const;
+    };
     // One seat's own record of a round's result.
     struct View {
         std::array<int, SEATS> cardPoints{}, trickCounts{}, points{}, totals{};
         std::vector<int> winners;  // seat indexes, in seat order
-        std::vector<std::pair<Card, int>> trickWinners;  // a trick's first card and its winner, in seat order
+        std::vector<std::pair<CardKey, int>> trickWinners;  // a trick's first card and its winner, in seat order
         bool operator==(const View& other) const;
-        int winnerOf(Card first) const;  // the winner of the trick led with `first`, or -1
+        int winnerOf(CardKey first) const;  // the winner of the trick led with `first`, or -1
     };
     // What is known of the round in progress.
     struct Round {
@@ -56,6 +63,8 @@ private:
         std::array<std::vector<Card>, SEATS> hands;
         std::vector<Card> table;
         std::vector<int> bidders;
+        // The bidding hand of each bid, the first bidders.size() of them: the texts are kept from round to round,
+        // so that a round's hands are written into room the last one made.
         std::vector<std::string> bidHands;
         std::string contract;
         bool hasDeclarer = false;
@@ -104,7 +113,12 @@ private:
     Watched* watchedOf(const platform::Object* target);  // the watched seat behind an event, placed once known
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
     void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
-    void appendCard(std::string& out, Card card) const;  // the card's id as JSON, "" for a missing card
+    // The card's id as JSON ("" for a missing card) and the comma that follows a list item.
+    void appendCardItem(std::string& out, Card card) const;
+    // A JSON list of the cards `cardOf` gives for the items of `list`.
+    template <class List, class CardOf>
+    void appendCards(std::string& out, const List& list, CardOf cardOf) const;
+    CardKey keyOf(Card card) const;  // the card as a key
 
     std::ostream& out_;  // where the transcript goes
     std::shared_ptr<game::CardVector> deck_;  // the shuffled deck
@@ -115,6 +129,7 @@ private:
     struct CardText {
         game::CardPtr card;
         std::string json;
+        Card first = nullptr;  // the record of the lowest slot that carries the same id
     };
     std::array<CardText, game::CardInfo::SLOTS> cardText_;
     long index_ = 0;  // the number of the next round

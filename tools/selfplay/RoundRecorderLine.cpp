@@ -1,6 +1,9 @@
 // The transcript line of a finished round, written by hand in the layout of a compact JSON dump.
 #include "RoundRecorder.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "JsonText.hpp"
 #include "game/domain/GameType.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
@@ -16,6 +19,7 @@ void appendInt(std::string& out, int value) { json::appendNumber(out, value); }
 }  // namespace
 
 void RoundRecorder::rememberCards(const game::CardVector& deck) {
+    bool changed = false;
     for (const auto& card : deck) {
         const int slot = card ? game::CardInfo::slotOf(*card) : -1;
         if (slot < 0) continue;
@@ -24,16 +28,57 @@ void RoundRecorder::rememberCards(const game::CardVector& deck) {
         known.card = card;
         known.json.clear();
         json::appendString(known.json, card->id());
+        known.json += ',';  // as an item of a list, so that a list's card goes in one append
+        changed = true;
+    }
+    if (!changed) return;
+    // Each record's key is the first record with its id, so that the keys of a round compare by address.
+    for (auto& known : cardText_) {
+        if (!known.card) continue;
+        known.first = known.card.get();
+        for (const auto& earlier : cardText_) {
+            if (&earlier == &known) break;
+            if (earlier.card && earlier.card->id() == known.card->id()) {
+                known.first = earlier.card.get();
+                break;
+            }
+        }
     }
 }
 
-void RoundRecorder::appendCard(std::string& out, Card card) const {
+RoundRecorder::CardKey RoundRecorder::keyOf(Card card) const {
+    if (!card) return {};
+    const int slot = game::CardInfo::slotOf(*card);
+    if (slot >= 0 && cardText_[static_cast<std::size_t>(slot)].card.get() == card) {
+        return {cardText_[static_cast<std::size_t>(slot)].first, true};
+    }
+    // Another record of a deck card (a seat may hold its own): the key of the deck's record with its id.
+    for (const auto& known : cardText_) {
+        if (known.card && known.card->id() == card->id()) return {known.first, true};
+    }
+    return {card, false};
+}
+
+void RoundRecorder::appendCardItem(std::string& out, Card card) const {
     // A line holds about a hundred cards: a deck card's JSON text is made once and then copied.
     const int slot = card ? game::CardInfo::slotOf(*card) : -1;
     if (slot >= 0 && cardText_[static_cast<std::size_t>(slot)].card.get() == card) {
         out += cardText_[static_cast<std::size_t>(slot)].json;
     } else {
         json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
+        out += ',';
+    }
+}
+
+template <class List, class CardOf>
+void RoundRecorder::appendCards(std::string& out, const List& list, CardOf cardOf) const {
+    out += '[';
+    for (const auto& item : list) appendCardItem(out, cardOf(item));
+    // The last item's comma closes the list.
+    if (list.empty()) {
+        out += ']';
+    } else {
+        out.back() = ']';
     }
 }
 
@@ -51,7 +96,7 @@ void RoundRecorder::writeLine(const Round& done) {
     auto& out = line_;
     out.clear();
     const auto cards = [this](std::string& to, const std::vector<Card>& list) {
-        json::appendArray(to, list, [this](std::string& into, Card card) { appendCard(into, card); });
+        appendCards(to, list, [](Card card) { return card; });
     };
     const auto text = [](std::string& to, const std::string& value) { json::appendString(to, value); };
     out += "{\"round\":";
@@ -72,7 +117,7 @@ void RoundRecorder::writeLine(const Round& done) {
     out += "],\"bidders\":";
     json::appendArray(out, done.bidders, appendInt);
     out += ",\"bid_hands\":";
-    json::appendArray(out, done.bidHands, text);
+    json::appendArray(out, std::span(done.bidHands.data(), std::min(done.bidHands.size(), done.bidders.size())), text);
     out += ",\"contract\":";
     json::appendString(out, done.contract);
     out += ",\"declarer\":";
@@ -102,13 +147,11 @@ void RoundRecorder::writeTricks(const Round& done, const View& own) {
         if (i > 0) out += ',';
         out += "{\"leader\":";
         appendInt(out, done.plays[i].first);
-        out += ",\"cards\":[";
-        for (std::size_t j = i; j < i + 3 && j < done.plays.size(); ++j) {
-            if (j > i) out += ',';
-            appendCard(out, done.plays[j].second);
-        }
-        out += "],\"winner\":";
-        const int winner = own.winnerOf(done.plays[i].second);
+        out += ",\"cards\":";
+        const std::size_t end = std::min(i + 3, done.plays.size());
+        appendCards(out, std::span(done.plays.data() + i, end - i), [](const auto& play) { return play.second; });
+        out += ",\"winner\":";
+        const int winner = own.winnerOf(keyOf(done.plays[i].second));
         if (winner < 0) {
             out += "null";
         } else {
@@ -117,7 +160,7 @@ void RoundRecorder::writeTricks(const Round& done, const View& own) {
         out += '}';
     }
     out += "],\"plays\":";
-    json::appendArray(out, done.plays, [this](std::string& to, const auto& play) { appendCard(to, play.second); });
+    appendCards(out, done.plays, [](const auto& play) { return play.second; });
 }
 
 void RoundRecorder::writeViews(const Round& done) {

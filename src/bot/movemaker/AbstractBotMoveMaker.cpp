@@ -1,10 +1,12 @@
 #include "bot/movemaker/AbstractBotMoveMaker.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 
 #include "bot/BotRandom.hpp"
+#include "bot/CardKeys.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
@@ -28,7 +30,17 @@ bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
 
-bool plainOfSuit(const CardPtr& card, std::string_view suit) { return card && !trump(card) && card->suit() == suit; }
+// Seat ids share their prefix: the last letter tells most of them apart before the whole text is compared.
+bool sameSeat(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+
+bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
+
+// Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
+bool countsFor(const CardPtr& card, const SuitKey& suit) {
+    return suit.index == CardKeys::get().diamond ? trump(card) : plainOfSuit(card, suit);
+}
 
 template <class Pred>
 CardVector keep(const CardVector& source, Pred pred) {
@@ -48,6 +60,14 @@ CardVector keep(const CardVector& source, Pred pred) {
 void AbstractBotMoveMaker::init(const CardVector& cards) {
     cardList = cards;
     thrumphsInPlay = TOTAL_THRUMPHS;
+    // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
+    deckSlots_.fill(-1);
+    for (std::size_t i = 0; i < cardList.size(); ++i) {
+        const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
+        if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
+            deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+        }
+    }
 }
 
 CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
@@ -71,9 +91,9 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
     knownCards.push_back(card);
-    if (userID == nextPlayerID) {
+    if (sameSeat(userID, nextPlayerID)) {
         nextPlayerUsedCards.push_back(card);
-    } else if (userID == previousPlayerID) {
+    } else if (sameSeat(userID, previousPlayerID)) {
         previousPlayerUsedCards.push_back(card);
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
@@ -94,6 +114,7 @@ void AbstractBotMoveMaker::destroy() {
     playerID.clear();
     neededCard.reset();
     cardList.clear();
+    deckSlots_.fill(-1);
 }
 
 // --- the choice ---
@@ -169,9 +190,22 @@ CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
 
 CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
                                                 const CardVector& source, bool thrumps) const {
+    // The ranks are looked up once, not for every card.
+    constexpr std::size_t MOST = 8;
+    if (types.size() > MOST) {
+        return keep(source, [&](const CardPtr& card) {
+            if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
+            return std::find(types.begin(), types.end(), card->type()) != types.end();
+        });
+    }
+    std::array<RankKey, MOST> ranks;
+    std::size_t count = 0;
+    for (const auto type : types) ranks[count++] = RankKey(type);
+    const int diamond = CardKeys::get().diamond;
     return keep(source, [&](const CardPtr& card) {
-        if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
-        return std::find(types.begin(), types.end(), card->type()) != types.end();
+        if (!thrumps && card->suitIndex() == diamond) return false;
+        return std::any_of(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(count),
+                           [&](const RankKey& rank) { return rank.of(*card); });
     });
 }
 
@@ -207,36 +241,56 @@ CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) con
     return extremePointCards(source, std::greater<unsigned>());
 }
 
+namespace {
+
+// The plain cards of each suit of the order in a list, counted once for a whole filter.
+struct SuitCounts {
+    std::array<unsigned, CardInfo::SUITS> plain{};
+    explicit SuitCounts(const CardVector& source) {
+        for (const auto& card : source) {
+            if (card && !trump(card) && card->suitIndex() >= 0) ++plain[static_cast<std::size_t>(card->suitIndex())];
+        }
+    }
+};
+
+// The plain cards of the card's suit in the list (the card counted from `counts` unless its suit is outside the order).
+unsigned suitCount(const CardPtr& card, const SuitCounts& counts, const CardVector& source) {
+    if (card->suitIndex() >= 0) return counts.plain[static_cast<std::size_t>(card->suitIndex())];
+    const SuitKey suit(*card);
+    return static_cast<unsigned>(
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& other) { return plainOfSuit(other, suit); }));
+}
+
+}  // namespace
+
 CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
                                                                               const CardVector& source) const {
-    return keep(source, [&](const CardPtr& card) {
-        return !trump(card) && getCardCountBySuit(card->suit(), source) >= count;
-    });
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; });
 }
 
 CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
                                                                               const CardVector& source) const {
-    return keep(source, [&](const CardPtr& card) {
-        return !trump(card) && getCardCountBySuit(card->suit(), source) <= count;
-    });
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
 }
 
 CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
     const CardVector low = getNeedlesCards(source);
     if (low.empty()) return {};
-    unsigned least = getCardCountBySuit(low.front()->suit(), low);
-    for (const auto& card : low) least = std::min(least, getCardCountBySuit(card->suit(), low));
-    return keep(low, [&](const CardPtr& card) { return getCardCountBySuit(card->suit(), low) == least; });
+    const SuitCounts counts(low);
+    unsigned least = suitCount(low.front(), counts, low);
+    for (const auto& card : low) least = std::min(least, suitCount(card, counts, low));
+    return keep(low, [&](const CardPtr& card) { return suitCount(card, counts, low) == least; });
 }
 
 CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
-    auto played = [](const CardVector& used, std::string_view suit) {
-        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) {
-            return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
-        });
+    auto played = [](const CardVector& used, const SuitKey& suit) {
+        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) { return countsFor(card, suit); });
     };
     return keep(source, [&](const CardPtr& card) {
-        return !played(previousPlayerUsedCards, card->suit()) && !played(nextPlayerUsedCards, card->suit());
+        const SuitKey suit(*card);
+        return !played(previousPlayerUsedCards, suit) && !played(nextPlayerUsedCards, suit);
     });
 }
 
@@ -277,27 +331,54 @@ CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const Card
 // --- knowledge of the other hands ---
 
 CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::string_view suit) const {
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    const int slot = CardInfo::slotOf(rank.index, ofSuit.index);
+    if (slot >= 0) return deckCard(slot);
     for (const auto& card : cardList) {
-        if (card && card->type() == type && card->suit() == suit) return card;
+        if (card && rank.of(*card) && ofSuit.of(*card)) return card;
     }
     return nullptr;
 }
 
 bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
                                             const CardVector& source) const {
-    return std::any_of(source.begin(), source.end(), [&](const CardPtr& card) {
-        return card && card->type() == type && card->suit() == suit;
-    });
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    return std::any_of(source.begin(), source.end(),
+                       [&](const CardPtr& card) { return card && rank.of(*card) && ofSuit.of(*card); });
 }
 
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
     return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
 }
 
+namespace {
+
+// Whether the list holds a card of that slot: the card of that rank and suit.
+bool holdsSlot(int slot, const CardVector& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [slot](const CardPtr& card) { return card && CardInfo::slotOf(*card) == slot; });
+}
+
+int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
+
+}  // namespace
+
 bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
-    return isCardInHandsOfOpponents(CardList::KING, SuitList::DIAMOND) ||
-           isCardInHandsOfOpponents(CardList::CARD_10, SuitList::DIAMOND) ||
-           isCardInHandsOfOpponents(CardList::ACE, SuitList::DIAMOND);
+    // As isCardInHandsOfOpponents for the king, 10 and ace of diamonds, by their slots.
+    const CardKeys& keys = CardKeys::get();
+    for (const int rank : {keys.king, keys.ten, keys.ace}) {
+        const int slot = diamondSlot(rank);
+        if (!holdsSlot(slot, currentHandCards) && !holdsSlot(slot, knownCards)) return true;
+    }
+    return false;
+}
+
+const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
+    static const CardPtr none;
+    const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+    return at < 0 ? none : cardList[static_cast<std::size_t>(at)];
 }
 
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
@@ -308,7 +389,10 @@ bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
 // The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
 
 bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const {
-    const CardPtr card = getCardByTypeAndSuit(type, suit);
+    return opponentsMayHoldTrumpOver(getCardByTypeAndSuit(type, suit));
+}
+
+bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && opponentsMayHold(other.get());
@@ -323,13 +407,15 @@ unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& ca
 }
 
 unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const CardVector& source) const {
+    const SuitKey ofSuit(suit);
     return static_cast<unsigned>(
-        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); }));
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, ofSuit); }));
 }
 
 unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
-    const bool trumps = suit == SuitList::DIAMOND;
-    auto counts = [&](const CardPtr& card) { return trumps ? trump(card) : plainOfSuit(card, suit); };
+    const SuitKey ofSuit(suit);
+    const bool trumps = ofSuit.index == CardKeys::get().diamond;
+    auto counts = [&](const CardPtr& card) { return countsFor(card, ofSuit); };
     // Table cards are known cards too: count each card once.
     auto& seen = seenScratch;
     seen.clear();
@@ -346,9 +432,9 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
 }
 
 bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
-    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(), [&](const CardPtr& card) {
-        return suit == SuitList::DIAMOND ? trump(card) : plainOfSuit(card, suit);
-    });
+    const SuitKey ofSuit(suit);
+    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(),
+                       [&](const CardPtr& card) { return countsFor(card, ofSuit); });
 }
 
 // --- lead choices ---
@@ -360,24 +446,29 @@ CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) con
 }
 
 CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
+    const CardKeys& keys = CardKeys::get();
+    auto count = [](const SuitKey& suit, const CardVector& list) {
+        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); });
+    };
     const CardVector candidates = keep(source, [&](const CardPtr& card) {
         if (trump(card)) return false;
-        const unsigned inHand = getCardCountBySuit(card->suit(), currentHandCards);
-        if (card->type() == CardList::ACE) return inHand + getCardCountBySuit(card->suit(), knownCards) <= 2;
-        if (card->type() == CardList::CARD_10) {
-            return inHand == 1 && isCardAvailiable(CardList::ACE, card->suit(), knownCards);
-        }
-        return false;
+        const bool ace = card->rankIndex() == keys.ace;
+        if (!ace && card->rankIndex() != keys.ten) return false;
+        const SuitKey suit(*card);
+        const auto inHand = count(suit, currentHandCards);
+        if (ace) return inHand + count(suit, knownCards) <= 2;
+        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](const CardPtr& known) {
+                   return known && known->rankIndex() == keys.ace && suit.of(*known);
+               });
     });
     return randomOf(candidates);
 }
 
 CardPtr AbstractBotMoveMaker::getTrumphAttackingCard(const CardVector& trumphs) const {
-    const bool topIsSafe = !arePlatieInHandsOfOpponents() ||
-                           !hasOpponentsStrongerTrumphAs(CardList::ACE, SuitList::DIAMOND);
     // The two deck cards every candidate is measured against, looked up once.
-    const CardPtr ace = getCardByTypeAndSuit(CardList::ACE, SuitList::DIAMOND);
-    const CardPtr jack = getCardByTypeAndSuit(CardList::JACK, SuitList::DIAMOND);
+    const CardPtr& ace = deckCard(diamondSlot(CardKeys::get().ace));
+    const CardPtr& jack = deckCard(diamondSlot(CardKeys::get().jack));
+    const bool topIsSafe = !arePlatieInHandsOfOpponents() || !opponentsMayHoldTrumpOver(ace);
     const CardVector candidates = keep(trumphs, [&](const CardPtr& card) {
         if (ace && beats(card, ace)) return true;
         return topIsSafe && jack && !beats(card, jack);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bot/movemaker/IVeskBotMoveMaker.hpp"
+#include "game/domain/CardInfo.hpp"
 #include "game/vo/CardVO.hpp"
 
 namespace vesk::bot {
@@ -181,9 +184,22 @@ protected:
 private:
     // Whether the deck card is neither in the own hand nor among the known cards.
     bool opponentsMayHold(const game::CardVO* card) const;
+    // hasOpponentsStrongerTrumphAs for a deck card.
+    bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
+    // The first deck card of a slot; none for a slot the deck lacks or -1.
+    const game::CardPtr& deckCard(int slot) const;
 
     // The distinct cards a count has met, kept between calls so that counting allocates nothing.
     mutable std::vector<const game::CardVO*> seenScratch;
+
+    using DeckSlots = std::array<std::int16_t, game::CardInfo::SLOTS>;
+    static constexpr DeckSlots noDeckSlots() {
+        DeckSlots none{};
+        none.fill(-1);
+        return none;
+    }
+    // The place in cardList of the first deck card of each slot, -1 for none: set by init.
+    DeckSlots deckSlots_ = noDeckSlots();
 };
 
 }  // namespace vesk::bot

@@ -6,7 +6,9 @@
 #include "bot/movemaker/StandardMoveMakerMazais.hpp"
 #include "bot/movemaker/VeskMoveMakerLielais.hpp"
 #include "bot/movemaker/VeskMoveMakerMazais.hpp"
+#include "game/domain/CurrentHand.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/KnownIds.hpp"
 #include "game/domain/PlayerRole.hpp"
 
 namespace vesk::bot {
@@ -49,8 +51,8 @@ std::unique_ptr<IVeskBotMoveMaker> MoveMakerFactory::create(const std::string& c
 void MoveMakerFactory::setUpForSeat(IVeskBotMoveMaker& maker, const game::IGameManager& seat,
                                     const std::string& contract, const std::string& role,
                                     const game::CardVector& deck) {
-    const std::string next = seat.nextPlayerPosition();
-    const std::string previous = seat.previousPlayerPosition();
+    const std::string& next = seat.nextPlayerPosition();
+    const std::string& previous = seat.previousPlayerPosition();
     maker.setGameType(contract);
     maker.setPlayerID(seat.playerPosition());
     maker.setNextPlayerID(next);
@@ -83,6 +85,11 @@ IVeskBotMoveMaker& MoveMakers::forSeat(const game::IGameManager& seat, const gam
     }
     MoveMakerFactory::setUpForSeat(*maker, seat, contract, role, deck);
     return *maker;
+}
+
+unsigned MoveMakers::turnOf(const std::string& hand) {
+    const std::string* known = game::KnownIds::find(hand, {&game::CurrentHand::THIRD, &game::CurrentHand::FIRST});
+    return known == &game::CurrentHand::THIRD ? 3 : known == &game::CurrentHand::FIRST ? 1 : 2;
 }
 
 void MoveMakers::clear() {

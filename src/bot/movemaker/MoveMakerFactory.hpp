@@ -41,6 +41,9 @@ public:
     // Drops every kept policy.
     void clear();
 
+    // The place in the trick (1, 2 or 3) of the coming move of a seat whose current hand is `hand`, for setTurn.
+    static unsigned turnOf(const std::string& hand);
+
 private:
     std::array<std::unique_ptr<IVeskBotMoveMaker>, static_cast<std::size_t>(MoveMakerFactory::Kind::COUNT)> kept_;
 };

@@ -10,6 +10,7 @@
 #include "bot/movemaker/StandardMoveMakerMazais.hpp"
 #include "bot/movemaker/VeskMoveMakerLielais.hpp"
 #include "bot/movemaker/VeskMoveMakerMazais.hpp"
+#include "game/domain/CurrentHand.hpp"
 
 namespace vesk::bot {
 namespace {
@@ -39,6 +40,15 @@ TEST(MoveMakerFactoryTest, ThePolicyFollowsTheContractAndTheRole) {
         const auto& made = *maker;
         EXPECT_EQ(typeid(made), c.policy) << c.contract << " / " << c.role;
     }
+}
+
+TEST(MoveMakerFactoryTest, TheTurnFollowsTheSeatsCurrentHand) {
+    // The table holds copies of the ids, which must read as the ids themselves.
+    const std::vector<std::pair<std::string, unsigned>> cases = {
+        {game::CurrentHand::FIRST, 1}, {game::CurrentHand::SECOND, 2}, {game::CurrentHand::THIRD, 3}, {"", 2}};
+    for (const auto& [hand, turn] : cases) EXPECT_EQ(MoveMakers::turnOf(hand), turn) << hand;
+    EXPECT_EQ(MoveMakers::turnOf(game::CurrentHand::FIRST), 1u);
+    EXPECT_EQ(MoveMakers::turnOf(game::CurrentHand::THIRD), 3u);
 }
 
 }  // namespace
