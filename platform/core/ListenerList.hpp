@@ -50,7 +50,7 @@ public:
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
                     entry->only.set(std::move(only));
-                    filtered_ = filtered_ || !entry->only.all();
+                    note(entry->only);
                 } else {
                     // The old function may be running: give the slot a new entry and keep the old one
                     // until no dispatch runs.
@@ -61,7 +61,7 @@ public:
                     fresh->key = key;
                     fresh->fn = std::move(fn);
                     fresh->only.set(std::move(only));
-                    filtered_ = filtered_ || !fresh->only.all();
+                    note(fresh->only);
                     entry->removed = true;
                     dirty_ = true;
                     retired_.push_back(std::move(entry));
@@ -75,7 +75,7 @@ public:
         entry->key = key;
         entry->fn = std::move(fn);
         entry->only.set(std::move(only));
-        filtered_ = filtered_ || !entry->only.all();
+        note(entry->only);
         if (owner != nullptr) {
             entry->weakOwner = owner->weakSelf();
             entry->watched = !isEmpty(entry->weakOwner);
@@ -129,6 +129,7 @@ public:
     // held hears other ids.
     bool hears(const Args&... args) const {
         if (!filtered_) return !entries_.empty();
+        if (!mayHear(args...)) return false;
         for (const auto& entry : entries_) {
             if (heard(*entry, args...) && alive(*entry)) return true;
         }
@@ -149,7 +150,7 @@ public:
     void dispatchAfter(BeforeFirst&& beforeFirst, Args... args) const {
         compactUnlessDispatching();
         const std::size_t count = entries_.size();
-        if (count == 0) return;
+        if (count == 0 || !mayHear(args...)) return;
         FrameGuard guard(*this);
         bool first = true;
         for (std::size_t i = 0; i < count; ++i) {
@@ -183,6 +184,8 @@ private:
             for (const auto& text : texts_) lengths_ |= bitOf(text.size());
         }
         bool all() const { return texts_.empty(); }
+        // The lengths of the texts it hears, one bit each; every bit when it hears all.
+        std::uint64_t lengths() const { return texts_.empty() ? ~std::uint64_t{0} : lengths_; }
         bool passes(const std::string& text) const {
             if (texts_.empty()) return true;
             if ((lengths_ & bitOf(text.size())) == 0) return false;
@@ -193,8 +196,10 @@ private:
             return false;
         }
 
+        // Lengths 64 apart share a bit: the bits only pass texts by, a text they let through is compared.
+        static std::uint64_t bitOf(std::size_t length) { return std::uint64_t{1} << (length & 63); }
+
     private:
-        static std::uint64_t bitOf(std::size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
         std::vector<std::string> texts_;  // empty: all
         std::uint64_t lengths_ = 0;
     };
@@ -208,6 +213,23 @@ private:
         Function fn;
         Filter only;  // the first arguments it hears
     };
+
+    // Whether any listener held may hear the arguments, by the lengths of the texts they hear alone: most
+    // dispatches nobody hears end here, before any entry is looked at.
+    template <class First, class... Rest>
+    bool mayHear(const First& first, const Rest&...) const {
+        if constexpr (std::is_convertible_v<const First&, const std::string&>) {
+            return (heardLengths_ & Filter::bitOf(static_cast<const std::string&>(first).size())) != 0;
+        } else {
+            return true;
+        }
+    }
+    bool mayHear() const { return true; }
+
+    void note(const Filter& filter) {
+        filtered_ = filtered_ || !filter.all();
+        heardLengths_ |= filter.lengths();
+    }
 
     template <class First, class... Rest>
     static bool heard(const Entry& entry, const First& first, const Rest&...) {
@@ -254,6 +276,9 @@ private:
         std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
         retired_.clear();
         dirty_ = false;
+        // What the listeners that are left hear (the bits only ever grow while they are added).
+        heardLengths_ = 0;
+        for (const auto& entry : entries_) heardLengths_ |= entry->only.lengths();
     }
 
     static bool isEmpty(const std::weak_ptr<const Object>& w) {
@@ -268,6 +293,7 @@ private:
     mutable Frame* frames_ = nullptr;
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
     bool filtered_ = false;       // some listener was added for a few ids alone
+    mutable std::uint64_t heardLengths_ = 0;  // the lengths of the texts some listener hears, one bit each
 };
 
 }  // namespace vesk::platform
