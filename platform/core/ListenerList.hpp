@@ -129,9 +129,10 @@ public:
     // held hears other ids.
     bool hears(const Args&... args) const {
         if (!filtered_) return !entries_.empty();
-        if (!mayHear(args...)) return false;
+        const std::uint64_t bit = lengthBit(args...);
+        if ((heardLengths_ & bit) == 0) return false;
         for (const auto& entry : entries_) {
-            if (heard(*entry, args...) && alive(*entry)) return true;
+            if (heard(*entry, bit, args...) && alive(*entry)) return true;
         }
         return false;
     }
@@ -150,12 +151,14 @@ public:
     void dispatchAfter(BeforeFirst&& beforeFirst, Args... args) const {
         compactUnlessDispatching();
         const std::size_t count = entries_.size();
-        if (count == 0 || !mayHear(args...)) return;
+        if (count == 0) return;
+        const std::uint64_t bit = lengthBit(args...);
+        if ((heardLengths_ & bit) == 0) return;
         FrameGuard guard(*this);
         bool first = true;
         for (std::size_t i = 0; i < count; ++i) {
             const Entry* entry = entries_[i].get();
-            if (entry->removed || !heard(*entry, args...)) continue;
+            if (entry->removed || !heard(*entry, bit, args...)) continue;
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
                 keepOwner = entry->weakOwner.lock();
@@ -186,9 +189,10 @@ private:
         bool all() const { return texts_.empty(); }
         // The lengths of the texts it hears, one bit each; every bit when it hears all.
         std::uint64_t lengths() const { return texts_.empty() ? ~std::uint64_t{0} : lengths_; }
-        bool passes(const std::string& text) const {
+        // Whether it hears `text`, whose length has the bit `bit`.
+        bool passes(const std::string& text, std::uint64_t bit) const {
             if (texts_.empty()) return true;
-            if ((lengths_ & bitOf(text.size())) == 0) return false;
+            if ((lengths_ & bit) == 0) return false;
             // Ids of one class share their prefix: their ends tell them apart before a whole comparison.
             for (const auto& heard : texts_) {
                 if (heard.size() == text.size() && heard.back() == text.back() && heard == text) return true;
@@ -214,17 +218,17 @@ private:
         Filter only;  // the first arguments it hears
     };
 
-    // Whether any listener held may hear the arguments, by the lengths of the texts they hear alone: most
-    // dispatches nobody hears end here, before any entry is looked at.
+    // The bit of the first argument's length when it is a text, else every bit. Against the lengths that the
+    // listeners hear (`heardLengths_`) it ends most dispatches that nobody hears before any entry is looked at.
     template <class First, class... Rest>
-    bool mayHear(const First& first, const Rest&...) const {
+    static std::uint64_t lengthBit(const First& first, const Rest&...) {
         if constexpr (std::is_convertible_v<const First&, const std::string&>) {
-            return (heardLengths_ & Filter::bitOf(static_cast<const std::string&>(first).size())) != 0;
+            return Filter::bitOf(static_cast<const std::string&>(first).size());
         } else {
-            return true;
+            return ~std::uint64_t{0};
         }
     }
-    bool mayHear() const { return true; }
+    static std::uint64_t lengthBit() { return ~std::uint64_t{0}; }
 
     void note(const Filter& filter) {
         filtered_ = filtered_ || !filter.all();
@@ -232,14 +236,14 @@ private:
     }
 
     template <class First, class... Rest>
-    static bool heard(const Entry& entry, const First& first, const Rest&...) {
+    static bool heard(const Entry& entry, std::uint64_t bit, const First& first, const Rest&...) {
         if constexpr (std::is_convertible_v<const First&, const std::string&>) {
-            return entry.only.passes(first);
+            return entry.only.passes(first, bit);
         } else {
             return true;
         }
     }
-    static bool heard(const Entry&) { return true; }
+    static bool heard(const Entry&, std::uint64_t) { return true; }
 
     // One running dispatch; the frames of nested dispatches form a chain from the innermost.
     struct Frame {

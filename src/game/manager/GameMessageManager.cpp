@@ -153,11 +153,14 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     }
 }
 
-void GameMessageManager::onConfirmed(const platform::Data& data) { raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data); }
-
-void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+void GameMessageManager::onConfirmed(const platform::Data& data) {
     // Kept while it tells, as a signal keeps its target: the seat may let go of this manager meanwhile.
     const auto keep = sharedSelf();
+    raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data);
+}
+
+void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+    // The caller keeps this manager alive while it tells (an arrival is kept by its reciever).
     seatHook_(id, this, data);
     // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
     if (dispatcher_ && dispatcher_->hears(id)) dispatcher_->dispatch(id, this, data);
