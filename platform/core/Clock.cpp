@@ -83,7 +83,11 @@ void Clock::advanceTo(double target) {
             lastInstant = at;
             roundsAtInstant = 0;
         }
-        stepAnimators(at);
+        if (animators_.empty()) {
+            now_ = at;
+        } else {
+            stepAnimators(at);
+        }
         while (!tasks_.empty() && tasks_.back().key.due <= now_) {
             auto fn = std::move(tasks_.back().fn);
             tasks_.pop_back();
