@@ -26,11 +26,9 @@ bool Clock::isPending(TaskId id) const {
     return std::any_of(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.key.seq == id; });
 }
 
-std::optional<double> Clock::nextEventTime() const {
+std::optional<double> Clock::nextAnimatedEventTime() const {
     std::optional<double> next;
     if (!tasks_.empty()) next = std::max(tasks_.back().key.due, now_);
-    // Without animators (vesk-selfplay, the tests of the engine) the next task is all there is.
-    if (animators_.empty()) return next;
     for (auto* animator : animators_) {
         if (auto in = animator->nextEventIn()) {
             const double at = now_ + std::max(0.0, *in) * 1000.0;
@@ -76,16 +74,20 @@ void Clock::advanceTo(double target) {
     int roundsAtInstant = 0;
     double lastInstant = -1.0;
     while (true) {
-        auto next = nextEventTime();
+        const auto next = nextEventTime();
         if (!next || *next > target) break;
-        const double at = std::max(*next, now_);
+        const double at = *next;
         if (at == lastInstant) {
             if (++roundsAtInstant > 100000) break;
         } else {
             lastInstant = at;
             roundsAtInstant = 0;
         }
-        stepAnimators(at);
+        if (animators_.empty()) {
+            now_ = at;
+        } else {
+            stepAnimators(at);
+        }
         while (!tasks_.empty() && tasks_.back().key.due <= now_) {
             auto fn = std::move(tasks_.back().fn);
             tasks_.pop_back();

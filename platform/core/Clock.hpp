@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -53,7 +54,12 @@ public:
     // Jumps to the next due task or animator event and runs it; false when nothing is due.
     bool runNext();
     // Time of the next due task or animator event, or nothing when idle.
-    std::optional<double> nextEventTime() const;
+    std::optional<double> nextEventTime() const {
+        // Without animators (vesk-selfplay, the tests of the engine) the next task is all there is.
+        if (!animators_.empty()) return nextAnimatedEventTime();
+        if (tasks_.empty()) return std::nullopt;
+        return std::max(tasks_.back().key.due, now_);
+    }
     // True while an animator has something moving.
     bool animating() const;
 
@@ -72,6 +78,7 @@ private:
     };
 
     void stepAnimators(double toTime);
+    std::optional<double> nextAnimatedEventTime() const;
 
     double now_ = 0.0;
     double target_ = 0.0;

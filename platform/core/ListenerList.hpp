@@ -50,7 +50,7 @@ public:
                 if (frames_ == nullptr) {
                     entry->fn = std::move(fn);
                     entry->only.set(std::move(only));
-                    filtered_ = filtered_ || !entry->only.all();
+                    note(entry->only);
                 } else {
                     // The old function may be running: give the slot a new entry and keep the old one
                     // until no dispatch runs.
@@ -61,7 +61,7 @@ public:
                     fresh->key = key;
                     fresh->fn = std::move(fn);
                     fresh->only.set(std::move(only));
-                    filtered_ = filtered_ || !fresh->only.all();
+                    note(fresh->only);
                     entry->removed = true;
                     dirty_ = true;
                     retired_.push_back(std::move(entry));
@@ -75,7 +75,7 @@ public:
         entry->key = key;
         entry->fn = std::move(fn);
         entry->only.set(std::move(only));
-        filtered_ = filtered_ || !entry->only.all();
+        note(entry->only);
         if (owner != nullptr) {
             entry->weakOwner = owner->weakSelf();
             entry->watched = !isEmpty(entry->weakOwner);
@@ -129,8 +129,10 @@ public:
     // held hears other ids.
     bool hears(const Args&... args) const {
         if (!filtered_) return !entries_.empty();
+        const std::uint64_t bit = lengthBit(args...);
+        if ((heardLengths_ & bit) == 0) return false;
         for (const auto& entry : entries_) {
-            if (heard(*entry, args...) && alive(*entry)) return true;
+            if (heard(*entry, bit, args...) && alive(*entry)) return true;
         }
         return false;
     }
@@ -150,11 +152,13 @@ public:
         compactUnlessDispatching();
         const std::size_t count = entries_.size();
         if (count == 0) return;
+        const std::uint64_t bit = lengthBit(args...);
+        if ((heardLengths_ & bit) == 0) return;
         FrameGuard guard(*this);
         bool first = true;
         for (std::size_t i = 0; i < count; ++i) {
             const Entry* entry = entries_[i].get();
-            if (entry->removed || !heard(*entry, args...)) continue;
+            if (entry->removed || !heard(*entry, bit, args...)) continue;
             std::shared_ptr<const Object> keepOwner;
             if (entry->watched) {
                 keepOwner = entry->weakOwner.lock();
@@ -183,9 +187,12 @@ private:
             for (const auto& text : texts_) lengths_ |= bitOf(text.size());
         }
         bool all() const { return texts_.empty(); }
-        bool passes(const std::string& text) const {
+        // The lengths of the texts it hears, one bit each; every bit when it hears all.
+        std::uint64_t lengths() const { return texts_.empty() ? ~std::uint64_t{0} : lengths_; }
+        // Whether it hears `text`, whose length has the bit `bit`.
+        bool passes(const std::string& text, std::uint64_t bit) const {
             if (texts_.empty()) return true;
-            if ((lengths_ & bitOf(text.size())) == 0) return false;
+            if ((lengths_ & bit) == 0) return false;
             // Ids of one class share their prefix: their ends tell them apart before a whole comparison.
             for (const auto& heard : texts_) {
                 if (heard.size() == text.size() && heard.back() == text.back() && heard == text) return true;
@@ -193,8 +200,10 @@ private:
             return false;
         }
 
+        // Lengths 64 apart share a bit: the bits only pass texts by, a text they let through is compared.
+        static std::uint64_t bitOf(std::size_t length) { return std::uint64_t{1} << (length & 63); }
+
     private:
-        static std::uint64_t bitOf(std::size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
         std::vector<std::string> texts_;  // empty: all
         std::uint64_t lengths_ = 0;
     };
@@ -209,15 +218,32 @@ private:
         Filter only;  // the first arguments it hears
     };
 
+    // The bit of the first argument's length when it is a text, else every bit. Against the lengths that the
+    // listeners hear (`heardLengths_`) it ends most dispatches that nobody hears before any entry is looked at.
     template <class First, class... Rest>
-    static bool heard(const Entry& entry, const First& first, const Rest&...) {
+    static std::uint64_t lengthBit(const First& first, const Rest&...) {
         if constexpr (std::is_convertible_v<const First&, const std::string&>) {
-            return entry.only.passes(first);
+            return Filter::bitOf(static_cast<const std::string&>(first).size());
+        } else {
+            return ~std::uint64_t{0};
+        }
+    }
+    static std::uint64_t lengthBit() { return ~std::uint64_t{0}; }
+
+    void note(const Filter& filter) {
+        filtered_ = filtered_ || !filter.all();
+        heardLengths_ |= filter.lengths();
+    }
+
+    template <class First, class... Rest>
+    static bool heard(const Entry& entry, std::uint64_t bit, const First& first, const Rest&...) {
+        if constexpr (std::is_convertible_v<const First&, const std::string&>) {
+            return entry.only.passes(first, bit);
         } else {
             return true;
         }
     }
-    static bool heard(const Entry&) { return true; }
+    static bool heard(const Entry&, std::uint64_t) { return true; }
 
     // One running dispatch; the frames of nested dispatches form a chain from the innermost.
     struct Frame {
@@ -254,6 +280,9 @@ private:
         std::erase_if(entries_, [](const auto& entry) { return !alive(*entry); });
         retired_.clear();
         dirty_ = false;
+        // What the listeners that are left hear (the bits only ever grow while they are added).
+        heardLengths_ = 0;
+        for (const auto& entry : entries_) heardLengths_ |= entry->only.lengths();
     }
 
     static bool isEmpty(const std::weak_ptr<const Object>& w) {
@@ -268,6 +297,7 @@ private:
     mutable Frame* frames_ = nullptr;
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
     bool filtered_ = false;       // some listener was added for a few ids alone
+    mutable std::uint64_t heardLengths_ = 0;  // the lengths of the texts some listener hears, one bit each
 };
 
 }  // namespace vesk::platform

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/connection/GameConnectionEvent.hpp"
 #include "game/vo/CommunicationMessage.hpp"
 #include "platform/core/HeldFunction.hpp"
 #include "platform/core/Object.hpp"
@@ -48,7 +49,14 @@ protected:
     bool holdArrival(Arrival arrival);
     // Hands an arrived message to the arrival, then raises "GameConnectionEvent.MESSAGE_RECIEVED" on `signal` (the
     // transport's own, read anew after the arrival) when a listener hears it. The caller holds the transport.
-    void handArrival(const std::shared_ptr<CommunicationMessage>& msg, const std::shared_ptr<platform::Signal>& signal);
+    // Inline: it is one step of every in-process delivery.
+    void handArrival(const std::shared_ptr<CommunicationMessage>& msg, const std::shared_ptr<platform::Signal>& signal) {
+        arrival_(msg);
+        // A listener may destroy this transport and its signal from inside the dispatch: the signal allows it.
+        if (signal && signal->hears(GameConnectionEvent::MESSAGE_RECIEVED)) {
+            signal->dispatch(GameConnectionEvent::MESSAGE_RECIEVED, this, msg);
+        }
+    }
 
 private:
     platform::HeldFunction<Arrival> arrival_;  // the arrival may set off its own removal

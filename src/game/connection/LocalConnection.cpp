@@ -85,10 +85,10 @@ void LocalConnection::sendMessageToUser(const std::string& id, const std::shared
     if (!gameInfo || !msg) return;
     // The routing service passes the addressee's own text: then it is set already.
     if (&id != &msg->reciever()) msg->setReciever(id);
-    const foundation::SharedName to = msg->recieverName();
-    const auto& users = *gameInfo->userList();
-    const auto count = std::count_if(users.begin(), users.end(),
-                                     [&to](const UserPtr& user) { return user && user->userIDName() == to; });
+    // Counted before the first delivery, which may readdress the message or change the list.
+    const foundation::SharedName& to = msg->recieverName();
+    std::ptrdiff_t count = 0;
+    for (const auto& user : *gameInfo->userList()) count += user && user->userIDName() == to ? 1 : 0;
     deliver(msg, count);
 }
 

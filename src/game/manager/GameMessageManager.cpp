@@ -47,22 +47,18 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
 
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !msg) return;
-    // A user of the game is addressed by the game's own name of it, which costs no look-up in the name table.
+    // A user of the game is addressed by the game's own name of it, which costs no look-up in the name table. A
+    // seat mostly answers with the sender's id as a message holds it: that text is the user's name itself, found
+    // without comparing texts.
     if (game_) {
         for (const auto& user : *game_->userList()) {
-            if (user && user->userID() == userID) {
+            if (user && (&user->userID() == &userID || user->userID() == userID)) {
                 const foundation::SharedName to = user->userIDName();  // held: the send may change the user
                 messageController_->sendMessageToUser(to, msg);
                 return;
             }
         }
     }
-    messageController_->sendMessageToUser(userID, msg);
-}
-
-void GameMessageManager::sendMessageTo(const foundation::SharedName& userID,
-                                       const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!messageController_ || !msg) return;
     messageController_->sendMessageToUser(userID, msg);
 }
 
@@ -157,11 +153,14 @@ void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& 
     }
 }
 
-void GameMessageManager::onConfirmed(const platform::Data& data) { raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data); }
-
-void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+void GameMessageManager::onConfirmed(const platform::Data& data) {
     // Kept while it tells, as a signal keeps its target: the seat may let go of this manager meanwhile.
     const auto keep = sharedSelf();
+    raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data);
+}
+
+void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+    // The caller keeps this manager alive while it tells (an arrival is kept by its reciever).
     seatHook_(id, this, data);
     // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
     if (dispatcher_ && dispatcher_->hears(id)) dispatcher_->dispatch(id, this, data);

@@ -7,6 +7,7 @@
 #include "game/manager/IGameMessageManager.hpp"
 #include "game/manager/RefusalLog.hpp"
 #include "game/manager/MessageConfirmator.hpp"
+#include "game/service/GameMessageController.hpp"
 #include "platform/core/HeldFunction.hpp"
 
 namespace vesk::game {
@@ -30,7 +31,9 @@ public:
     void destroy() override;
 
     // Sends to one user named by a shared name, as the game's users hold their ids.
-    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
+    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+        if (messageController_ && msg) messageController_->sendMessageToUser(userID, msg);
+    }
 
     // The seat's own user id; empty once destroyed.
     const std::string& playerID() const { return playerID_.text(); }

@@ -26,13 +26,6 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
     route(msg);
 }
 
-void GameMessageController::sendMessageToUser(const foundation::SharedName& userID,
-                                              const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!msg || userID.text().empty()) return;
-    msg->setReciever(userID);
-    route(msg);
-}
-
 void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& msg) {
     // Held by value: the router may readdress the message while it runs.
     const foundation::SharedName userID = msg->recieverName();
@@ -51,15 +44,6 @@ void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& m
     }
     // A record nobody kept lets go of the message: its sender may then write over it for the next addressee.
     if (spare_.use_count() == 1) spare_->msg.reset();
-}
-
-void GameMessageController::recievedMessage(const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!msg || !model_) return;
-    if (model_->activated) {
-        deliver(msg);
-    } else {
-        model_->inbox.push_back(msg);
-    }
 }
 
 void GameMessageController::getSavedMessages(const std::string& /*reciever*/) {

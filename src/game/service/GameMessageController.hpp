@@ -48,10 +48,22 @@ public:
     // an empty user id.
     void sendMessageToUser(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg);
     // The same for a user id held as a shared name, as the seats hold them.
-    void sendMessageToUser(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
+    // Inline, as the next one: each is a step of every in-process delivery.
+    void sendMessageToUser(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+        if (!msg || userID.text().empty()) return;
+        msg->setReciever(userID);
+        route(msg);
+    }
     // Delivers an arrived message at once ("GameMessageControllerEvent.RECIEVED_MESSAGE") when active,
     // else holds it.
-    void recievedMessage(const std::shared_ptr<CommunicationMessage>& msg);
+    void recievedMessage(const std::shared_ptr<CommunicationMessage>& msg) {
+        if (!msg || !model_) return;
+        if (model_->activated) {
+            deliver(msg);
+        } else {
+            model_->inbox.push_back(msg);
+        }
+    }
     // Delivers the messages held now, newest first, taking each out as it goes; the argument is not read.
     void getSavedMessages(const std::string& reciever = {});
     // Delivers from now on.

@@ -44,13 +44,19 @@ void CommunicationMessage::clear() {
 
 void CommunicationMessage::renew(const foundation::SharedName& type, const foundation::SharedName* id,
                                  const foundation::SharedName& sender) {
-    clear();
-    Body& b = own();
+    // As clear() and the setters after it, with each member written once.
+    reciever_.clear();
+    if (!body_ || body_.use_count() > 1) body_ = std::make_shared<Body>();
+    Body& b = *body_;
     b.type = type;
     if (id != nullptr) {
         b.id = *id;
-        b.hasId = true;
+    } else {
+        b.id.clear();
     }
+    b.hasId = id != nullptr;
+    b.timestamp = std::numeric_limits<double>::quiet_NaN();
+    b.data.clear();
     b.sender = sender;
 }
 

@@ -67,14 +67,6 @@ MessageFields::Value& MessageFields::at(std::string_view key) {
     return add(Key(key));
 }
 
-MessageFields::Value& MessageFields::at(const Key& key) {
-    value_type* fields = first();
-    for (std::size_t i = 0; i < size_; ++i) {
-        if (fields[i].first == key) return fields[i].second;
-    }
-    return add(key);
-}
-
 MessageFields::Value& MessageFields::add(const Key& key) {
     // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
@@ -103,13 +95,6 @@ const std::string* MessageFields::find(std::string_view key) const {
 const MessageFields::Value* MessageFields::value(std::string_view key) const {
     for (const auto& field : *this) {
         if (sameKey(field.first.text(), key)) return &field.second;
-    }
-    return nullptr;
-}
-
-const MessageFields::Value* MessageFields::value(const Key& key) const {
-    for (const auto& field : *this) {
-        if (field.first == key) return &field.second;
     }
     return nullptr;
 }

@@ -61,12 +61,24 @@ public:
 
     // The value under `key`, made empty first if there is none.
     Value& at(std::string_view key);
-    Value& at(const Key& key);
+    // Inline, as value() by a key name: every message is written and read through them.
+    Value& at(const Key& key) {
+        value_type* fields = first();
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (fields[i].first == key) return fields[i].second;
+        }
+        return add(key);
+    }
     // The text under `key`, or null.
     const std::string* find(std::string_view key) const;
     // The value under `key`, or null.
     const Value* value(std::string_view key) const;
-    const Value* value(const Key& key) const;
+    const Value* value(const Key& key) const {
+        for (const auto& field : *this) {
+            if (field.first == key) return &field.second;
+        }
+        return nullptr;
+    }
     std::size_t count(std::string_view key) const { return find(key) ? 1 : 0; }
     // Drops every member; the storage stays for the next ones.
     void clear() {

@@ -77,6 +77,53 @@ TEST(SignalTest, AListenerForSeveralIdsIsOneListenerThatHearsThoseIdsAlone) {
     EXPECT_FALSE(signal->hears("A.MOVES"));
 }
 
+// A listener for a few ids passes by the ids that look like them: the same length and the same end, or a length
+// 64 longer; and one added for an id while a dispatch runs hears that id from the next dispatch on.
+TEST(SignalTest, IdsThatLookAlikeAreToldApart) {
+    const std::string longId = "A.MOVE" + std::string(64, '_');
+    const struct {
+        std::vector<std::string> heard;
+        std::string sent;
+        bool hears;
+    } cases[] = {
+        {{"Seat.MOVE"}, "Seat.MOVE", true},
+        {{"Seat.MOVE"}, "Deal.MOVE", false},         // same length, same last bytes
+        {{"Seat.MOVE", "Seat.DEAL"}, "Seat.DEAL", true},
+        {{"A.MOVE"}, longId, false},                  // a length 64 longer
+        {{longId}, longId, true},
+        {{"A.MOVE", longId}, "A.MOVE", true},
+        {{"MOVE"}, "OVE", false},
+        {{""}, "", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        auto signal = std::make_shared<Signal>();
+        auto owner = std::make_shared<Owner>(log);
+        signal->addForIds(c.heard, owner.get(), &Owner::onSignal);
+        EXPECT_EQ(signal->hears(c.sent), c.hears) << c.sent;
+        signal->dispatch(c.sent);
+        EXPECT_EQ(log.size(), c.hears ? 1u : 0u) << c.sent;
+    }
+
+    std::vector<std::string> log;
+    auto signal = std::make_shared<Signal>();
+    auto owner = std::make_shared<Owner>(log);
+    auto late = std::make_shared<Owner>(log, "late");
+    signal->addFor("Seat.DEAL", owner.get(), &Owner::onSignal);
+    signal->add("adder", [&](const std::string&, Object*, const Data&) {
+        signal->addFor("Seat.ROUND_END", late.get(), &Owner::onSignal);
+    });
+    signal->dispatch("Seat.DEAL");
+    EXPECT_TRUE(signal->hears("Seat.ROUND_END"));
+    signal->remove("adder");
+    signal->dispatch("Seat.ROUND_END");
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:Seat.DEAL", "late:Seat.ROUND_END"}));
+    // Once the late listener goes, nobody hears its id again.
+    late.reset();
+    signal->dispatch("Seat.DEAL");
+    EXPECT_FALSE(signal->hears("Seat.ROUND_END"));
+}
+
 TEST(SignalTest, DispatchCarriesTargetAndData) {
     auto signal = std::make_shared<Signal>();
     auto target = std::make_shared<Object>();
