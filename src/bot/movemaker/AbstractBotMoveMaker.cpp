@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/SuitList.hpp"
 
@@ -29,11 +31,6 @@ bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
-
-// Seat ids share their prefix: the last letter tells most of them apart before the whole text is compared.
-bool sameSeat(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
-}
 
 bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
 
@@ -91,9 +88,9 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
     knownCards.push_back(card);
-    if (sameSeat(userID, nextPlayerID)) {
+    if (game::PlayerPositions::same(userID, nextPlayerID)) {
         nextPlayerUsedCards.push_back(card);
-    } else if (sameSeat(userID, previousPlayerID)) {
+    } else if (game::PlayerPositions::same(userID, previousPlayerID)) {
         previousPlayerUsedCards.push_back(card);
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
@@ -190,22 +187,24 @@ CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
 
 CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
                                                 const CardVector& source, bool thrumps) const {
-    // The ranks are looked up once, not for every card.
-    constexpr std::size_t MOST = 8;
-    if (types.size() > MOST) {
-        return keep(source, [&](const CardPtr& card) {
-            if (!thrumps && card->suit() == SuitList::DIAMOND) return false;
-            return std::find(types.begin(), types.end(), card->type()) != types.end();
-        });
+    // The ranks are looked up once, not for every card: those of the order as bits of their places; a name
+    // outside the order is compared as text.
+    std::uint32_t ranks = 0;
+    bool outside = false;
+    for (const auto type : types) {
+        const int rank = CardList::rankIndex(type);
+        if (rank >= 0) {
+            ranks |= std::uint32_t{1} << rank;
+        } else {
+            outside = true;
+        }
     }
-    std::array<RankKey, MOST> ranks;
-    std::size_t count = 0;
-    for (const auto type : types) ranks[count++] = RankKey(type);
     const int diamond = CardKeys::get().diamond;
     return keep(source, [&](const CardPtr& card) {
         if (!thrumps && card->suitIndex() == diamond) return false;
-        return std::any_of(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(count),
-                           [&](const RankKey& rank) { return rank.of(*card); });
+        const int rank = card->rankIndex();
+        if (rank >= 0) return (ranks >> rank & 1U) != 0;
+        return outside && std::find(types.begin(), types.end(), card->type()) != types.end();
     });
 }
 

@@ -40,11 +40,8 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
 
 bool GamePlayerPositionManager::asSeated() const {
     if (!players_ || players_->size() != seatedList_.size()) return false;
-    // Asked on every step: the lists are read in place.
-    const UserPtr* live = players_->data();
-    const UserPtr* seated = seatedList_.data();
-    for (std::size_t i = 0, n = seatedList_.size(); i < n; ++i) {
-        if (live[i].get() != seated[i].get()) return false;
+    for (std::size_t i = 0; i < seatedList_.size(); ++i) {
+        if ((*players_)[i] != seatedList_[i]) return false;
     }
     return true;
 }
