@@ -258,6 +258,8 @@ private:
     void commandSeat(const std::string& seat, const std::string& command, void (AbstractGameManager::*ownStep)());
     // The own turn to bid or play: this seat becomes the current one, enters the state and raises the event.
     void takeTurn(const std::string& state, const std::string& event);
+    // Raises the display hint of whose turn it is (UPDATE_CURRENT_PLAYER) when someone hears it now.
+    void hintCurrentPlayer(const std::string& seat);
     // Adds a buried pair or the vesk table cards as a two-card trick of the seat.
     void addTwoCardTrick(const std::string& seat, const CardVector& cards);
 

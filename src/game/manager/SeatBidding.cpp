@@ -245,7 +245,7 @@ void AbstractGameManager::applyPass(const std::string& seat) {
         if (!isActive()) return;
         if (!own) raise(GameManagerEvent::OPPONENT_PASSED, seat);
         positionManager->setCurrentPayer(next);
-        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, own ? next : start);
+        hintCurrentPlayer(own ? next : start);
         if (own) {
             sendMessageTo(positionManager->getPlayersIDByPosition(next),
                           messageCreator->createCommandMessage(GameCommand::MAKE_DECISION));
@@ -256,7 +256,7 @@ void AbstractGameManager::applyPass(const std::string& seat) {
         // The last bidder leads the table game off once its owner resumes.
         if (own) holdStep([this, seat = &start] { commandMove(*seat); });
         playGame(GameType::GALDS, "");
-        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, start);
+        hintCurrentPlayer(start);
         gameData->setCurrentState(GameState::PLAYING);
     } else {
         onAllPassedWithoutTableGame(own);
@@ -268,7 +268,7 @@ void AbstractGameManager::onAllPassedWithoutTableGame(bool ownPass) {
     // moves the dealer on; the seat that passed last hands the deal over once both others have answered.
     enter(RoundStep::ThrownIn);
     positionManager->setDealer(positionManager->getNextPlayersPositionFrom(positionManager->dealer()));
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->dealer());
+    hintCurrentPlayer(positionManager->dealer());
     if (!ownPass) {
         // The held-back answer leaves when the owner resumes, as after any pass.
         raise(GameManagerEvent::OPPONENT_PASSED, positionManager->getPreviousPlayersPositionFrom(positionManager->dealer()));
@@ -290,7 +290,7 @@ void AbstractGameManager::playGame(const std::string& type, const std::string& d
     // they are out of every hand.
     audit_.startContract(type == GameType::NORMAL, declarer, position, gameData->tableCards());
     raise(GameManagerEvent::START_ROUND);
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
+    hintCurrentPlayer(positionManager->startPlayer());
 }
 
 void AbstractGameManager::addTwoCardTrick(const std::string& seat, const CardVector& cards) {
@@ -362,13 +362,13 @@ void AbstractGameManager::onDiggedArrived(const std::string& seat, const std::sh
     gameData->setCurrentState(GameState::PLAYING);
     sendResponseMessage(*msg->id(), msg->sender());
     if (!isActive()) return;
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
+    hintCurrentPlayer(positionManager->startPlayer());
 }
 
 void AbstractGameManager::onDiggedConfirmed() {
     gameData->setCurrentState(GameState::PLAYING);
     const std::string start = positionManager->startPlayer();
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, start);
+    hintCurrentPlayer(start);
     commandMove(start);
 }
 

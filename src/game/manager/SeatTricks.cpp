@@ -37,6 +37,11 @@ void AbstractGameManager::commandSeat(const std::string& seat, const std::string
     }
 }
 
+void AbstractGameManager::hintCurrentPlayer(const std::string& seat) {
+    // Asked first: the hint comes on every card, and the computer players do not listen to it.
+    if (heard(GameManagerEvent::UPDATE_CURRENT_PLAYER)) raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, seat);
+}
+
 void AbstractGameManager::takeTurn(const std::string& state, const std::string& event) {
     if (!isActive()) return;
     prompted_ = currentTurn();
@@ -91,8 +96,9 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
     audit_.notePlayed(seat, card, led);
     positionManager->setCurrentPayer(seat);
     gameData->playCard(seat, card);
-    if (gameData->currentCardsInPlay().size() != 3) {
-        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->getNextPlayersPositionFrom(seat));
+    // The hint's seat is looked up only for someone who hears it.
+    if (gameData->currentCardsInPlay().size() != 3 && heard(GameManagerEvent::UPDATE_CURRENT_PLAYER)) {
+        hintCurrentPlayer(positionManager->getNextPlayersPositionFrom(seat));
     }
     // The record is the seat's last one when nobody kept that: a record a listener holds never changes.
     auto& played = playedCards_[static_cast<std::size_t>(PlayerPositions::indexOf(seat))];  // a seat of the game
@@ -108,7 +114,7 @@ void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shar
 void AbstractGameManager::onOwnMoveConfirmed() {
     if (gameData->currentCardsInPlay().size() != 3) {
         const std::string& next = positionManager->getNextPlayersPositionFrom(ownSeat());
-        raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, next);
+        hintCurrentPlayer(next);
         commandMove(next);
         return;
     }
@@ -134,7 +140,7 @@ void AbstractGameManager::startNextTurn(const std::string& lastWinner) {
     if (!isActive()) return;
     positionManager->setStartPayer(lastWinner);
     gameData->startTurn();
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->startPlayer());
+    hintCurrentPlayer(positionManager->startPlayer());
 }
 
 void AbstractGameManager::onTurnEndArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
@@ -176,7 +182,7 @@ void AbstractGameManager::endRound() {
     gameData->endRound();
     enter(RoundStep::RoundEnded);
     positionManager->setDealer(positionManager->getNextPlayersPositionFrom(positionManager->dealer()));
-    raise(GameManagerEvent::UPDATE_CURRENT_PLAYER, positionManager->dealer());
+    hintCurrentPlayer(positionManager->dealer());
     raise(GameRoundEvent::ENDED);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameType.hpp"
+#include "game/domain/GameVOEvent.hpp"
 #include "game/domain/MessageType.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
@@ -45,7 +47,9 @@ protected:
         registry.emplace(test::RegistryOptions{.random = std::move(random)});
     }
 
-    void start(std::function<BidPlan(unsigned)> plan, bool tableGame = true) {
+    // `listen` is called with each seat before it is set up.
+    void start(std::function<BidPlan(unsigned)> plan, bool tableGame = true,
+               const std::function<void(AbstractGameManager&)>& listen = nullptr) {
         game = std::make_shared<GameVO>("SINGLE_GAME", true, tableGame);
         for (const auto& [id, nick] : {std::pair{"human_user", "Anna"}, {"player_1", "Bruno"}, {"player_2", "Clara"}}) {
             game->addUser(std::make_shared<UserVO>(id, nick));
@@ -62,7 +66,10 @@ protected:
         owners.push_back(std::make_shared<SeatOwner>(std::make_shared<PlayerGameManger>(), SeatOwner::Style::Screen, plan));
         owners.push_back(std::make_shared<SeatOwner>(std::make_shared<test::PacedSeat>(), SeatOwner::Style::Bot, plan, true));
         owners.push_back(std::make_shared<SeatOwner>(std::make_shared<AbstractGameManager>(), SeatOwner::Style::Bot, plan));
-        for (const auto& owner : owners) owner->attach();
+        for (const auto& owner : owners) {
+            owner->attach(attachOnly);
+            if (listen) listen(*owner->seat());
+        }
         // The computer seats open as soon as they are seated; their requests wait in the inbox.
         for (int i : {1, 2}) {
             owners[i]->seat()->init(game, (*game->userList())[i]);
@@ -110,6 +117,8 @@ protected:
     }
 
     std::optional<test::TestRegistry> registry;
+    // The ids the owners of the next game listen to; empty: every id.
+    std::vector<std::string> attachOnly;
     // The messages the transport of the next game carries twice.
     std::function<bool(const CommunicationMessage&)> repeated;
     GamePtr game;
@@ -300,6 +309,48 @@ TEST_F(RoundEngineGame, TheThirdCardOfATrickMovesNoTurnAtTheReceivers) {
         }
     }
     EXPECT_EQ(cards, 2u * 8u * 3u * 2u);  // each seat sees the two other cards of every trick
+}
+
+// Hears one id alone on a seat signal, as a screen part showing whose turn it is would.
+class HintEar : public platform::Object {
+public:
+    void onHint(const std::string& id, platform::Object*, const platform::Data& data) {
+        const auto* seat = dataCast<std::string>(&data);
+        heard.push_back(id + "=" + (seat != nullptr ? *seat : std::string("?")));
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(RoundEngineGame, AListenerOfTheTurnHintAloneGetsTheHintsOthersIgnore) {
+    // First game: the owners hear every id; the hints each seat gives are taken from what they heard.
+    start(always(2, TurnDecisionEvent::TAKE_CARDS));
+    ASSERT_TRUE(playRounds(2));
+    std::vector<std::vector<std::string>> hints(owners.size());
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const auto& ev = owners[i]->events();
+        std::copy_if(ev.begin(), ev.end(), std::back_inserter(hints[i]),
+                     [](const std::string& e) { return e.rfind(GameManagerEvent::UPDATE_CURRENT_PLAYER + "=", 0) == 0; });
+        ASSERT_GT(hints[i].size(), 2u * 8u * 2u) << i;  // about one a card
+    }
+    // The same game again with owners that hear only the ids they act on, as computer players do: the seat
+    // then has nobody for the hint but a listener of the hint alone, which must still get every one.
+    restart(std::make_shared<platform::SeededRandom>(7));
+    const std::vector<std::string> acted{GameVOEvent::GAME_INITED,   GameManagerEvent::START_TO_PLAY,
+                                         GameManagerEvent::OPPONENT_PASSED, GameManagerEvent::START_ROUND,
+                                         GameManagerEvent::MAKE_DECISION,   GameManagerEvent::DIGG_CARDS,
+                                         GameManagerEvent::MAKE_MOVE,       GameTurnEvent::END,
+                                         GameRoundEvent::ENDED};
+    attachOnly = acted;
+    std::vector<std::shared_ptr<HintEar>> ears;
+    start(always(2, TurnDecisionEvent::TAKE_CARDS), true, [&ears](AbstractGameManager& seat) {
+        ears.push_back(std::make_shared<HintEar>());
+        seat.dispatcher()->addForIds({GameManagerEvent::UPDATE_CURRENT_PLAYER}, ears.back().get(), &HintEar::onHint);
+    });
+    ASSERT_TRUE(playRounds(2));
+    ASSERT_EQ(ears.size(), owners.size());
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        EXPECT_EQ(ears[i]->heard, hints[i]) << owners[i]->seat()->playerPosition();
+    }
 }
 
 TEST_F(RoundEngineGame, WithoutTheTableGameAnAllPassThrowsTheDealInAndTheNextSeatDeals) {

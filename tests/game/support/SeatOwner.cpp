@@ -21,7 +21,13 @@ SeatOwner::SeatOwner(std::shared_ptr<AbstractGameManager> seat, Style style, std
                      bool seatAnswersRoundEnd)
     : seat_(std::move(seat)), style_(style), plan_(std::move(plan)), seatAnswersRoundEnd_(seatAnswersRoundEnd) {}
 
-void SeatOwner::attach() { seat_->dispatcher()->add(this, &SeatOwner::onSeat); }
+void SeatOwner::attach(std::vector<std::string> only) {
+    if (only.empty()) {
+        seat_->dispatcher()->add(this, &SeatOwner::onSeat);
+    } else {
+        seat_->dispatcher()->addForIds(std::move(only), this, &SeatOwner::onSeat);
+    }
+}
 
 void SeatOwner::release() {
     released_ = true;

@@ -33,8 +33,9 @@ public:
     SeatOwner(std::shared_ptr<AbstractGameManager> seat, Style style, std::function<BidPlan(unsigned round)> plan,
               bool seatAnswersRoundEnd = false);
 
-    // Listens to the seat (call once the owner is held by a shared_ptr).
-    void attach();
+    // Listens to the seat (call once the owner is held by a shared_ptr): to every id, or to `only` alone (as a
+    // computer player does; events() then holds those alone).
+    void attach(std::vector<std::string> only = {});
     // Destroys the seat; pending pauses of this owner then do nothing.
     void release();
 
