@@ -1,6 +1,8 @@
 #include "game/service/GameAssetsController.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "foundation/injection/Injector.hpp"
 #include "game/domain/CardList.hpp"
@@ -22,7 +24,7 @@ CardPtr GameAssetsController::getCardByID(std::string_view id) const {
     // is checked to be in the deck (before it is read: the indexed list may be gone) under that id, at the place
     // where it was last found or else by a walk, so a list changed in place is found out and indexed anew.
     if (indexedDeck_ != deck.get() || indexedSize_ != deck->size()) reindex(*deck);
-    const int slot = slotOf(id);
+    const int slot = likelySlotOf(id);
     if (slot >= 0 && index_[static_cast<std::size_t>(slot)].card != nullptr) {
         Entry& entry = index_[static_cast<std::size_t>(slot)];
         const auto moved = [&] { return entry.at >= deck->size() || (*deck)[entry.at].get() != entry.card; };
@@ -38,7 +40,7 @@ CardPtr GameAssetsController::getCardByID(std::string_view id) const {
     for (const auto& card : *deck) {
         if (card && card->id() == id) {
             // An id of no slot is never indexed; one of a slot was indexed before the list changed.
-            if (slot >= 0) indexedDeck_ = nullptr;
+            if (slotOf(id) >= 0) indexedDeck_ = nullptr;
             return card;
         }
     }
@@ -64,6 +66,35 @@ int GameAssetsController::slotOf(std::string_view id) {
     const auto mark = id.find('_');
     if (mark == std::string_view::npos) return -1;
     return CardInfo::slotOf(CardList::rankIndex(id.substr(0, mark)), SuitList::suitIndex(id.substr(mark + 1)));
+}
+
+int GameAssetsController::likelySlotOf(std::string_view id) {
+    // Every rank and every suit of the orders starts with a letter of its own: the letters and lengths pick the
+    // one slot an id can be, without comparing names.
+    struct Letters {
+        std::array<std::int8_t, 256> rank{};  // rank index + 1 by first letter, 0 for none
+        std::array<std::int8_t, 256> suit{};  // suit index + 1 by first letter, 0 for none
+        std::array<std::size_t, 8> rankLength{};
+        Letters() {
+            const auto& ranks = CardList::order();
+            for (std::size_t i = 0; i < ranks.size(); ++i) {
+                rank[static_cast<unsigned char>(ranks[i].front())] = static_cast<std::int8_t>(i + 1);
+                rankLength[i] = ranks[i].size();
+            }
+            const auto& suits = SuitList::order();
+            for (std::size_t i = 0; i < suits.size(); ++i) {
+                suit[static_cast<unsigned char>(suits[i].front())] = static_cast<std::int8_t>(i + 1);
+            }
+        }
+    };
+    static const Letters letters;
+    if (id.empty()) return -1;
+    const int rank = letters.rank[static_cast<unsigned char>(id.front())] - 1;
+    if (rank < 0) return -1;
+    const std::size_t suitAt = letters.rankLength[static_cast<std::size_t>(rank)] + 1;
+    if (suitAt >= id.size()) return -1;
+    const int suit = letters.suit[static_cast<unsigned char>(id[suitAt])] - 1;
+    return CardInfo::slotOf(rank, suit);
 }
 
 void GameAssetsController::relocate(const CardVector& deck) const {

@@ -51,6 +51,9 @@ private:
     void reindex(const CardVector& deck) const;
     // The card slot of an id of the form rank, underscore, suit (the ranks and suits of the card rules), or -1.
     static int slotOf(std::string_view id);
+    // The only slot whose card id `id` can be, told by its first letters, or -1; any other text may get a slot,
+    // so a record found there is compared with the whole id.
+    static int likelySlotOf(std::string_view id);
 
     std::shared_ptr<GameAssetsModel> model_;  // holds the deck
     // A record of the deck and where it was last found in the list.

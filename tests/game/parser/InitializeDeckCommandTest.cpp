@@ -230,6 +230,34 @@ TEST(CardLookupTest, FindsOddIdsAndTheFirstOfTwins) {
     EXPECT_EQ(lookup.getCardByID("ace_club"), first);
 }
 
+// The lookup picks a card's place by the first letters of an id: ids that only start like a card id name no card,
+// and an odd record whose id starts like one is still found, next to the card whose place it seems to name.
+TEST(CardLookupTest, IdsThatOnlyStartLikeACardIdNameNoCard) {
+    auto model = std::make_shared<GameAssetsModel>();
+    GameAssetsController lookup;
+    lookup.setModel(model);
+    const auto ace = std::make_shared<CardVO>("ace_club", "club", "ace");
+    const auto ten = std::make_shared<CardVO>("10_heart", "heart", "10");
+    const auto queen = std::make_shared<CardVO>("queen_diamond", "diamond", "queen");
+    const auto odd = std::make_shared<CardVO>("axe_cart");  // the letters of ace_club
+    model->cardInfoList = std::make_shared<CardVector>(CardVector{ace, ten, odd, queen});
+    const struct {
+        const char* id;
+        CardPtr card;
+    } cases[] = {
+        {"ace_club", ace},   {"axe_cart", odd},  {"10_heart", ten}, {"queen_diamond", queen},
+        {"axe_club", nullptr}, {"ace_crab", nullptr}, {"ace_clubs", nullptr}, {"ace_clu", nullptr},
+        {"a", nullptr},      {"ace", nullptr},   {"ace_", nullptr},  {"1_heart", nullptr},
+        {"10_hearts", nullptr}, {"queen_d", nullptr}, {"", nullptr},   {"queen_club", nullptr},
+    };
+    // Twice: the second round of lookups runs on the index the first one left.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) EXPECT_EQ(lookup.getCardByID(c.id), c.card) << '"' << c.id << "\" pass " << pass;
+    }
+    EXPECT_TRUE(lookup.isDeckCard(odd));
+    EXPECT_TRUE(lookup.isDeckCard(ace));
+}
+
 // A record is a deck card exactly when the lookup of its id gives that record.
 TEST(CardLookupTest, TellsTheDecksRecordsFromLookalikes) {
     auto model = std::make_shared<GameAssetsModel>();
