@@ -17,6 +17,23 @@ public:
 
     const platform::Data& value() const { return value_; }
     void setValue(platform::Data value) { value_ = std::move(value); }
+    // Sets the value to a copy of `value`; a value held of the same type is assigned in place, so a pair that is
+    // reused for one kind of value makes no new data.
+    template <class T>
+    void assignValue(const T& value) {
+        if (T* held = dataCast<T>(&value_)) {
+            *held = value;
+        } else {
+            value_ = value;
+        }
+    }
+    // Moves the value out when it is a T, leaving an empty T in its place (so that assignValue finds the type
+    // again); an empty T otherwise.
+    template <class T>
+    T takeValue() {
+        T* held = dataCast<T>(&value_);
+        return held != nullptr ? std::move(*held) : T();
+    }
     // The value as T, or nullptr when absent or of another type.
     template <class T>
     const T* valueAs() const {

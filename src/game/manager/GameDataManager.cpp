@@ -271,15 +271,15 @@ bool GameDataManager::shouldRoundBeHalted() const {
     return referee_->isGameEnded(currentRound_->type(), currentRound_.get(), getUserPositionByRole(PlayerRole::LIELAIS));
 }
 
-std::shared_ptr<KeyPairVO> GameDataManager::pairFor(const std::string& seat, platform::Data value) {
+template <class T>
+std::shared_ptr<KeyPairVO> GameDataManager::pairFor(const std::string& seat, const T& value) {
     const int index = PlayerPositions::indexOf(seat);
-    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].empty()) {
-        return PlayerPositions::pairOf(seat, std::move(value));
-    }
+    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].empty()) return PlayerPositions::pairOf(seat, value);
     PairList& spares = sparePairs_[static_cast<std::size_t>(index)];
     std::shared_ptr<KeyPairVO> pair = std::move(spares.back());
     spares.pop_back();
-    pair->setValue(std::move(value));
+    // A spare card pair still holds its last card: the new one takes its place.
+    pair->assignValue(value);
     return pair;
 }
 
@@ -295,9 +295,7 @@ void GameDataManager::keepSpareRecords() {
     // round record) stays theirs.
     for (auto& dropped : droppedCards_) {
         if (!dropped || dropped.use_count() != 1) continue;
-        const TrickPtr* held = dropped->valueAs<TrickPtr>();
-        TrickPtr trick = held != nullptr ? *held : nullptr;
-        dropped->setValue({});
+        TrickPtr trick = dropped->takeValue<TrickPtr>();
         keepSparePair(std::move(dropped));
         if (!trick || trick.use_count() != 1 || spareTricks_.size() >= SPARES) continue;
         for (auto& pair : trick->cardList()) keepSparePair(std::move(pair));

@@ -80,7 +80,8 @@ private:
     // The text value of a pair, or the empty text.
     static const std::string& textOf(const foundation::KeyPairVO* pair);
     // A pair of the seat and the value, a spare one of the seat when there is one.
-    std::shared_ptr<foundation::KeyPairVO> pairFor(const std::string& seat, platform::Data value);
+    template <class T>
+    std::shared_ptr<foundation::KeyPairVO> pairFor(const std::string& seat, const T& value);
     // Keeps the last round's trick records that nobody else holds as spares for the next round's tricks.
     void keepSpareRecords();
     // Keeps a pair that nobody else holds as a spare of its seat.
