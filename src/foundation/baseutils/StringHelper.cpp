@@ -16,7 +16,11 @@ bool matchesAt(const std::string& text, std::size_t at, const std::string& needl
     return true;
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlank(char c) {
+    // The printable ASCII letters are blank in no locale: only the others are asked of the locale.
+    const auto u = static_cast<unsigned char>(c);
+    return (u <= ' ' || u >= 0x7F) && std::isspace(u) != 0;
+}
 
 }  // namespace
 

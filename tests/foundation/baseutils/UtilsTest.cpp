@@ -64,6 +64,11 @@ TEST(StringHelperTest, ReplaceTag) {
 TEST(StringHelperTest, TrimKeepsIdsWithoutBlanksUnchanged) {
     for (const char* id : {"hearts", "c_7", "", "a,b"}) EXPECT_EQ(StringHelper::trim(id), id);
     EXPECT_EQ(StringHelper::trim("  spade \t"), "spade");
+    // Every ASCII blank goes at either end; DEL and bytes past ASCII are no blanks in the C locale.
+    EXPECT_EQ(StringHelper::trimmed("\n\r\v\f\t 9_club\f\v\r\n\t "), "9_club");
+    EXPECT_EQ(StringHelper::trimmed("\x7f" "9_club\xa0"), "\x7f" "9_club\xa0");
+    EXPECT_EQ(StringHelper::trimmed(" \t\n"), "");
+    EXPECT_EQ(StringHelper::trimmed("!~"), "!~");
     EXPECT_EQ(StringHelper::trimLeft("  a "), "a ");
     EXPECT_EQ(StringHelper::trimRight("  a "), "  a");
 }
