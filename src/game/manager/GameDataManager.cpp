@@ -58,7 +58,7 @@ void GameDataManager::addPlayerDecision(const std::string& player, const std::st
 }
 
 void GameDataManager::clearPlayerDecisions() {
-    for (auto& pair : playerDecisions_) keepSparePair(std::move(pair));
+    for (auto& pair : playerDecisions_) keepSparePair(pair);
     playerDecisions_.clear();
 }
 
@@ -166,15 +166,22 @@ std::vector<RoundPtr> GameDataManager::roundList() const {
 }
 
 bool GameDataManager::textIndex(const std::string& text, std::uint8_t& index) {
+    // Most texts are seat ids, told by their address: each one's index is kept once found.
+    const int seat = PlayerPositions::indexOf(text);
+    if (seat >= 0 && seatTexts_[static_cast<std::size_t>(seat)] != FinishedRound::WHOLE) {
+        index = seatTexts_[static_cast<std::size_t>(seat)];
+        return true;
+    }
     const auto it = std::find(texts_.begin(), texts_.end(), text);
     if (it != texts_.end()) {
         index = static_cast<std::uint8_t>(it - texts_.begin());
-        return true;
+    } else {
+        // WHOLE is a marker, never an index.
+        if (texts_.size() >= FinishedRound::WHOLE) return false;
+        index = static_cast<std::uint8_t>(texts_.size());
+        texts_.push_back(text);
     }
-    // WHOLE is a marker, never an index.
-    if (texts_.size() >= FinishedRound::WHOLE) return false;
-    index = static_cast<std::uint8_t>(texts_.size());
-    texts_.push_back(text);
+    if (seat >= 0) seatTexts_[static_cast<std::size_t>(seat)] = index;
     return true;
 }
 
@@ -283,7 +290,7 @@ std::shared_ptr<KeyPairVO> GameDataManager::pairFor(const std::string& seat, con
     return pair;
 }
 
-void GameDataManager::keepSparePair(std::shared_ptr<KeyPairVO> pair) {
+void GameDataManager::keepSparePair(std::shared_ptr<KeyPairVO>& pair) {
     if (!pair || pair.use_count() != 1) return;
     const int index = PlayerPositions::indexOf(pair->id());
     if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].size() >= SPARES) return;
@@ -296,9 +303,9 @@ void GameDataManager::keepSpareRecords() {
     for (auto& dropped : droppedCards_) {
         if (!dropped || dropped.use_count() != 1) continue;
         TrickPtr trick = dropped->takeValue<TrickPtr>();
-        keepSparePair(std::move(dropped));
+        keepSparePair(dropped);
         if (!trick || trick.use_count() != 1 || spareTricks_.size() >= SPARES) continue;
-        for (auto& pair : trick->cardList()) keepSparePair(std::move(pair));
+        for (auto& pair : trick->cardList()) keepSparePair(pair);
         trick->cardList().clear();
         trick->setTrickWinner(PlayerPositions::NONE);
         trick->setTrickPoints(-1);

@@ -84,8 +84,8 @@ private:
     std::shared_ptr<foundation::KeyPairVO> pairFor(const std::string& seat, const T& value);
     // Keeps the last round's trick records that nobody else holds as spares for the next round's tricks.
     void keepSpareRecords();
-    // Keeps a pair that nobody else holds as a spare of its seat.
-    void keepSparePair(std::shared_ptr<foundation::KeyPairVO> pair);
+    // Keeps a pair that nobody else holds as a spare of its seat, moving it out of `pair`.
+    void keepSparePair(std::shared_ptr<foundation::KeyPairVO>& pair);
     // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
     // reads once the round is over.
     void retireCurrentRound();
@@ -112,6 +112,8 @@ private:
     std::vector<FinishedRound> finishedRounds_;     // the retired finished rounds, oldest first
     std::vector<RoundPtr> wholeRounds_;             // those of them that did not fit a FinishedRound, in order
     std::vector<std::string> texts_;                // seat ids, contracts and roles of the finished rounds
+    // Per seat, its id's index in texts_ (WHOLE until it has one).
+    std::array<std::uint8_t, 3> seatTexts_{FinishedRound::WHOLE, FinishedRound::WHOLE, FinishedRound::WHOLE};
     std::unique_ptr<IVeskReferee> referee_;         // scores the rounds
     PairList gameTotalPoints_;                      // (seat, int) running totals
     PairList roleList_;                             // (seat, role) of the current round

@@ -322,6 +322,32 @@ TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     EXPECT_EQ(resultOf(*data->roundList()[0]), before);
 }
 
+// The packed rounds name their seats by a table of texts; seats named by their constants and by copies must read
+// back as the same seats, each with its own points, round after round.
+TEST_F(GameDataManagerTest, RetiredRoundsKeepEverySeatsResultApart) {
+    const std::string copies[3] = {std::string(F), std::string(S), std::string(T)};
+    std::vector<RoundResult> scored;
+    // Each round the seat before the declarer leads both tricks: it takes the first (15), the declarer trumps the
+    // second (21).
+    for (int round = 0; round < 6; ++round) {
+        const std::string& declarer = round % 2 == 0 ? PlayerPositions::atIndex(round % 3) : copies[round % 3];
+        data->startRound(GameType::VESK);
+        roles(declarer);
+        trick("king_heart", "ace_spade", "9_heart", PlayerPositions::getPreviousPositionFromPosition(declarer));
+        trick("ace_club", "7_diamond", "10_club", PlayerPositions::getPreviousPositionFromPosition(declarer));
+        data->endRound();
+        scored.push_back(resultOf(*data->currentRound()));
+        std::vector<int> expected(3, 0);
+        expected[static_cast<std::size_t>(PlayerPositions::indexOf(declarer))] = 21;
+        expected[static_cast<std::size_t>((PlayerPositions::indexOf(declarer) + 2) % 3)] = 15;
+        EXPECT_EQ(scored.back().cardPoints, expected) << "round " << round;
+    }
+    data->cleanPreviousRound();
+    const auto rounds = data->roundList();
+    ASSERT_EQ(rounds.size(), scored.size());
+    for (std::size_t i = 0; i < rounds.size(); ++i) EXPECT_EQ(resultOf(*rounds[i]), scored[i]) << "round " << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Retirement, RetireTable,
     ::testing::Values(
