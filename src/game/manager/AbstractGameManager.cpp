@@ -55,7 +55,7 @@ void AbstractGameManager::Step::finish() {
 #ifndef NDEBUG
     seat_.auditRound();
 #endif
-    seat_.raiseQueued();
+    if (!seat_.queued_.empty()) seat_.raiseQueued();
 }
 
 void AbstractGameManager::auditRound() {
