@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,11 +13,16 @@ namespace vesk::game {
 
 // The seat ids; the seats follow one another FIRST, SECOND, THIRD, FIRST.
 class PlayerPositions {
+    // The process's one copies of the three ids and of NONE, side by side in this order, so that one of them is
+    // told by its address with one comparison.
+    static inline const std::string ONE_COPIES[4] = {"PlayerPositions.FIRST", "PlayerPositions.SECOND",
+                                                     "PlayerPositions.THIRD", ""};
+
 public:
-    static inline const std::string FIRST = "PlayerPositions.FIRST";    // the first user's seat, first dealer
-    static inline const std::string SECOND = "PlayerPositions.SECOND";  // the second user's seat
-    static inline const std::string THIRD = "PlayerPositions.THIRD";    // the third user's seat
-    static inline const std::string NONE;  // no seat: what a seat query gives when there is none
+    static inline const std::string& FIRST = ONE_COPIES[0];   // the first user's seat, first dealer
+    static inline const std::string& SECOND = ONE_COPIES[1];  // the second user's seat
+    static inline const std::string& THIRD = ONE_COPIES[2];   // the third user's seat
+    static inline const std::string& NONE = ONE_COPIES[3];    // no seat: what a seat query gives when there is none
 
     // Whether the text is one of the three seat ids.
     static bool isPosition(std::string_view seat);
@@ -28,9 +34,8 @@ public:
     // The seat's place in the order (FIRST 0, SECOND 1, THIRD 2), or -1 for a text that is no seat id. The engine
     // keeps what it knows per seat in arrays indexed by this; the one copy of an id is told by its address.
     static int indexOf(const std::string& seat) {
-        if (&seat == &FIRST) return 0;
-        if (&seat == &SECOND) return 1;
-        if (&seat == &THIRD) return 2;
+        const int place = placeOf(seat);
+        if (place >= 0) return place < 3 ? place : -1;
         return indexOfText(seat);
     }
     // Whether two texts name the same seat. The one copies of the ids (and NONE) are told apart by address; a
@@ -63,12 +68,7 @@ public:
     }
     // The seat id at a place of the order; NONE outside 0 to 2. In the header: the engine asks on every step.
     static const std::string& atIndex(int index) {
-        switch (index) {
-            case 0: return FIRST;
-            case 1: return SECOND;
-            case 2: return THIRD;
-            default: return NONE;
-        }
+        return ONE_COPIES[static_cast<unsigned>(index) < 3U ? static_cast<unsigned>(index) : 3U];
     }
 
     // The seat after `seat`; FIRST for a text that is no seat id.
@@ -78,8 +78,12 @@ public:
     static const std::string& getPreviousPositionFromPosition(std::string_view seat);
 
 private:
-    static bool isOneCopy(const std::string& seat) {
-        return &seat == &FIRST || &seat == &SECOND || &seat == &THIRD || &seat == &NONE;
+    static bool isOneCopy(const std::string& seat) { return placeOf(seat) >= 0; }
+    // The place of a one copy in ONE_COPIES, or -1 for any other text.
+    static int placeOf(const std::string& seat) {
+        const std::uintptr_t offset =
+            reinterpret_cast<std::uintptr_t>(&seat) - reinterpret_cast<std::uintptr_t>(&ONE_COPIES[0]);
+        return offset < sizeof(ONE_COPIES) ? static_cast<int>(offset / sizeof(std::string)) : -1;
     }
     // indexOf for a copy of an id.
     static int indexOfText(std::string_view seat);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,24 @@ TEST(PlayerPositionsTest, SeatPlacesOfIdsAndOfCopies) {
     }
     EXPECT_EQ(PlayerPositions::indexOf(PlayerPositions::THIRD), 2);
     EXPECT_EQ(PlayerPositions::atIndex(3), PlayerPositions::NONE);
+}
+
+// The one copies are told by their addresses: each names its own place, NONE none, and every place outside the
+// three gives NONE's one copy.
+TEST(PlayerPositionsTest, TheOneCopiesNameTheirPlacesByAddress) {
+    const std::string* copies[] = {&F, &S, &T, &PlayerPositions::NONE};
+    for (int place = 0; place < 4; ++place) {
+        const std::string& one = *copies[place];
+        EXPECT_EQ(PlayerPositions::indexOf(one), place < 3 ? place : -1) << one;
+        EXPECT_EQ(&PlayerPositions::atIndex(place), copies[place]) << place;
+        EXPECT_EQ(&PlayerPositions::canonical(one), copies[place]) << one;
+        for (const std::string* other : copies) {
+            EXPECT_EQ(PlayerPositions::same(one, *other), &one == other) << one << " / " << *other;
+        }
+    }
+    for (int outside : {-1, 3, 4, 1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(&PlayerPositions::atIndex(outside), &PlayerPositions::NONE) << outside;
+    }
 }
 
 TEST_F(SeatMapTest, AUserMissingFromTheListHasNoNeighbours) {
