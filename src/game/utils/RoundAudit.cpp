@@ -93,10 +93,11 @@ std::string RoundAudit::fault(const Input& in) {
     bySlot(in.deck, records);
     std::array<int, CardInfo::SLOTS> places{};
     std::string stray;
-    const auto count = [&records, &places, &stray](const CardPtr& card) {
-        const int slot = card ? CardInfo::slotOf(*card) : -1;
-        if (slot < 0 || records[static_cast<std::size_t>(slot)] != card.get()) {
-            stray = card ? card->id() : std::string("a missing card");
+    // Cards are read in place: counting takes no share of them.
+    const auto count = [&records, &places, &stray](const CardVO* card) {
+        const int slot = card != nullptr ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0 || records[static_cast<std::size_t>(slot)] != card) {
+            stray = card != nullptr ? card->id() : std::string("a missing card");
             return;
         }
         ++places[static_cast<std::size_t>(slot)];
@@ -106,15 +107,15 @@ std::string RoundAudit::fault(const Input& in) {
         if (const auto* tricks = RoundUtils::getTricksByPlayerID(seat, &in.round)) {
             for (const auto& trick : *tricks) {
                 if (!trick) continue;
-                for (const auto& pair : trick->cardList()) count(pair ? TrickUtils::cardOf(pair.get()) : nullptr);
+                for (const auto& pair : trick->cardList()) count(TrickUtils::cardIn(pair.get()));
             }
         }
         gamePoints += RoundUtils::getRoundGamePointsByPlayerID(seat, &in.round);
     }
     for (const auto& hand : in.hands) {
-        for (const auto& card : hand) count(card);
+        for (const auto& card : hand) count(card.get());
     }
-    for (const auto& card : in.aside) count(card);
+    for (const auto& card : in.aside) count(card.get());
 
     if (!stray.empty()) return stray + " is not a card of the deck";
     for (const auto& card : in.deck) {
@@ -142,13 +143,13 @@ std::string RoundAudit::seatFault(const CardVector& deck, const CardVector& hand
         }
     };
     for (const auto& card : hand) place(card.get());
-    for (const auto& pair : inPlay) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+    for (const auto& pair : inPlay) place(TrickUtils::cardIn(pair.get()));
     for (const auto& seat : seats) {
         const auto* tricks = round != nullptr ? RoundUtils::getTricksByPlayerID(seat, round) : nullptr;
         if (tricks == nullptr) continue;
         for (const auto& trick : *tricks) {
             if (!trick) continue;
-            for (const auto& pair : trick->cardList()) place(pair ? TrickUtils::cardOf(pair.get()).get() : nullptr);
+            for (const auto& pair : trick->cardList()) place(TrickUtils::cardIn(pair.get()));
         }
     }
     return why;
