@@ -22,6 +22,11 @@ public:
         id_ = id;
         constant_ = nullptr;
     }
+    // Makes a constant the id, held by its address.
+    void setId(ConstantId id) {
+        id_.clear();
+        constant_ = &id.text;
+    }
     // Clears the id.
     virtual void destroy() {
         id_.clear();

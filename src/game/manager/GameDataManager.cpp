@@ -40,7 +40,7 @@ void GameDataManager::destroy() {
     dispatcher_.reset();
     if (referee_) referee_->destroy();
     referee_.reset();
-    for (auto& spares : sparePairs_) spares.clear();
+    sparePairs_.clear();
     spareTricks_.clear();
 }
 
@@ -280,21 +280,20 @@ bool GameDataManager::shouldRoundBeHalted() const {
 
 template <class T>
 std::shared_ptr<KeyPairVO> GameDataManager::pairFor(const std::string& seat, const T& value) {
+    // Only seat pairs are reused: they are given the seat as its one copy, as a new pair would be.
     const int index = PlayerPositions::indexOf(seat);
-    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].empty()) return PlayerPositions::pairOf(seat, value);
-    PairList& spares = sparePairs_[static_cast<std::size_t>(index)];
-    std::shared_ptr<KeyPairVO> pair = std::move(spares.back());
-    spares.pop_back();
+    if (index < 0 || sparePairs_.empty()) return PlayerPositions::pairOf(seat, value);
+    std::shared_ptr<KeyPairVO> pair = std::move(sparePairs_.back());
+    sparePairs_.pop_back();
+    pair->setId(KeyPairVO::ConstantId{PlayerPositions::atIndex(index)});
     // A spare card pair still holds its last card: the new one takes its place.
     pair->assignValue(value);
     return pair;
 }
 
 void GameDataManager::keepSparePair(std::shared_ptr<KeyPairVO>& pair) {
-    if (!pair || pair.use_count() != 1) return;
-    const int index = PlayerPositions::indexOf(pair->id());
-    if (index < 0 || sparePairs_[static_cast<std::size_t>(index)].size() >= SPARES) return;
-    sparePairs_[static_cast<std::size_t>(index)].push_back(std::move(pair));
+    if (!pair || pair.use_count() != 1 || sparePairs_.size() >= 3 * SPARES) return;
+    sparePairs_.push_back(std::move(pair));
 }
 
 void GameDataManager::keepSpareRecords() {

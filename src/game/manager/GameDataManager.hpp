@@ -79,12 +79,12 @@ private:
 
     // The text value of a pair, or the empty text.
     static const std::string& textOf(const foundation::KeyPairVO* pair);
-    // A pair of the seat and the value, a spare one of the seat when there is one.
+    // A pair of the seat and the value, a spare one when there is one.
     template <class T>
     std::shared_ptr<foundation::KeyPairVO> pairFor(const std::string& seat, const T& value);
     // Keeps the last round's trick records that nobody else holds as spares for the next round's tricks.
     void keepSpareRecords();
-    // Keeps a pair that nobody else holds as a spare of its seat, moving it out of `pair`.
+    // Keeps a pair that nobody else holds as a spare, moving it out of `pair`.
     void keepSparePair(std::shared_ptr<foundation::KeyPairVO>& pair);
     // Lets the current round go; a scored one stays in the finished rounds without its tricks, which nothing
     // reads once the round is over.
@@ -117,10 +117,10 @@ private:
     std::unique_ptr<IVeskReferee> referee_;         // scores the rounds
     PairList gameTotalPoints_;                      // (seat, int) running totals
     PairList roleList_;                             // (seat, role) of the current round
-    // Trick records of earlier rounds, reused so that a trick played allocates nothing: per seat, pairs of the
-    // seat; and emptied tricks. Each list is bounded by what a round uses.
+    // Trick records of earlier rounds, reused so that a trick played allocates nothing: pairs, given the seat they
+    // are taken for; and emptied tricks. Each list is bounded by what a round uses.
     static constexpr std::size_t SPARES = 32;
-    std::array<PairList, 3> sparePairs_;
+    PairList sparePairs_;
     std::vector<TrickPtr> spareTricks_;
     std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };

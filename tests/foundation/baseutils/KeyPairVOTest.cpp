@@ -55,5 +55,19 @@ TEST(KeyPairValue, TakingTheValueMovesItOutAndKeepsTheTypeEmpty) {
     EXPECT_EQ(*text.valueAs<std::string>(), "held");
 }
 
+// A pair given another id, a constant or a text, reads as that id alone.
+TEST(KeyPairValue, AReusedPairTakesTheIdItIsGiven) {
+    static const std::string constant = "KeyPairValue.SEAT";
+    KeyPairVO pair("a text id", 1);
+    pair.setId(KeyPairVO::ConstantId{constant});
+    EXPECT_EQ(&pair.id(), &constant);  // held by its address
+    pair.setId(std::string("another"));
+    EXPECT_EQ(pair.id(), "another");
+    EXPECT_NE(&pair.id(), &constant);
+    pair.setId(KeyPairVO::ConstantId{constant});
+    EXPECT_EQ(pair.id(), constant);
+    EXPECT_EQ(*pair.valueAs<int>(), 1);  // the value stays
+}
+
 }  // namespace
 }  // namespace vesk::foundation
