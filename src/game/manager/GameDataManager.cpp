@@ -42,6 +42,7 @@ void GameDataManager::destroy() {
     referee_.reset();
     sparePairs_.clear();
     spareTricks_.clear();
+    spareRound_.reset();
 }
 
 void GameDataManager::playCard(const std::string& player, const CardPtr& card) {
@@ -108,7 +109,12 @@ const std::string& GameDataManager::getUserPositionByRole(const std::string& rol
 void GameDataManager::startRound(const std::string& type) {
     retireCurrentRound();
     keepSpareRecords();
-    currentRound_ = std::make_shared<RoundVO>(type);
+    if (spareRound_) {
+        currentRound_ = std::move(spareRound_);
+        currentRound_->setType(type);
+    } else {
+        currentRound_ = std::make_shared<RoundVO>(type);
+    }
     clearPlayerDecisions();
     droppedCards_.clear();
     roleList_.clear();
@@ -138,14 +144,22 @@ void GameDataManager::retireCurrentRound() {
     if (!currentRound_) return;
     if (currentScored_ > 0) {
         // Caches every seat's card points, which the packed record keeps in place of the tricks.
-        RoundUtils::releaseTricks(currentRound_.get());
+        RoundUtils::cacheCardPoints(currentRound_.get());
         FinishedRound record;
-        if (!compactRound(*currentRound_, record)) {
+        const bool packed = compactRound(*currentRound_, record);
+        if (!packed) {
             record = FinishedRound();
             wholeRounds_.insert(wholeRounds_.end(), currentScored_, currentRound_);
         }
         finishedRounds_.insert(finishedRounds_.end(), currentScored_, record);
         currentScored_ = 0;
+        if (packed && currentRound_.use_count() == 1) {
+            // Nobody reads the record of a packed round again: emptied, it serves the next round.
+            currentRound_->reset();
+            spareRound_ = std::move(currentRound_);
+            return;
+        }
+        currentRound_->releaseTricks();
     }
     currentRound_.reset();
 }

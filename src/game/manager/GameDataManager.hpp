@@ -122,6 +122,7 @@ private:
     static constexpr std::size_t SPARES = 32;
     PairList sparePairs_;
     std::vector<TrickPtr> spareTricks_;
+    RoundPtr spareRound_;  // the record of the last packed round, emptied, when nobody else held it
     std::function<void(const std::string&)> storeHook_;  // the owner's, told of every store
 };
 

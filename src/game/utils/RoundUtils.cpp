@@ -47,9 +47,14 @@ int RoundUtils::getPointsByPlayerID(const std::string& playerID, RoundVO* round)
 void RoundUtils::releaseTricks(RoundVO* round) {
     if (round == nullptr) return;
     // Card points come from the tricks: cache them for every seat before the tricks go.
+    cacheCardPoints(round);
+    round->releaseTricks();
+}
+
+void RoundUtils::cacheCardPoints(RoundVO* round) {
+    if (round == nullptr) return;
     round->forEachTrickList(
         [round](const std::string& seat, const RoundVO::TrickList&) { getPointsByPlayerID(seat, round); });
-    round->releaseTricks();
 }
 
 bool RoundUtils::isPlayerWinner(const std::string& playerID, const RoundVO* round) {

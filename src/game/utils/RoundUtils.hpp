@@ -24,6 +24,8 @@ public:
     // Keeps what a scored round is read for afterwards (contract, card points of every seat that took a trick,
     // winners, game points) and drops its tricks.
     static void releaseTricks(RoundVO* round);
+    // The first half of that: caches the card points of every seat that took a trick.
+    static void cacheCardPoints(RoundVO* round);
 
     // Whether a pair of the round's winners has this seat id.
     static bool isPlayerWinner(const std::string& playerID, const RoundVO* round);

@@ -54,6 +54,12 @@ void RoundVO::releaseTricks() {
     std::map<std::string, TrickList>().swap(otherTricks_);
 }
 
+void RoundVO::reset() {
+    destroy();
+    roundWinners_.clear();
+    roundGamePoints_.clear();
+}
+
 void RoundVO::destroy() {
     type_.clear();
     playerCardPoints_.clear();

@@ -51,6 +51,8 @@ public:
 
     // Clears the type, the points cache and every seat's tricks; the winners and game points stay.
     void destroy();
+    // Empties the type and every list, keeping their room, so that the record can serve as a new round.
+    void reset();
 
 private:
     std::string type_;                            // the contract

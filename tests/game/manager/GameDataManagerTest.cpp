@@ -322,6 +322,35 @@ TEST_P(RetireTable, AFinishedRoundReadsBackItsResultsButNotItsTricks) {
     EXPECT_EQ(resultOf(*data->roundList()[0]), before);
 }
 
+// A finished round's record is reused for the next round only when nobody holds it: one that a reader kept
+// stays that round, and a reused one starts empty.
+TEST_F(GameDataManagerTest, ANewRoundLeavesAHeldRoundRecordAsItWasAndStartsEmpty) {
+    data->startRound(GameType::VESK);
+    roles(S);
+    trick("king_heart", "ace_spade", "9_heart");
+    data->endRound();
+    const RoundPtr held = data->currentRound();
+    const auto winners = describe(held->roundWinners());
+    for (int round = 0; round < 3; ++round) {
+        data->startRound(round == 1 ? GameType::GALDS : GameType::NORMAL);
+        const RoundPtr current = data->currentRound();
+        ASSERT_NE(current, held);
+        EXPECT_EQ(current->type(), round == 1 ? GameType::GALDS : GameType::NORMAL);
+        EXPECT_FALSE(current->hasTricks()) << "round " << round;
+        EXPECT_TRUE(current->roundWinners().empty()) << "round " << round;
+        EXPECT_TRUE(current->roundGamePoints().empty()) << "round " << round;
+        EXPECT_TRUE(current->playerCardPoints().empty()) << "round " << round;
+        roles(T);
+        trick("ace_club", "7_diamond", "10_club", S);
+        data->endRound();
+        EXPECT_EQ(RoundUtils::getPointsByPlayerID(T, current.get()), 21) << "round " << round;
+    }
+    EXPECT_EQ(held->type(), GameType::VESK);
+    EXPECT_EQ(describe(held->roundWinners()), winners);
+    EXPECT_EQ(RoundUtils::getPointsByPlayerID(F, held.get()), 15);
+    EXPECT_EQ(data->roundList().size(), 4u);
+}
+
 // The packed rounds name their seats by a table of texts; seats named by their constants and by copies must read
 // back as the same seats, each with its own points, round after round.
 TEST_F(GameDataManagerTest, RetiredRoundsKeepEverySeatsResultApart) {
