@@ -101,6 +101,21 @@ TEST(CardInfoTest, AbsoluteOrderIsTheStrictTotalOrderOfTheListAndAgreesWithTrick
     }
 }
 
+// Over all 26 x 26 pairs, by the hand-written order: a trump beats every plain card and the trumps after it, a
+// plain card only the cards of its own suit after it.
+TEST(CardInfoTest, TrickStrengthOfEveryPairFollowsTheOrderWithinTrumpsAndWithinASuit) {
+    TestDeck deck;
+    for (std::size_t i = 0; i < kAbsoluteOrder.size(); ++i) {
+        for (std::size_t j = 0; j < kAbsoluteOrder.size(); ++j) {
+            const CardVO* a = deck.get(kAbsoluteOrder[i]);
+            const CardVO* b = deck.get(kAbsoluteOrder[j]);
+            ASSERT_TRUE(a != nullptr && b != nullptr);
+            const bool expected = a->trump() ? (!b->trump() || i < j) : (!b->trump() && a->suit() == b->suit() && i < j);
+            EXPECT_EQ(CardInfo::isCardStrongerAs(a, b), expected) << a->id() << " vs " << b->id();
+        }
+    }
+}
+
 struct FollowCase {
     const char* name;
     const char* led;
