@@ -263,8 +263,7 @@ void GameDataManager::endTurn() {
     }
     const TrickPtr trick = TrickUtils::creatTrick(std::move(currentCardsInPlay_), std::move(spare));
     currentCardsInPlay_.reserve(3);
-    trick->setTrickWinner(TrickUtils::getTrickWinner(trick.get()));
-    trick->setTrickPoints(TrickUtils::getPoints(trick.get()));
+    TrickUtils::score(trick.get());
     addTrick(trick->trickWinner(), trick);
 }
 

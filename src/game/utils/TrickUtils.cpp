@@ -54,6 +54,25 @@ int TrickUtils::getPoints(const TrickVO* trick) {
     return points;
 }
 
+void TrickUtils::score(TrickVO* trick) {
+    if (trick == nullptr) return;
+    const auto& pairs = trick->cardList();
+    std::array<const CardVO*, 3> cards{};
+    int points = 0;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const CardVO* card = cardIn(pairs[i].get());
+        if (card != nullptr) points += static_cast<int>(card->points());
+        if (i < cards.size()) cards[i] = card;
+    }
+    trick->setTrickPoints(points);
+    if (pairs.size() != cards.size() || !pairs[0]) {
+        trick->setTrickWinner(PlayerPositions::NONE);
+        return;
+    }
+    const std::size_t winner = CardInfo::winnerIndex(cards);
+    trick->setTrickWinner(winner >= cards.size() ? pairs[0]->id() : pairs[winner]->id());
+}
+
 const std::string& TrickUtils::getTrickWinner(const TrickVO* trick) {
     static const std::string none;
     if (trick == nullptr || trick->cardList().size() != 3) return none;

@@ -37,6 +37,9 @@ public:
     // The seat that takes the trick (the id of its pair, valid while the trick keeps the pair); the empty text
     // unless the trick holds exactly three cards.
     static const std::string& getTrickWinner(const TrickVO* trick);
+
+    // Sets the trick's winner and card points as the two above give them, reading each card once.
+    static void score(TrickVO* trick);
 };
 
 }  // namespace vesk::game

@@ -28,6 +28,7 @@ struct WinnerCase {
     const char* name;
     std::vector<std::string> cards;  // played by FIRST, SECOND, THIRD in this order
     std::string winner;
+    int points;  // card points of the cards
 };
 
 class TrickWinnerTest : public ::testing::TestWithParam<WinnerCase> {};
@@ -41,15 +42,44 @@ TEST_P(TrickWinnerTest, HighestTrumpElseHighestOfTheLedSuit) {
     EXPECT_EQ(TrickUtils::getTrickWinner(trickOf(deck, plays).get()), c.winner);
 }
 
+// Scoring a trick sets the same winner and its card points, also over a trick reused with other values set.
+TEST_P(TrickWinnerTest, ScoringSetsTheWinnerAndTheCardPoints) {
+    TestDeck deck;
+    const auto& c = GetParam();
+    std::vector<std::pair<std::string, std::string>> plays;
+    const std::vector<std::string> seats{F, S, T};
+    for (std::size_t i = 0; i < c.cards.size(); ++i) plays.emplace_back(seats[i], c.cards[i]);
+    const TrickPtr trick = trickOf(deck, plays);
+    trick->setTrickWinner(S == c.winner ? T : S);
+    trick->setTrickPoints(99);
+    TrickUtils::score(trick.get());
+    EXPECT_EQ(trick->trickWinner(), c.winner);
+    EXPECT_EQ(trick->trickPoints(), c.points);
+}
+
+TEST(TrickUtilsTest, ScoringATrickWithAMissingCardCountsTheOthers) {
+    TestDeck deck;
+    const TrickPtr trick = trickOf(deck, {{F, "king_heart"}, {S, "ace_spade"}, {T, "9_heart"}});
+    trick->cardList()[1]->setValue({});  // SECOND's card is gone
+    TrickUtils::score(trick.get());
+    EXPECT_EQ(trick->trickWinner(), F);
+    EXPECT_EQ(trick->trickPoints(), 4);
+    trick->cardList()[0]->setValue({});  // and the led one: the trick stays with its lead, no card beats nothing
+    TrickUtils::score(trick.get());
+    EXPECT_EQ(trick->trickWinner(), F);
+    EXPECT_EQ(trick->trickPoints(), 0);
+    TrickUtils::score(nullptr);  // nothing to score
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tricks, TrickWinnerTest,
-    ::testing::Values(WinnerCase{"KingOfHeartsHoldsAgainstOffSuitAce", {"king_heart", "ace_spade", "9_heart"}, F},
-                      WinnerCase{"LateTrumpWins", {"ace_club", "10_club", "7_diamond"}, T},
-                      WinnerCase{"HigherTrumpOverTrump", {"ace_club", "9_diamond", "jack_heart"}, T},
-                      WinnerCase{"QueenOfClubsBeatsAll", {"queen_spade", "queen_club", "queen_heart"}, S},
-                      WinnerCase{"FollowingSuitHigher", {"king_spade", "ace_spade", "10_spade"}, S},
-                      WinnerCase{"TwoCardsHaveNoWinner", {"ace_club", "10_club"}, ""},
-                      WinnerCase{"EmptyTrick", {}, ""}),
+    ::testing::Values(WinnerCase{"KingOfHeartsHoldsAgainstOffSuitAce", {"king_heart", "ace_spade", "9_heart"}, F, 15},
+                      WinnerCase{"LateTrumpWins", {"ace_club", "10_club", "7_diamond"}, T, 21},
+                      WinnerCase{"HigherTrumpOverTrump", {"ace_club", "9_diamond", "jack_heart"}, T, 13},
+                      WinnerCase{"QueenOfClubsBeatsAll", {"queen_spade", "queen_club", "queen_heart"}, S, 9},
+                      WinnerCase{"FollowingSuitHigher", {"king_spade", "ace_spade", "10_spade"}, S, 25},
+                      WinnerCase{"TwoCardsHaveNoWinner", {"ace_club", "10_club"}, "", 21},
+                      WinnerCase{"EmptyTrick", {}, "", 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TrickUtilsTest, CreatTrickCopiesThePairsAndCountsPoints) {
