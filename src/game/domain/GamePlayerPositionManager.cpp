@@ -70,9 +70,10 @@ int GamePlayerPositionManager::liveListIndexOfSeat(const std::string& seat) cons
     return -1;
 }
 
-UserPtr GamePlayerPositionManager::userAt(const std::string& seat) const {
+const UserVO* GamePlayerPositionManager::userAt(const std::string& seat) const {
+    // Borrowed from the list for the caller's read: taking a share of the user would cost two counts a call.
     const int index = listIndexOfSeat(seat);
-    return index < 0 ? nullptr : (*players_)[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : (*players_)[static_cast<std::size_t>(index)].get();
 }
 
 const std::string& GamePlayerPositionManager::seatOfIndex(int index) const {
@@ -111,12 +112,12 @@ const std::string& GamePlayerPositionManager::getPlayersPositonByID(const founda
 }
 
 std::string GamePlayerPositionManager::getPlayersIDByPosition(const std::string& seat) const {
-    const auto user = userAt(seat);
+    const UserVO* user = userAt(seat);
     return user ? user->userID() : std::string();
 }
 
 std::string GamePlayerPositionManager::getPlayerNickByPosition(const std::string& seat) const {
-    const auto user = userAt(seat);
+    const UserVO* user = userAt(seat);
     return user ? user->nick() : std::string();
 }
 

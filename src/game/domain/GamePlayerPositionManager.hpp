@@ -85,8 +85,8 @@ private:
         std::string other_;
     };
 
-    // The seat's user, or null.
-    UserPtr userAt(const std::string& seat) const;
+    // The seat's user, borrowed from the list, or null.
+    const UserVO* userAt(const std::string& seat) const;
     // Whether the list holds the users it held when they were seated, in that order: then the tables made at
     // seating answer.
     bool asSeated() const;
