@@ -5,6 +5,12 @@
 namespace vesk::game {
 
 void TrickVO::setTrickWinner(const std::string& value) {
+    // No winner, as every reused trick is first given.
+    if (value.empty()) {
+        seatWinner_ = nullptr;
+        trickWinner_.clear();
+        return;
+    }
     const std::string& seat = PlayerPositions::atIndex(PlayerPositions::indexOf(value));
     seatWinner_ = seat.empty() ? nullptr : &seat;
     if (seatWinner_ != nullptr) {
