@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/baseutils/StringHelper.hpp"
+#include "game/domain/CardInfo.hpp"
 #include "game/domain/GameCommand.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GamePlayerPositionManager.hpp"
@@ -243,6 +245,8 @@ bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, 
     if (ids.empty()) return true;
     out.reserve(static_cast<std::size_t>(std::count(ids.begin(), ids.end(), ',')) + 1);
     std::string_view rest = ids;
+    // The deck's records hold a slot each, so a repeat is found by its slot; the few others are looked for.
+    std::uint32_t slots = 0;
     while (true) {
         const auto comma = rest.find(',');
         const std::string_view id = StringHelper::trimmed(rest.substr(0, comma));
@@ -251,7 +255,11 @@ bool AbstractGameManager::readCardList(const std::string& ids, CardVector& out, 
             why = "the card id '" + std::string(id) + "' is not in the deck";
             return false;
         }
-        if (std::find(out.begin(), out.end(), card) != out.end()) {
+        const int slot = CardInfo::slotOf(*card);
+        const std::uint32_t bit = slot >= 0 ? std::uint32_t{1} << static_cast<unsigned>(slot) : 0;
+        const bool repeated = (bit == 0 || (slots & bit) != 0) && std::find(out.begin(), out.end(), card) != out.end();
+        slots |= bit;
+        if (repeated) {
             why = "the card " + std::string(id) + " is named twice";
             return false;
         }

@@ -143,6 +143,42 @@ TEST_P(RefusedMessages, LeaveTheRoundAsItWasAndAreNotAnswered) {
     EXPECT_EQ(sent(), before + 1);
 }
 
+// The declarer's burial names its two cards; a list that names a card twice (however written) or a card outside
+// the deck is refused, and the genuine burial is still taken.
+TEST_F(RoundEngineProtocol, ABurialThatNamesACardTwiceOrOutsideTheDeckIsRefused) {
+    seat->onInitReady();
+    bothAnswer(GameConnectionMessage::USER_INIT);
+    seat->startGame();
+    bothAnswer(GameMessage::GAME_INITED);
+    bothAnswer(GameMessage::GAME_CARDS);
+    seat->resumeTrading();
+    deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
+    seat->resumeTrading();
+    deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_CARDS));
+    seat->resumeTrading();
+    const std::string state = seat->currentState();
+    const struct {
+        const char* cards;
+        const char* diagnostic;
+    } cases[] = {
+        {"10_club,10_club", "named twice"},
+        {" 10_club , 10_club", "named twice"},
+        {"9_club,10_club,9_club", "named twice"},
+        {"10_club,joker_club", "not in the deck"},
+    };
+    for (const auto& c : cases) {
+        auto burial = p2.createDiggingMessage(card.hand({"10_club", "9_club"}));
+        burial->data() = {{"type", GameMessage::ROUND_STATE}, {"state", GameRoundEvent::DIGGED}, {"cards", c.cards}};
+        ::testing::internal::CaptureStderr();
+        deliver(burial);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.diagnostic), std::string::npos) << c.cards << ": " << err;
+        EXPECT_EQ(seat->currentState(), state) << c.cards;
+    }
+    deliver(p2.createDiggingMessage(card.hand({"10_club", "9_club"})));
+    EXPECT_EQ(seat->currentState(), GameState::PLAYING);
+}
+
 using Maker = std::function<std::shared_ptr<CommunicationMessage>(GameMessageCreator&, GameMessageCreator&, GameMessageCreator&)>;
 
 INSTANTIATE_TEST_SUITE_P(
