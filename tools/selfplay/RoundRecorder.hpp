@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "JsonText.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/manager/IGameManager.hpp"
 
@@ -104,8 +105,8 @@ private:
     void finish();  // checks the round is whole and its views agree, then writes it
     std::string faultsOf(const Round& done) const;  // why the round is not whole; empty when it is
     void writeLine(const Round& done);  // one transcript line
-    void writeTricks(const Round& done, const View& own);
-    void writeViews(const Round& done);
+    void writeTricks(json_text::Line& out, const Round& done, const View& own) const;
+    void writeViews(json_text::Line& out, const Round& done) const;
     const std::string& bidAt(const Round& done, std::size_t i) const;  // the bid a round's i-th bidder made
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
     // The seat id at a transcript index, as the process's one copy (the engine finds it by its address).
@@ -114,10 +115,10 @@ private:
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
     void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
     // The card's id as JSON ("" for a missing card) and the comma that follows a list item.
-    void appendCardItem(std::string& out, Card card) const;
+    void putCardItem(json_text::Line& out, Card card) const;
     // A JSON list of the cards `cardOf` gives for the items of `list`.
     template <class List, class CardOf>
-    void appendCards(std::string& out, const List& list, CardOf cardOf) const;
+    void putCards(json_text::Line& out, const List& list, CardOf cardOf) const;
     CardKey keyOf(Card card) const;  // the card as a key
 
     std::ostream& out_;  // where the transcript goes
@@ -130,6 +131,9 @@ private:
         game::CardPtr card;
         std::string json;
         Card first = nullptr;  // the record of the lowest slot that carries the same id
+        // The same text in a line's fixed-size piece when it fits (its size, else 0), for a copy of known length.
+        std::array<char, json_text::Line::CHUNK> chunk{};
+        std::size_t chunkSize = 0;
     };
     std::array<CardText, game::CardInfo::SLOTS> cardText_;
     long index_ = 0;  // the number of the next round
