@@ -68,6 +68,14 @@ void AbstractBotMoveMaker::init(const CardVector& cards) {
 }
 
 CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
+    // The caller's lists are read in place while the card is chosen, and given back however the choice ends.
+    struct Borrow {
+        AbstractBotMoveMaker& maker;
+        ~Borrow() {
+            maker.currentHandCards.clear();
+            maker.currentTableCards.clear();
+        }
+    } borrow{*this};
     currentHandCards = handCards;
     currentTableCards = tableCards;
     neededCard = tableCards.empty() ? nullptr : tableCards.front();
@@ -418,7 +426,7 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
     // Table cards are known cards too: count each card once.
     auto& seen = seenScratch;
     seen.clear();
-    for (const CardVector* list : {&currentHandCards, &currentTableCards, &knownCards}) {
+    for (const CardVector* list : {&currentHandCards.list(), &currentTableCards.list(), &knownCards}) {
         for (const auto& card : *list) {
             if (counts(card) && std::find(seen.begin(), seen.end(), card.get()) == seen.end()) {
                 seen.push_back(card.get());

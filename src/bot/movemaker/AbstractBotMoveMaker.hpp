@@ -13,6 +13,34 @@
 
 namespace vesk::bot {
 
+// A list borrowed for the length of one choice: the hand and the trick a getCard is given are read where they
+// lie instead of being copied on every move. It stands for the empty list when nothing is borrowed.
+class BorrowedCards {
+public:
+    BorrowedCards& operator=(const game::CardVector& list) {
+        list_ = &list;
+        return *this;
+    }
+    BorrowedCards& operator=(game::CardVector&&) = delete;  // a temporary would be gone before it is read
+    operator const game::CardVector&() const { return *list_; }  // NOLINT(google-explicit-constructor)
+    const game::CardVector& list() const { return *list_; }
+    std::size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+    const game::CardPtr& operator[](std::size_t i) const { return (*list_)[i]; }
+    const game::CardPtr& front() const { return list_->front(); }
+    game::CardVector::const_iterator begin() const { return list_->begin(); }
+    game::CardVector::const_iterator end() const { return list_->end(); }
+    // Gives the list back.
+    void clear() { list_ = &none(); }
+
+private:
+    static const game::CardVector& none() {
+        static const game::CardVector empty;
+        return empty;
+    }
+    const game::CardVector* list_ = &none();
+};
+
 // The card knowledge and the follow rule shared by every card-play policy of the computer players, with the
 // card queries the policies are written in. A policy overrides the two choice hooks. An empty list stands
 // for "no list" throughout: every query treats an absent list and an empty one alike.
@@ -164,10 +192,10 @@ protected:
     std::string previousPlayerID;
     // The own seat.
     std::string playerID;
-    // The hand given to the last getCard.
-    game::CardVector currentHandCards;
-    // The trick in progress given to the last getCard.
-    game::CardVector currentTableCards;
+    // The hand given to the getCard in progress, borrowed from the caller until it returns.
+    BorrowedCards currentHandCards;
+    // The trick in progress given to the getCard in progress, borrowed likewise.
+    BorrowedCards currentTableCards;
     // The cards of the hand that the follow rule allows, from the last getCard.
     game::CardVector allowedCards;
     // The led card of the last getCard, or none.

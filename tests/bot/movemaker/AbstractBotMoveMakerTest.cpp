@@ -39,10 +39,14 @@ public:
 
     // Sets the hand, table and led card as a getCard would, without choosing.
     void look(const game::CardVector& hand, const game::CardVector& table = {}) {
-        currentHandCards = hand;
-        currentTableCards = table;
+        // The probe keeps the lists that the queries borrow, as a getCard's caller does for the call.
+        lookedHand = hand;
+        lookedTable = table;
+        currentHandCards = lookedHand;
+        currentTableCards = lookedTable;
         neededCard = table.empty() ? nullptr : table.front();
     }
+    game::CardVector lookedHand, lookedTable;
 
 protected:
     game::CardPtr choseTurnStartCard(const game::CardVector& allowed) override {
