@@ -18,11 +18,7 @@ using game::GameManagerEvent;
 using game::IGameManager;
 using game::RoundUtils;
 
-bool RoundRecorder::CardKey::operator==(const CardKey& other) const {
-    // Two records stand for the same card when they carry its id (seats may resolve a card to their own record);
-    // two keys that both are the deck's records for their ids are the same card only as the same record.
-    if (card == other.card) return true;
-    if (deck && other.deck) return false;
+bool RoundRecorder::CardKey::sameId(const CardKey& other) const {
     return card && other.card && card->id() == other.card->id();
 }
 

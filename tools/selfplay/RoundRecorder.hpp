@@ -46,7 +46,15 @@ private:
     struct CardKey {
         Card card = nullptr;
         bool deck = false;  // `card` is the deck's record for its id
-        bool operator==(const CardKey& other) const;
+        // Two records stand for the same card when they carry its id (seats may resolve a card to their own
+        // record); two keys that both are the deck's records for their ids are the same card only as the same
+        // record, which settles nearly every comparison without a text.
+        bool operator==(const CardKey& other) const {
+            if (card == other.card) return true;
+            if (deck && other.deck) return false;
+            return sameId(other);
+        }
+        bool sameId(const CardKey& other) const;
     };
     // One seat's own record of a round's result.
     struct View {
