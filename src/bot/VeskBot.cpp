@@ -155,7 +155,7 @@ void VeskBot::makeMove() {
 }
 
 void VeskBot::replaceMoveMaker() {
-    if (moveMaker) moveMaker->destroy();
+    if (moveMaker) moveMaker->forgetRound();
     moveMaker = nullptr;
     if (!gameManager_) return;
     // The seat keeps its place for the whole game; a move needs it without asking the seat again.

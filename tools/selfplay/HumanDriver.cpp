@@ -73,7 +73,7 @@ void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const pl
     } else if (event == &GameManagerEvent::START_TO_PLAY || event == &GameManagerEvent::OPPONENT_PASSED) {
         later(RESUME_PAUSE, Step::RESUME);
     } else if (event == &GameManagerEvent::START_ROUND) {
-        if (moveMaker_) moveMaker_->destroy();
+        if (moveMaker_) moveMaker_->forgetRound();
         moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
         ownSeat_ = seat_->playerPosition();
         later(RESUME_PAUSE, Step::RESUME);

@@ -55,16 +55,36 @@ CardVector keep(const CardVector& source, Pred pred) {
 // --- IVeskBotMoveMaker ---
 
 void AbstractBotMoveMaker::init(const CardVector& cards) {
-    cardList = cards;
     thrumphsInPlay = TOTAL_THRUMPHS;
+    // The deck is shuffled in place from round to round: the same cards need neither a copy nor a new index.
+    if (keepsDeck(cards)) return;
+    cardList = cards;
     // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
     deckSlots_.fill(-1);
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < cardList.size(); ++i) {
         const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
         if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
             deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+            ++filled;
         }
     }
+    distinctDeck_ = filled == cardList.size();
+}
+
+bool AbstractBotMoveMaker::keepsDeck(const CardVector& cards) const {
+    if (!distinctDeck_ || cards.size() != cardList.size()) return false;
+    // Each card must be the kept card of its slot, and no slot may come twice.
+    std::uint64_t seen = 0;
+    static_assert(CardInfo::SLOTS <= 64);
+    for (const auto& card : cards) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0 || deckCard(slot).get() != card.get()) return false;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if ((seen & bit) != 0) return false;
+        seen |= bit;
+    }
+    return true;
 }
 
 CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
@@ -105,6 +125,13 @@ void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr
 }
 
 void AbstractBotMoveMaker::destroy() {
+    forgetRound();
+    cardList.clear();
+    deckSlots_.fill(-1);
+    distinctDeck_ = false;
+}
+
+void AbstractBotMoveMaker::forgetRound() {
     knownCards.clear();
     previousPlayerUsedCards.clear();
     nextPlayerUsedCards.clear();
@@ -118,8 +145,6 @@ void AbstractBotMoveMaker::destroy() {
     previousPlayerID.clear();
     playerID.clear();
     neededCard.reset();
-    cardList.clear();
-    deckSlots_.fill(-1);
 }
 
 // --- the choice ---

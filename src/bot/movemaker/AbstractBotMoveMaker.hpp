@@ -67,6 +67,7 @@ public:
     void setTurn(unsigned value) override { turn = value; }
     void setGameType(const std::string& type) override { gameType = type; }
     void destroy() override;
+    void forgetRound() override;
 
 protected:
     // --- the choice ---
@@ -228,6 +229,11 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // Whether cardList holds one card of each of its slots and no card outside the order: then no query depends
+    // on the order of the deck, and a shuffle of the same cards is the deck kept.
+    bool distinctDeck_ = false;
+    // Whether `cards` are the cards of a distinct deck kept in cardList, in any order.
+    bool keepsDeck(const game::CardVector& cards) const;
 };
 
 }  // namespace vesk::bot

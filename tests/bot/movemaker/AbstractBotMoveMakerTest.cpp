@@ -18,6 +18,7 @@ class ProbeMoveMaker : public AbstractBotMoveMaker {
 public:
     using AbstractBotMoveMaker::arePlatieInHandsOfOpponents;
     using AbstractBotMoveMaker::getBestAttackingCard;
+    using AbstractBotMoveMaker::getCardByTypeAndSuit;
     using AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit;
     using AbstractBotMoveMaker::getCardsByType;
     using AbstractBotMoveMaker::getNonTrumphAttackingCard;
@@ -168,6 +169,39 @@ TEST_F(AbstractBotMoveMakerTest, APolicySetUpAgainAfterDestroyKnowsNothingOfItsL
     EXPECT_TRUE(maker.arePlatieInHandsOfOpponents());
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_diamond"]), 0u);
     EXPECT_EQ(maker.getCard(cards({"9_club", "ace_heart"}), cards({"king_heart"})), deck["ace_heart"]);
+}
+
+TEST_F(AbstractBotMoveMakerTest, ARoundResetKeepsTheDeckOnlyWhenTheNextHoldsTheSameCards) {
+    // Between rounds the deck is shuffled in place; whatever the next deck is, the policy must read that one.
+    const game::test::TestDeck other;
+    struct Case {
+        const char* name;
+        game::CardVector next;
+        const char* probe;         // a card looked up by rank and suit after the reset
+        game::CardPtr expected;    // the record found, none when the next deck lacks it
+    };
+    game::CardVector shuffled(deck.all().rbegin(), deck.all().rend());
+    game::CardVector twice = deck.all();
+    twice[1] = twice[0];  // as many cards, one of them twice and one missing
+    const game::CardVector shorter(deck.all().begin() + 1, deck.all().end());
+    const std::vector<Case> cases = {
+        {"same_cards_shuffled", shuffled, "ace_diamond", deck["ace_diamond"]},
+        {"other_records", other.all(), "ace_diamond", other["ace_diamond"]},
+        {"a_card_twice", twice, deck.all()[1]->id().c_str(), nullptr},
+        {"one_card_short", shorter, deck.all()[0]->id().c_str(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        maker.forgetRound();
+        SetUp();
+        maker.addKnownCard(NEXT, deck["queen_club"]);
+        maker.forgetRound();
+        maker.init(c.next);
+        EXPECT_TRUE(maker.knownCards.empty());
+        EXPECT_EQ(maker.thrumphsInPlay, 14u);
+        const auto& probe = deck[c.probe];
+        EXPECT_EQ(maker.getCardByTypeAndSuit(probe->type(), probe->suit()), c.expected);
+    }
 }
 
 TEST_F(AbstractBotMoveMakerTest, CardsLeftOnOtherHandsCountEachSeenCardOnce) {
