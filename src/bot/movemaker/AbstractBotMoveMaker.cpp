@@ -79,7 +79,8 @@ bool AbstractBotMoveMaker::keepsDeck(const CardVector& cards) const {
     static_assert(CardInfo::SLOTS <= 64);
     for (const auto& card : cards) {
         const int slot = card ? CardInfo::slotOf(*card) : -1;
-        if (slot < 0 || deckCard(slot).get() != card.get()) return false;
+        const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+        if (at < 0 || cardList[static_cast<std::size_t>(at)].get() != card.get()) return false;
         const std::uint64_t bit = std::uint64_t{1} << slot;
         if ((seen & bit) != 0) return false;
         seen |= bit;
