@@ -27,16 +27,30 @@ namespace {
 
 bool beats(const CardPtr& first, const CardPtr& second) { return CardInfo::isCardStrongerAs(first.get(), second.get()); }
 
+using Card = const game::CardVO*;
+
+// A card of either kind of list as its record.
+Card recordOf(const CardPtr& card) { return card.get(); }
+Card recordOf(Card card) { return card; }
+
 bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
 
-bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
+bool plainOfSuit(Card card, const SuitKey& suit) { return card && !CardInfo::isTrump(card) && suit.of(*card); }
+bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return plainOfSuit(card.get(), suit); }
 
 // Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
-bool countsFor(const CardPtr& card, const SuitKey& suit) {
-    return suit.index == CardKeys::get().diamond ? trump(card) : plainOfSuit(card, suit);
+bool countsFor(Card card, const SuitKey& suit) {
+    return suit.index == CardKeys::get().diamond ? CardInfo::isTrump(card) : plainOfSuit(card, suit);
+}
+bool countsFor(const CardPtr& card, const SuitKey& suit) { return countsFor(card.get(), suit); }
+
+// Whether the list holds that very record.
+template <class List>
+bool holdsRecord(const List& source, Card card) {
+    return std::any_of(source.begin(), source.end(), [&](const auto& c) { return recordOf(c) == card; });
 }
 
 template <class Pred>
@@ -116,11 +130,11 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
-    knownCards.push_back(card);
+    knownCards.push_back(card.get());
     if (game::PlayerPositions::same(userID, nextPlayerID)) {
-        nextPlayerUsedCards.push_back(card);
+        nextPlayerUsedCards.push_back(card.get());
     } else if (game::PlayerPositions::same(userID, previousPlayerID)) {
-        previousPlayerUsedCards.push_back(card);
+        previousPlayerUsedCards.push_back(card.get());
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
 }
@@ -318,8 +332,8 @@ CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const 
 }
 
 CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
-    auto played = [](const CardVector& used, const SuitKey& suit) {
-        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) { return countsFor(card, suit); });
+    auto played = [](const CardRefs& used, const SuitKey& suit) {
+        return std::any_of(used.begin(), used.end(), [&](Card card) { return countsFor(card, suit); });
     };
     return keep(source, [&](const CardPtr& card) {
         const SuitKey suit(*card);
@@ -374,25 +388,36 @@ CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::s
     return nullptr;
 }
 
+namespace {
+
+// Whether the list holds a card of that rank and suit.
+template <class List>
+bool holdsCard(const RankKey& rank, const SuitKey& suit, const List& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [&](const auto& card) { return card && rank.of(*card) && suit.of(*card); });
+}
+
+// Whether the list holds a card of that slot: the card of that rank and suit.
+template <class List>
+bool holdsSlot(int slot, const List& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [slot](const auto& card) { return card && CardInfo::slotOf(*card) == slot; });
+}
+
+}  // namespace
+
 bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
                                             const CardVector& source) const {
-    const RankKey rank(type);
-    const SuitKey ofSuit(suit);
-    return std::any_of(source.begin(), source.end(),
-                       [&](const CardPtr& card) { return card && rank.of(*card) && ofSuit.of(*card); });
+    return holdsCard(RankKey(type), SuitKey(suit), source);
 }
 
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
-    return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    return !holdsCard(rank, ofSuit, currentHandCards.list()) && !holdsCard(rank, ofSuit, knownCards);
 }
 
 namespace {
-
-// Whether the list holds a card of that slot: the card of that rank and suit.
-bool holdsSlot(int slot, const CardVector& source) {
-    return std::any_of(source.begin(), source.end(),
-                       [slot](const CardPtr& card) { return card && CardInfo::slotOf(*card) == slot; });
-}
 
 int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
 
@@ -403,7 +428,7 @@ bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
     const CardKeys& keys = CardKeys::get();
     for (const int rank : {keys.king, keys.ten, keys.ace}) {
         const int slot = diamondSlot(rank);
-        if (!holdsSlot(slot, currentHandCards) && !holdsSlot(slot, knownCards)) return true;
+        if (!holdsSlot(slot, currentHandCards.list()) && !holdsSlot(slot, knownCards)) return true;
     }
     return false;
 }
@@ -416,7 +441,7 @@ const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
 
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
     // A card is one record for the app's life, so a deck card is found in a list by identity.
-    return !contains(currentHandCards, card) && !contains(knownCards, card);
+    return !contains(currentHandCards, card) && !holdsRecord(knownCards, card);
 }
 
 // The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
@@ -448,17 +473,19 @@ unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const C
 unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
     const SuitKey ofSuit(suit);
     const bool trumps = ofSuit.index == CardKeys::get().diamond;
-    auto counts = [&](const CardPtr& card) { return countsFor(card, ofSuit); };
     // Table cards are known cards too: count each card once.
     auto& seen = seenScratch;
     seen.clear();
-    for (const CardVector* list : {&currentHandCards.list(), &currentTableCards.list(), &knownCards}) {
-        for (const auto& card : *list) {
-            if (counts(card) && std::find(seen.begin(), seen.end(), card.get()) == seen.end()) {
-                seen.push_back(card.get());
+    auto add = [&](const auto& list) {
+        for (const auto& card : list) {
+            if (countsFor(card, ofSuit) && std::find(seen.begin(), seen.end(), recordOf(card)) == seen.end()) {
+                seen.push_back(recordOf(card));
             }
         }
-    }
+    };
+    add(currentHandCards.list());
+    add(currentTableCards.list());
+    add(knownCards);
     const unsigned total = trumps ? TOTAL_THRUMPHS : NON_THRUMPH_CARDS_PER_SUIT;
     const auto found = static_cast<unsigned>(seen.size());
     return found >= total ? 0 : total - found;
@@ -467,7 +494,7 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
 bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
     const SuitKey ofSuit(suit);
     return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(),
-                       [&](const CardPtr& card) { return countsFor(card, ofSuit); });
+                       [&](Card card) { return countsFor(card, ofSuit); });
 }
 
 // --- lead choices ---
@@ -480,17 +507,17 @@ CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) con
 
 CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
     const CardKeys& keys = CardKeys::get();
-    auto count = [](const SuitKey& suit, const CardVector& list) {
-        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); });
+    auto count = [](const SuitKey& suit, const auto& list) {
+        return std::count_if(list.begin(), list.end(), [&](const auto& card) { return plainOfSuit(card, suit); });
     };
     const CardVector candidates = keep(source, [&](const CardPtr& card) {
         if (trump(card)) return false;
         const bool ace = card->rankIndex() == keys.ace;
         if (!ace && card->rankIndex() != keys.ten) return false;
         const SuitKey suit(*card);
-        const auto inHand = count(suit, currentHandCards);
+        const auto inHand = count(suit, currentHandCards.list());
         if (ace) return inHand + count(suit, knownCards) <= 2;
-        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](const CardPtr& known) {
+        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](Card known) {
                    return known && known->rankIndex() == keys.ace && suit.of(*known);
                });
     });

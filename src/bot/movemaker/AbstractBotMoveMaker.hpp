@@ -175,12 +175,15 @@ protected:
     // Whether the card belongs to the list (by identity).
     static bool contains(const game::CardVector& source, const game::CardVO* card);
 
+    // Cards reported, as their records: a card is one record for as long as the deck lives, so the lists that
+    // grow on every card played take no share of it.
+    using CardRefs = std::vector<const game::CardVO*>;
     // The cards that the previous seat has played this round.
-    game::CardVector previousPlayerUsedCards;
+    CardRefs previousPlayerUsedCards;
     // The cards that the next seat has played this round.
-    game::CardVector nextPlayerUsedCards;
+    CardRefs nextPlayerUsedCards;
     // Every card reported this round: all three seats' plays and the own buried pair.
-    game::CardVector knownCards;
+    CardRefs knownCards;
     // The own role.
     std::string role;
     // The role of the next seat.
