@@ -109,6 +109,7 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
         ~Borrow() {
             maker.currentHandCards.clear();
             maker.currentTableCards.clear();
+            maker.choosing_ = false;
         }
     } borrow{*this};
     currentHandCards = handCards;
@@ -116,14 +117,22 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
     neededCard = tableCards.empty() ? nullptr : tableCards.front();
     if (handCards.empty()) return nullptr;
     if (handCards.size() == 1) return handCards.front();
-    // Filled in place: the list keeps its room from move to move.
-    CardInfo::allowedCards(handCards, neededCard.get(), allowedCards);
-    if (allowedCards.size() == 1) return allowedCards.front();
-    CardPtr chosen = choseCard(allowedCards);
-    if (!chosen || !contains(allowedCards, chosen.get())) {
+    // Whether the hand must follow is asked again and again while the card is chosen: it is settled once.
+    mustFollow_ = CardInfo::containsNeededCard(neededCard.get(), handCards);
+    choosing_ = true;
+    // A hand that need not follow is allowed whole and read where it lies; else the allowed cards are filled in
+    // place, in a list that keeps its room from move to move.
+    const bool whole = !mustFollow_ && std::none_of(handCards.begin(), handCards.end(), [](const CardPtr& card) {
+        return !card;
+    });
+    if (!whole) CardInfo::allowedCards(handCards, neededCard.get(), allowedCards);
+    const CardVector& allowed = whole ? handCards : allowedCards;
+    if (allowed.size() == 1) return allowed.front();
+    CardPtr chosen = choseCard(allowed);
+    if (!chosen || !contains(allowed, chosen.get())) {
         // Every policy ends in a step that gives an allowed card; should one ever fail, play legally anyway.
         std::cerr << "vesk bot: policy gave no allowed card; playing the first allowed one\n";
-        chosen = allowedCards.front();
+        chosen = allowed.front();
     }
     return chosen;
 }
@@ -179,6 +188,7 @@ CardVector AbstractBotMoveMaker::getAllowedCards(const CardVector& cardsInPlay, 
 // --- table and led-card tests ---
 
 bool AbstractBotMoveMaker::hasNeededSuit() const {
+    if (choosing_) return mustFollow_;
     return neededCard && CardInfo::containsNeededCard(neededCard.get(), currentHandCards);
 }
 

@@ -200,7 +200,8 @@ protected:
     BorrowedCards currentHandCards;
     // The trick in progress given to the getCard in progress, borrowed likewise.
     BorrowedCards currentTableCards;
-    // The cards of the hand that the follow rule allows, from the last getCard.
+    // The cards of the hand that the follow rule allows, when a getCard's hand must follow (a hand that need not
+    // is allowed whole and is not copied here).
     game::CardVector allowedCards;
     // The led card of the last getCard, or none.
     game::CardPtr neededCard;
@@ -232,6 +233,9 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // While a getCard chooses: whether its hand must follow the led card, settled once for the choice.
+    bool choosing_ = false;
+    bool mustFollow_ = false;
     // Whether cardList holds one card of each of its slots and no card outside the order: then no query depends
     // on the order of the deck, and a shuffle of the same cards is the deck kept.
     bool distinctDeck_ = false;

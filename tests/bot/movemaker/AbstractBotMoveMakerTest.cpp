@@ -108,6 +108,17 @@ TEST_F(AbstractBotMoveMakerTest, FollowRuleDecidesWhatTheHookIsOffered) {
         ASSERT_EQ(calls.size(), 1u) << c.name;
         EXPECT_EQ(ids(calls.front()), c.allowed) << c.name;
     }
+    // A missing card in the hand is never offered, whether the hand must follow or not.
+    for (const std::vector<std::string> table : {std::vector<std::string>{}, std::vector<std::string>{"9_spade"}}) {
+        ProbeMoveMaker probe;
+        probe.init(deck.all());
+        auto hand = cards({"ace_club", "8_diamond", "king_heart"});
+        hand.insert(hand.begin() + 1, nullptr);
+        probe.getCard(hand, cards(table));
+        const auto& calls = table.empty() ? probe.leadCalls : probe.answerCalls;
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(ids(calls.front()), (std::vector<std::string>{"ace_club", "8_diamond", "king_heart"}));
+    }
 }
 
 TEST_F(AbstractBotMoveMakerTest, ASingleCardOrASingleAllowedCardIsPlayedWithoutThePolicy) {
