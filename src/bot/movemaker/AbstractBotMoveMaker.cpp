@@ -8,6 +8,7 @@
 
 #include "bot/BotRandom.hpp"
 #include "bot/CardKeys.hpp"
+#include "bot/SeatText.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
@@ -46,14 +47,6 @@ bool countsFor(Card card, const SuitKey& suit) {
     return suit.index == CardKeys::get().diamond ? CardInfo::isTrump(card) : plainOfSuit(card, suit);
 }
 bool countsFor(const CardPtr& card, const SuitKey& suit) { return countsFor(card.get(), suit); }
-
-// Whether two seat ids are the same text, as PlayerPositions::same tells: the seat ids differ in their length or
-// their last letter, so a card's seat is told apart without a compare of the whole text.
-bool sameSeat(const std::string& a, const std::string& b) {
-    if (&a == &b) return true;
-    if (a.size() != b.size() || (!a.empty() && a.back() != b.back())) return false;
-    return a == b;
-}
 
 // Whether the list holds that very record.
 template <class List>
@@ -148,9 +141,9 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
     knownCards.push_back(card.get());
-    if (sameSeat(userID, nextPlayerID)) {
+    if (sameSeatText(userID, nextPlayerID)) {
         nextPlayerUsedCards.push_back(card.get());
-    } else if (sameSeat(userID, previousPlayerID)) {
+    } else if (sameSeatText(userID, previousPlayerID)) {
         previousPlayerUsedCards.push_back(card.get());
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
