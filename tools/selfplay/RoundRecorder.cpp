@@ -1,13 +1,14 @@
 #include "RoundRecorder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
+#include "bot/EventIds.hpp"
 #include "bot/SeatText.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameType.hpp"
-#include "game/domain/KnownIds.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/utils/RoundAudit.hpp"
@@ -115,18 +116,19 @@ void RoundRecorder::detach() {
     watched_.clear();
 }
 
+namespace {
+
+// The seat ids the recorder reads, the most frequent first, and what each is.
+constexpr std::array<const std::string*, 6> HEARD_IDS = {
+    &GameManagerEvent::MAKE_MOVE,   &GameManagerEvent::START_TO_PLAY, &GameManagerEvent::MAKE_DECISION,
+    &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,    &game::GameRoundEvent::ENDED};
+
+}  // namespace
+
 RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
-    const std::string* event =
-        game::KnownIds::find(id, {&GameManagerEvent::MAKE_MOVE, &GameManagerEvent::START_TO_PLAY,
-                                  &GameManagerEvent::MAKE_DECISION, &GameManagerEvent::START_ROUND,
-                                  &GameManagerEvent::DIGG_CARDS, &game::GameRoundEvent::ENDED});
-    if (event == &GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
-    if (event == &GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
-    if (event == &GameManagerEvent::MAKE_DECISION) return Heard::BID;
-    if (event == &GameManagerEvent::START_ROUND) return Heard::CONTRACT;
-    if (event == &GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
-    if (event == &game::GameRoundEvent::ENDED) return Heard::ENDED;
-    return Heard::NOTHING;
+    static constexpr std::array<Heard, HEARD_IDS.size() + 1> HEARD = {
+        Heard::MOVE, Heard::DEAL, Heard::BID, Heard::CONTRACT, Heard::BURIAL, Heard::ENDED, Heard::NOTHING};
+    return HEARD[bot::placeOfId(id, HEARD_IDS)];
 }
 
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
