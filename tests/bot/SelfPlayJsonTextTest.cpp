@@ -85,6 +85,11 @@ TEST(JsonTextLineTest, KeepsEveryPiecePastItsFirstRoomAndStartsAfresh) {
     expected.back() = ']';
     EXPECT_EQ(line.text(), expected);
 
+    // A piece written again, from where it lies, past the room the line has left.
+    const std::size_t before = line.size();
+    line.repeat(1, before);
+    EXPECT_EQ(line.text(), expected + expected.substr(1));
+
     line.start();  // the next line reuses the buffer and holds only its own bytes
     line.raw("{}");
     EXPECT_EQ(line.text(), "{}");

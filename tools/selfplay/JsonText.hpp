@@ -120,6 +120,12 @@ public:
         char* to = buffer_.data() + at_;
         at_ = static_cast<std::size_t>(std::to_chars(to, to + 24, value).ptr - buffer_.data());
     }
+    // Writes again the bytes written from `from` to `to`, as a piece that comes twice in a line.
+    void repeat(std::size_t from, std::size_t to) {
+        room(to - from);
+        std::memcpy(buffer_.data() + at_, buffer_.data() + from, to - from);
+        at_ += to - from;
+    }
     // Replaces the last byte written (a list's trailing comma by its bracket).
     void replaceLast(char c) { buffer_[at_ - 1] = c; }
     std::size_t size() const { return at_; }

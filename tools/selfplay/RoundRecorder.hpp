@@ -134,6 +134,7 @@ private:
     std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
     std::string line_;  // the line being written, reused
+    mutable std::vector<std::pair<std::size_t, std::size_t>> trickTexts_;  // where each trick's cards are in line_
     // A deck card's id as JSON text, kept in the card's slot; the record is held so that its address stays its own.
     struct CardText {
         game::CardPtr card;

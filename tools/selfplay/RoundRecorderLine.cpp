@@ -161,13 +161,18 @@ void RoundRecorder::writeLine(const Round& done) {
 
 void RoundRecorder::writeTricks(json::Line& out, const Round& done, const View& own) const {
     out.raw(",\"tricks\":[");
+    // The plays are the tricks' cards one after the other: each trick's card texts are written again for them.
+    auto& cardTexts = trickTexts_;
+    cardTexts.clear();
     for (std::size_t i = 0; i < done.plays.size(); i += 3) {
         if (i > 0) out.put(',');
         out.raw("{\"leader\":");
         out.number(done.plays[i].first);
         out.raw(",\"cards\":");
         const std::size_t end = std::min(i + 3, done.plays.size());
+        const std::size_t from = out.size() + 1;  // after the bracket
         putCards(out, std::span(done.plays.data() + i, end - i), [](const auto& play) { return play.second; });
+        cardTexts.emplace_back(from, out.size() - 1);  // before the bracket
         out.raw(",\"winner\":");
         const int winner = own.winnerOf(keyOf(done.plays[i].second));
         if (winner < 0) {
@@ -177,8 +182,17 @@ void RoundRecorder::writeTricks(json::Line& out, const Round& done, const View& 
         }
         out.put('}');
     }
-    out.raw("],\"plays\":");
-    putCards(out, done.plays, [](const auto& play) { return play.second; });
+    out.raw("],\"plays\":[");
+    for (const auto& [from, to] : cardTexts) {
+        out.repeat(from, to);
+        out.put(',');
+    }
+    // The last comma closes the list.
+    if (cardTexts.empty()) {
+        out.put(']');
+    } else {
+        out.replaceLast(']');
+    }
 }
 
 void RoundRecorder::writeViews(json::Line& out, const Round& done) const {
