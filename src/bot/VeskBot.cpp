@@ -105,7 +105,8 @@ void VeskBot::resumeAfterPause() {
     // One pause at a time: a resume asked for while one waits or runs is the same resume.
     if (resumePending_ || !gameManager_) return;
     resumePending_ = true;
-    resumeTask_ = platform::Clock::main().callLater(RESUME_PAUSE_MS, [this] {
+    auto& clock = platform::Clock::main();
+    resumeTask_ = clock.callAt(clock.now() + RESUME_PAUSE_MS, [this] {  // as callLater, with no moved function
         const auto keep = sharedSelf();
         if (gameManager_) gameManager_->resumeTrading();
         resumePending_ = false;

@@ -47,8 +47,8 @@ void HumanDriver::later(double ms, Step step) {
     auto& clock = platform::Clock::main();
     std::erase_if(tasks_, [&](platform::Clock::TaskId task) { return !clock.isPending(task); });
     // The pause holds the driver and the step's name only, which fit in the task without an allocation; the seat
-    // is held for the step's length.
-    tasks_.push_back(clock.callLater(ms, [this, step] {
+    // is held for the step's length. As callLater, with the task's function made in place.
+    tasks_.push_back(clock.callAt(clock.now() + ms, [this, step] {
         const auto seat = seat_;
         if (!seat) return;
         switch (step) {
