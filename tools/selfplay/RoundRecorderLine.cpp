@@ -201,19 +201,27 @@ void RoundRecorder::writeViews(json::Line& out, const Round& done) const {
                                                            {",\"trick_counts\":[", &View::trickCounts},
                                                            {",\"points\":[", &View::points},
                                                            {",\"totals\":[", &View::totals}};
+    // The seats' records nearly always agree: a record equal to the first seat's is its text written again.
+    const auto putViews = [&out, &done](const auto& recordOf) {
+        const std::size_t from = out.size();
+        putArray(out, recordOf(done.views[0]), putInt);
+        const std::size_t to = out.size();
+        for (std::size_t v = 1; v < SEATS; ++v) {
+            out.put(',');
+            if (recordOf(done.views[v]) == recordOf(done.views[0])) {
+                out.repeat(from, to);
+            } else {
+                putArray(out, recordOf(done.views[v]), putInt);
+            }
+        }
+    };
     for (const auto& [key, field] : fields) {
         out.raw(key);
-        for (std::size_t v = 0; v < SEATS; ++v) {
-            if (v > 0) out.put(',');
-            putArray(out, done.views[v].*field, putInt);
-        }
+        putViews([field = field](const View& view) -> const std::array<int, SEATS>& { return view.*field; });
         out.put(']');
     }
     out.raw(",\"winners\":[");
-    for (std::size_t v = 0; v < SEATS; ++v) {
-        if (v > 0) out.put(',');
-        putArray(out, done.views[v].winners, putInt);
-    }
+    putViews([](const View& view) -> const std::vector<int>& { return view.winners; });
     out.put(']');
 }
 
