@@ -85,6 +85,25 @@ void AbstractBotMoveMaker::init(const CardVector& cards) {
         }
     }
     distinctDeck_ = filled == cardList.size();
+    forgetKnownSlots();  // the cards reported so far are read again against this deck
+}
+
+void AbstractBotMoveMaker::forgetKnownSlots() {
+    knownSlots_ = 0;
+    knownDeckSlots_ = 0;
+    knownFolded_ = 0;
+}
+
+void AbstractBotMoveMaker::foldKnownSlots() const {
+    for (; knownFolded_ < knownCards.size(); ++knownFolded_) {
+        const game::CardVO* card = knownCards[knownFolded_];
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0) continue;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        knownSlots_ |= bit;
+        const int at = deckSlots_[static_cast<std::size_t>(slot)];
+        if (at >= 0 && cardList[static_cast<std::size_t>(at)].get() == card) knownDeckSlots_ |= bit;
+    }
 }
 
 bool AbstractBotMoveMaker::keepsDeck(const CardVector& cards) const {
@@ -158,6 +177,7 @@ void AbstractBotMoveMaker::destroy() {
 
 void AbstractBotMoveMaker::forgetRound() {
     knownCards.clear();
+    forgetKnownSlots();
     previousPlayerUsedCards.clear();
     nextPlayerUsedCards.clear();
     currentHandCards.clear();
@@ -437,9 +457,11 @@ int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::ge
 bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
     // As isCardInHandsOfOpponents for the king, 10 and ace of diamonds, by their slots.
     const CardKeys& keys = CardKeys::get();
+    foldKnownSlots();
     for (const int rank : {keys.king, keys.ten, keys.ace}) {
         const int slot = diamondSlot(rank);
-        if (!holdsSlot(slot, currentHandCards.list()) && !holdsSlot(slot, knownCards)) return true;
+        const bool known = slot < 0 ? holdsSlot(slot, knownCards) : (knownSlots_ >> slot & 1U) != 0;
+        if (!holdsSlot(slot, currentHandCards.list()) && !known) return true;
     }
     return false;
 }
@@ -448,6 +470,14 @@ const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
     static const CardPtr none;
     const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
     return at < 0 ? none : cardList[static_cast<std::size_t>(at)];
+}
+
+bool AbstractBotMoveMaker::opponentsMayHoldDeckCard(const game::CardVO* card) const {
+    // In a deck of one card per slot, a deck card was reported exactly when its slot's deck bit is set.
+    if (!distinctDeck_) return opponentsMayHold(card);
+    foldKnownSlots();
+    const int slot = CardInfo::slotOf(*card);
+    return !contains(currentHandCards, card) && (knownDeckSlots_ >> slot & 1U) == 0;
 }
 
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
@@ -464,14 +494,14 @@ bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, s
 bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && opponentsMayHold(other.get());
+        return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
     });
 }
 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
     return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && !opponentsMayHold(other.get());
+        return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
     }));
 }
 

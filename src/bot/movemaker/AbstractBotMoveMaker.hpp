@@ -217,6 +217,11 @@ protected:
 private:
     // Whether the deck card is neither in the own hand nor among the known cards.
     bool opponentsMayHold(const game::CardVO* card) const;
+    // opponentsMayHold for a card of cardList.
+    bool opponentsMayHoldDeckCard(const game::CardVO* card) const;
+    // Brings the slot bits up to the cards reported since they were last read; forgets them all.
+    void foldKnownSlots() const;
+    void forgetKnownSlots();
     // hasOpponentsStrongerTrumphAs for a deck card.
     bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
     // The first deck card of a slot; none for a slot the deck lacks or -1.
@@ -233,6 +238,12 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // The slots of the cards reported this round, and of those among them that are the deck's own records (a
+    // deck card is found in knownCards by identity), as of the first knownFolded_ of them: questions about the
+    // other hands read a bit instead of walking the list, and only the policies that ask pay for the bits.
+    mutable std::uint64_t knownSlots_ = 0;
+    mutable std::uint64_t knownDeckSlots_ = 0;
+    mutable std::size_t knownFolded_ = 0;
     // While a getCard chooses: whether its hand must follow the led card, settled once for the choice.
     bool choosing_ = false;
     bool mustFollow_ = false;

@@ -29,6 +29,7 @@ public:
     using AbstractBotMoveMaker::getThrumphWeakerAs;
     using AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs;
     using AbstractBotMoveMaker::getTrumphAttackingCard;
+    using AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs;
     using AbstractBotMoveMaker::isTableTakenByOurTeam;
     using AbstractBotMoveMaker::knownCards;
     using AbstractBotMoveMaker::nextPlayerUsedCards;
@@ -234,6 +235,41 @@ TEST_F(AbstractBotMoveMakerTest, StrongerTrumpsCountOnlyThoseSeen) {
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_diamond"]), 2u);
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_club"]), 13u);
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(nullptr), 13u);
+}
+
+TEST_F(AbstractBotMoveMakerTest, QuestionsAboutTheOtherHandsFollowEachCardAsItIsReported) {
+    // Asked between the reports, a policy must answer as one that was told the same cards before it was asked,
+    // also once it is set up with another deck whose records it was not told.
+    const game::test::TestDeck other;
+    const std::vector<std::pair<std::string, const char*>> reports = {
+        {NEXT, "ace_diamond"}, {PREV, "queen_club"}, {ME, "10_diamond"}, {NEXT, "jack_spade"}, {PREV, "king_diamond"}};
+    const auto hand = cards({"queen_spade", "ace_club"});
+    const auto ask = [](ProbeMoveMaker& m, const game::test::TestDeck& d) {
+        std::vector<unsigned> answers = {m.arePlatieInHandsOfOpponents(),
+                                         m.hasOpponentsStrongerTrumphAs("10", "diamond"),
+                                         m.hasOpponentsStrongerTrumphAs("queen", "spade")};
+        for (const char* id : {"ace_diamond", "jack_club", "7_diamond"}) {
+            answers.push_back(m.getThrumpsCountInGameStrongerAs(d[id]));
+        }
+        return answers;
+    };
+    const auto told = [&](std::size_t n, const game::test::TestDeck& d) {
+        ProbeMoveMaker fresh;
+        fresh.setNextPlayerID(NEXT);
+        fresh.setPreviousPlayerID(PREV);
+        fresh.init(d.all());
+        fresh.look(hand);
+        for (std::size_t k = 0; k < n; ++k) fresh.addKnownCard(reports[k].first, deck[reports[k].second]);
+        return ask(fresh, d);
+    };
+    maker.look(hand);
+    for (std::size_t n = 0; n <= reports.size(); ++n) {
+        EXPECT_EQ(ask(maker, deck), told(n, deck)) << n << " reported";
+        if (n < reports.size()) maker.addKnownCard(reports[n].first, deck[reports[n].second]);
+    }
+    EXPECT_FALSE(maker.arePlatieInHandsOfOpponents());  // all three high trumps reported
+    maker.init(other.all());
+    EXPECT_EQ(ask(maker, other), told(reports.size(), other));
 }
 
 // --- table tests and picks ---
