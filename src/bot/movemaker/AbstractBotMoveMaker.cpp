@@ -134,7 +134,12 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
     } borrow{*this};
     currentHandCards = handCards;
     currentTableCards = tableCards;
-    neededCard = tableCards.empty() ? nullptr : tableCards.front();
+    // Assigned in place: a led card that stays from move to move takes no new reference.
+    if (tableCards.empty()) {
+        neededCard.reset();
+    } else {
+        neededCard = tableCards.front();
+    }
     if (handCards.empty()) return nullptr;
     if (handCards.size() == 1) return handCards.front();
     // Whether the hand must follow is asked again and again while the card is chosen: it is settled once.
