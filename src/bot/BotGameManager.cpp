@@ -63,9 +63,9 @@ void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
     send.kind = kind;
     send.userID = userID;
     send.msg = msg;
-    send.task = platform::Clock::main().callLater(SEND_PAUSE_MS, [this, slot, number = send.number] {
-        fire(slot, number);
-    });
+    // callAt at now + the pause, as callLater: the task's function is made in place, not made and moved.
+    auto& clock = platform::Clock::main();
+    send.task = clock.callAt(clock.now() + SEND_PAUSE_MS, [this, slot, number = send.number] { fire(slot, number); });
 }
 
 std::uint32_t BotGameManager::freeSlot() {

@@ -1,16 +1,17 @@
 #include "bot/VeskBot.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "bot/BotGameManager.hpp"
+#include "bot/EventIds.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
 #include "foundation/injection/Injector.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameVOEvent.hpp"
-#include "game/domain/KnownIds.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 #include "game/service/GameAssetsController.hpp"
 #include "platform/core/Clock.hpp"
@@ -66,41 +67,46 @@ void VeskBot::destroy() {
 
 std::shared_ptr<game::IGameManager> VeskBot::gameManager() const { return gameManager_; }
 
+namespace {
+
+// The seat ids a computer player acts on, the most frequent first.
+constexpr std::array<const std::string*, 9> HEARD = {
+    &GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,       &game::GameTurnEvent::END,
+    &GameManagerEvent::START_TO_PLAY,     &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
+    &GameManagerEvent::START_ROUND,       &GameManagerEvent::DIGG_CARDS,      &game::GameVOEvent::GAME_INITED};
+enum Heard : std::size_t { CARD_ADDED, MOVE, TRICK_END, DEALT, PASSED, BID, ROUND_STARTED, BURY, INITED };
+
+}  // namespace
+
 void VeskBot::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     if (!gameManager_) return;
-    const std::string* event =
-        game::KnownIds::find(id, {&GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,
-                                  &game::GameTurnEvent::END, &GameManagerEvent::START_TO_PLAY,
-                                  &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
-                                  &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,
-                                  &game::GameVOEvent::GAME_INITED});
-    if (event == &game::GameVOEvent::GAME_INITED) {
-        gameManager_->startGame();
-    } else if (event == &GameManagerEvent::START_TO_PLAY || event == &GameManagerEvent::OPPONENT_PASSED) {
-        resumeAfterPause();
-    } else if (event == &GameManagerEvent::MAKE_DECISION) {
-        runOnce(&VeskBot::makeDecision);
-    } else if (event == &GameManagerEvent::START_ROUND) {
-        replaceMoveMaker();
-        resumeAfterPause();
-    } else if (event == &GameManagerEvent::DIGG_CARDS) {
-        diggCards();
-    } else if (event == &GameManagerEvent::MAKE_MOVE) {
-        runOnce(&VeskBot::makeMove);
-    } else if (event == &GameManagerEvent::ADD_CARD_TO_TABLE) {
-        const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
-        if (played && *played && moveMaker) moveMaker->addKnownCard((*played)->player, (*played)->card, ledCard());
-    } else if (event == &game::GameTurnEvent::END) {
-        gameManager_->sendEndTurnMessage();
+    switch (placeOfId(id, HEARD)) {
+        case CARD_ADDED: {
+            const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
+            if (played && *played && moveMaker) moveMaker->addKnownCard((*played)->player, (*played)->card, ledCard());
+            break;
+        }
+        case MOVE: runOnce(&VeskBot::makeMove); break;
+        case TRICK_END: gameManager_->sendEndTurnMessage(); break;
+        case DEALT:
+        case PASSED: resumeAfterPause(); break;
+        case BID: runOnce(&VeskBot::makeDecision); break;
+        case ROUND_STARTED:
+            replaceMoveMaker();
+            resumeAfterPause();
+            break;
+        case BURY: diggCards(); break;
+        case INITED: gameManager_->startGame(); break;
+        default: break;  // "GameRoundEvent.ENDED" is answered by the seat itself
     }
-    // "GameRoundEvent.ENDED" is answered by the seat itself; display ids are of no interest here.
 }
 
 void VeskBot::resumeAfterPause() {
     // One pause at a time: a resume asked for while one waits or runs is the same resume.
     if (resumePending_ || !gameManager_) return;
     resumePending_ = true;
-    resumeTask_ = platform::Clock::main().callLater(RESUME_PAUSE_MS, [this] {
+    auto& clock = platform::Clock::main();
+    resumeTask_ = clock.callAt(clock.now() + RESUME_PAUSE_MS, [this] {  // as callLater, with no moved function
         const auto keep = sharedSelf();
         if (gameManager_) gameManager_->resumeTrading();
         resumePending_ = false;
@@ -155,7 +161,7 @@ void VeskBot::makeMove() {
 }
 
 void VeskBot::replaceMoveMaker() {
-    if (moveMaker) moveMaker->destroy();
+    if (moveMaker) moveMaker->forgetRound();
     moveMaker = nullptr;
     if (!gameManager_) return;
     // The seat keeps its place for the whole game; a move needs it without asking the seat again.

@@ -36,5 +36,10 @@ inline std::vector<std::string> ids(const game::CardVector& cards) {
     for (const auto& card : cards) out.push_back(card ? card->id() : "(none)");
     return out;
 }
+inline std::vector<std::string> ids(const std::vector<const game::CardVO*>& cards) {
+    std::vector<std::string> out;
+    for (const auto* card : cards) out.push_back(card ? card->id() : "(none)");
+    return out;
+}
 
 }  // namespace vesk::bot::testing

@@ -1,15 +1,16 @@
 #include "HumanDriver.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "bot/BotRandom.hpp"
+#include "bot/EventIds.hpp"
 #include "bot/movemaker/MoveMakerFactory.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameTurnEvent.hpp"
 #include "game/domain/GameVOEvent.hpp"
-#include "game/domain/KnownIds.hpp"
 #include "game/domain/TurnDecisionEvent.hpp"
 #include "game/manager/PlayedCardVO.hpp"
 
@@ -46,8 +47,8 @@ void HumanDriver::later(double ms, Step step) {
     auto& clock = platform::Clock::main();
     std::erase_if(tasks_, [&](platform::Clock::TaskId task) { return !clock.isPending(task); });
     // The pause holds the driver and the step's name only, which fit in the task without an allocation; the seat
-    // is held for the step's length.
-    tasks_.push_back(clock.callLater(ms, [this, step] {
+    // is held for the step's length. As callLater, with the task's function made in place.
+    tasks_.push_back(clock.callAt(clock.now() + ms, [this, step] {
         const auto seat = seat_;
         if (!seat) return;
         switch (step) {
@@ -59,44 +60,51 @@ void HumanDriver::later(double ms, Step step) {
     }));
 }
 
+namespace {
+
+// The seat ids the game screen answers, the most frequent first.
+constexpr std::array<const std::string*, 10> HEARD = {
+    &GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,    &game::GameTurnEvent::END,
+    &GameManagerEvent::START_TO_PLAY,     &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
+    &GameManagerEvent::START_ROUND,       &GameManagerEvent::DIGG_CARDS,   &game::GameRoundEvent::ENDED,
+    &game::GameVOEvent::GAME_INITED};
+enum Heard : std::size_t { CARD_ADDED, MOVE, TRICK_END, DEALT, PASSED, BID, ROUND_STARTED, BURY, ROUND_ENDED, INITED };
+
+}  // namespace
+
 void HumanDriver::onSeatEvent(const std::string& id, platform::Object*, const platform::Data& data) {
     // The paused steps hold the seat; most events are of no interest and take no hold of it.
     if (!seat_) return;
-    const std::string* event =
-        game::KnownIds::find(id, {&GameManagerEvent::ADD_CARD_TO_TABLE, &GameManagerEvent::MAKE_MOVE,
-                                  &game::GameTurnEvent::END, &GameManagerEvent::START_TO_PLAY,
-                                  &GameManagerEvent::OPPONENT_PASSED, &GameManagerEvent::MAKE_DECISION,
-                                  &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,
-                                  &game::GameRoundEvent::ENDED, &game::GameVOEvent::GAME_INITED});
-    if (event == &game::GameVOEvent::GAME_INITED) {
-        later(START_PAUSE, Step::START_GAME);
-    } else if (event == &GameManagerEvent::START_TO_PLAY || event == &GameManagerEvent::OPPONENT_PASSED) {
-        later(RESUME_PAUSE, Step::RESUME);
-    } else if (event == &GameManagerEvent::START_ROUND) {
-        if (moveMaker_) moveMaker_->destroy();
-        moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
-        ownSeat_ = seat_->playerPosition();
-        later(RESUME_PAUSE, Step::RESUME);
-    } else if (event == &GameManagerEvent::MAKE_DECISION) {
-        bid();
-        // The arrow turns after the own bid; the bid leaves with the resume after it.
-        later(RESUME_PAUSE, Step::RESUME);
-    } else if (event == &GameManagerEvent::DIGG_CARDS) {
-        bury();
-    } else if (event == &GameManagerEvent::MAKE_MOVE) {
-        move();
-    } else if (event == &GameManagerEvent::ADD_CARD_TO_TABLE) {
-        const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
-        if (played && *played && moveMaker_) {
-            const auto& trick = seat_->currentCardsInPlay();
-            static const CardPtr none;
-            const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
-            moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : none);
+    switch (bot::placeOfId(id, HEARD)) {
+        case CARD_ADDED: {
+            const auto* played = dataCast<std::shared_ptr<game::PlayedCardVO>>(&data);
+            if (played && *played && moveMaker_) {
+                const auto& trick = seat_->currentCardsInPlay();
+                static const CardPtr none;
+                const auto* led = trick.empty() || !trick.front() ? nullptr : trick.front()->valueAs<CardPtr>();
+                moveMaker_->addKnownCard((*played)->player, (*played)->card, led ? *led : none);
+            }
+            break;
         }
-    } else if (event == &game::GameTurnEvent::END) {
-        later(TRICK_PAUSE, Step::END_TURN);
-    } else if (event == &game::GameRoundEvent::ENDED) {
-        later(ROUND_PAUSE, Step::END_ROUND);
+        case MOVE: move(); break;
+        case TRICK_END: later(TRICK_PAUSE, Step::END_TURN); break;
+        case DEALT:
+        case PASSED: later(RESUME_PAUSE, Step::RESUME); break;
+        case BID:
+            bid();
+            // The arrow turns after the own bid; the bid leaves with the resume after it.
+            later(RESUME_PAUSE, Step::RESUME);
+            break;
+        case ROUND_STARTED:
+            if (moveMaker_) moveMaker_->forgetRound();
+            moveMaker_ = &moveMakers_.forSeat(*seat_, deck_ ? *deck_ : CardVector{});
+            ownSeat_ = seat_->playerPosition();
+            later(RESUME_PAUSE, Step::RESUME);
+            break;
+        case BURY: bury(); break;
+        case ROUND_ENDED: later(ROUND_PAUSE, Step::END_ROUND); break;
+        case INITED: later(START_PAUSE, Step::START_GAME); break;
+        default: break;
     }
 }
 

@@ -1,12 +1,14 @@
 #include "RoundRecorder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
+#include "bot/EventIds.hpp"
+#include "bot/SeatText.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameType.hpp"
-#include "game/domain/KnownIds.hpp"
 #include "game/domain/PlayerPositions.hpp"
 #include "game/domain/PlayerRole.hpp"
 #include "game/utils/RoundAudit.hpp"
@@ -18,11 +20,7 @@ using game::GameManagerEvent;
 using game::IGameManager;
 using game::RoundUtils;
 
-bool RoundRecorder::CardKey::operator==(const CardKey& other) const {
-    // Two records stand for the same card when they carry its id (seats may resolve a card to their own record);
-    // two keys that both are the deck's records for their ids are the same card only as the same record.
-    if (card == other.card) return true;
-    if (deck && other.deck) return false;
+bool RoundRecorder::CardKey::sameId(const CardKey& other) const {
     return card && other.card && card->id() == other.card->id();
 }
 
@@ -118,18 +116,19 @@ void RoundRecorder::detach() {
     watched_.clear();
 }
 
+namespace {
+
+// The seat ids the recorder reads, the most frequent first, and what each is.
+constexpr std::array<const std::string*, 6> HEARD_IDS = {
+    &GameManagerEvent::MAKE_MOVE,   &GameManagerEvent::START_TO_PLAY, &GameManagerEvent::MAKE_DECISION,
+    &GameManagerEvent::START_ROUND, &GameManagerEvent::DIGG_CARDS,    &game::GameRoundEvent::ENDED};
+
+}  // namespace
+
 RoundRecorder::Heard RoundRecorder::heardOf(const std::string& id) {
-    const std::string* event =
-        game::KnownIds::find(id, {&GameManagerEvent::MAKE_MOVE, &GameManagerEvent::START_TO_PLAY,
-                                  &GameManagerEvent::MAKE_DECISION, &GameManagerEvent::START_ROUND,
-                                  &GameManagerEvent::DIGG_CARDS, &game::GameRoundEvent::ENDED});
-    if (event == &GameManagerEvent::MAKE_MOVE) return Heard::MOVE;
-    if (event == &GameManagerEvent::START_TO_PLAY) return Heard::DEAL;
-    if (event == &GameManagerEvent::MAKE_DECISION) return Heard::BID;
-    if (event == &GameManagerEvent::START_ROUND) return Heard::CONTRACT;
-    if (event == &GameManagerEvent::DIGG_CARDS) return Heard::BURIAL;
-    if (event == &game::GameRoundEvent::ENDED) return Heard::ENDED;
-    return Heard::NOTHING;
+    static constexpr std::array<Heard, HEARD_IDS.size() + 1> HEARD = {
+        Heard::MOVE, Heard::DEAL, Heard::BID, Heard::CONTRACT, Heard::BURIAL, Heard::ENDED, Heard::NOTHING};
+    return HEARD[bot::placeOfId(id, HEARD_IDS)];
 }
 
 void RoundRecorder::onSeatEvent(const std::string& id, platform::Object* target, const platform::Data&) {
@@ -201,7 +200,7 @@ void RoundRecorder::onBurial(IGameManager& seat, int me) {
 void RoundRecorder::onMove(IGameManager& seat, int me) {
     const auto& trick = seat.currentCardsInPlay();
     const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-    if (card && *card && game::PlayerPositions::same(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
+    if (card && *card && bot::sameSeatText(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
         round_.plays.emplace_back(me, card->get());
     } else {
         std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
@@ -232,7 +231,7 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
         view.points[i] = RoundUtils::getRoundGamePointsByPlayerID(s, current.get());
         int total = 0;
         for (const auto& pair : seat.totalGamePoints()) {
-            if (pair && game::PlayerPositions::same(pair->id(), s)) total = RoundUtils::intOf(pair.get());
+            if (pair && bot::sameSeatText(pair->id(), s)) total = RoundUtils::intOf(pair.get());
         }
         view.totals[i] = total;
         if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(index);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "JsonText.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/manager/IGameManager.hpp"
 
@@ -45,7 +46,15 @@ private:
     struct CardKey {
         Card card = nullptr;
         bool deck = false;  // `card` is the deck's record for its id
-        bool operator==(const CardKey& other) const;
+        // Two records stand for the same card when they carry its id (seats may resolve a card to their own
+        // record); two keys that both are the deck's records for their ids are the same card only as the same
+        // record, which settles nearly every comparison without a text.
+        bool operator==(const CardKey& other) const {
+            if (card == other.card) return true;
+            if (deck && other.deck) return false;
+            return sameId(other);
+        }
+        bool sameId(const CardKey& other) const;
     };
     // One seat's own record of a round's result.
     struct View {
@@ -104,8 +113,8 @@ private:
     void finish();  // checks the round is whole and its views agree, then writes it
     std::string faultsOf(const Round& done) const;  // why the round is not whole; empty when it is
     void writeLine(const Round& done);  // one transcript line
-    void writeTricks(const Round& done, const View& own);
-    void writeViews(const Round& done);
+    void writeTricks(json_text::Line& out, const Round& done, const View& own) const;
+    void writeViews(json_text::Line& out, const Round& done) const;
     const std::string& bidAt(const Round& done, std::size_t i) const;  // the bid a round's i-th bidder made
     static int indexOf(const std::string& seat);  // the seat as 0, 1 or 2, or -1
     // The seat id at a transcript index, as the process's one copy (the engine finds it by its address).
@@ -114,10 +123,10 @@ private:
     static void copyCards(const game::CardVector& cards, std::vector<Card>& into);
     void rememberCards(const game::CardVector& deck);  // makes the JSON text of deck cards not yet seen
     // The card's id as JSON ("" for a missing card) and the comma that follows a list item.
-    void appendCardItem(std::string& out, Card card) const;
+    void putCardItem(json_text::Line& out, Card card) const;
     // A JSON list of the cards `cardOf` gives for the items of `list`.
     template <class List, class CardOf>
-    void appendCards(std::string& out, const List& list, CardOf cardOf) const;
+    void putCards(json_text::Line& out, const List& list, CardOf cardOf) const;
     CardKey keyOf(Card card) const;  // the card as a key
 
     std::ostream& out_;  // where the transcript goes
@@ -125,11 +134,15 @@ private:
     std::vector<Watched> watched_;  // the seats listened to
     Round round_;  // the round in progress
     std::string line_;  // the line being written, reused
+    mutable std::vector<std::pair<std::size_t, std::size_t>> trickTexts_;  // where each trick's cards are in line_
     // A deck card's id as JSON text, kept in the card's slot; the record is held so that its address stays its own.
     struct CardText {
         game::CardPtr card;
         std::string json;
         Card first = nullptr;  // the record of the lowest slot that carries the same id
+        // The same text in a line's fixed-size piece when it fits (its size, else 0), for a copy of known length.
+        std::array<char, json_text::Line::CHUNK> chunk{};
+        std::size_t chunkSize = 0;
     };
     std::array<CardText, game::CardInfo::SLOTS> cardText_;
     long index_ = 0;  // the number of the next round

@@ -12,12 +12,6 @@ namespace vesk::tools {
 
 namespace json = json_text;
 
-namespace {
-
-void appendInt(std::string& out, int value) { json::appendNumber(out, value); }
-
-}  // namespace
-
 void RoundRecorder::rememberCards(const game::CardVector& deck) {
     bool changed = false;
     for (const auto& card : deck) {
@@ -28,7 +22,9 @@ void RoundRecorder::rememberCards(const game::CardVector& deck) {
         known.card = card;
         known.json.clear();
         json::appendString(known.json, card->id());
-        known.json += ',';  // as an item of a list, so that a list's card goes in one append
+        known.json += ',';  // as an item of a list, so that a list's card goes in one copy
+        known.chunkSize = known.json.size() <= known.chunk.size() ? known.json.size() : 0;
+        std::copy_n(known.json.data(), known.chunkSize, known.chunk.data());
         changed = true;
     }
     if (!changed) return;
@@ -59,28 +55,52 @@ RoundRecorder::CardKey RoundRecorder::keyOf(Card card) const {
     return {card, false};
 }
 
-void RoundRecorder::appendCardItem(std::string& out, Card card) const {
+void RoundRecorder::putCardItem(json::Line& out, Card card) const {
     // A line holds about a hundred cards: a deck card's JSON text is made once and then copied.
     const int slot = card ? game::CardInfo::slotOf(*card) : -1;
     if (slot >= 0 && cardText_[static_cast<std::size_t>(slot)].card.get() == card) {
-        out += cardText_[static_cast<std::size_t>(slot)].json;
+        const CardText& known = cardText_[static_cast<std::size_t>(slot)];
+        if (known.chunkSize != 0) {
+            out.chunk(known.chunk.data(), known.chunkSize);
+        } else {
+            out.raw(known.json);
+        }
     } else {
-        json::appendString(out, card ? std::string_view(card->id()) : std::string_view());
-        out += ',';
+        out.string(card ? std::string_view(card->id()) : std::string_view());
+        out.put(',');
     }
 }
 
 template <class List, class CardOf>
-void RoundRecorder::appendCards(std::string& out, const List& list, CardOf cardOf) const {
-    out += '[';
-    for (const auto& item : list) appendCardItem(out, cardOf(item));
+void RoundRecorder::putCards(json::Line& out, const List& list, CardOf cardOf) const {
+    out.put('[');
+    for (const auto& item : list) putCardItem(out, cardOf(item));
     // The last item's comma closes the list.
     if (list.empty()) {
-        out += ']';
+        out.put(']');
     } else {
-        out.back() = ']';
+        out.replaceLast(']');
     }
 }
+
+namespace {
+
+// A JSON array of the items, each written by `write(out, item)`.
+template <class List, class Write>
+void putArray(json::Line& out, const List& list, Write write) {
+    out.put('[');
+    bool first = true;
+    for (const auto& item : list) {
+        if (!first) out.put(',');
+        first = false;
+        write(out, item);
+    }
+    out.put(']');
+}
+
+void putInt(json::Line& out, int value) { out.number(value); }
+
+}  // namespace
 
 const std::string& RoundRecorder::bidAt(const Round& done, std::size_t i) const {
     // A bid other than a pass decides the contract, so only the last bid can be one.
@@ -93,99 +113,116 @@ const std::string& RoundRecorder::bidAt(const Round& done, std::size_t i) const 
 }
 
 void RoundRecorder::writeLine(const Round& done) {
-    auto& out = line_;
-    out.clear();
-    const auto cards = [this](std::string& to, const std::vector<Card>& list) {
-        appendCards(to, list, [](Card card) { return card; });
+    json::Line out(line_);
+    const auto cards = [this](json::Line& to, const std::vector<Card>& list) {
+        putCards(to, list, [](Card card) { return card; });
     };
-    const auto text = [](std::string& to, const std::string& value) { json::appendString(to, value); };
-    out += "{\"round\":";
-    json::appendNumber(out, index_);
-    out += ",\"dealer\":";
-    appendInt(out, done.dealer);
-    out += ",\"deck\":";
+    const auto text = [](json::Line& to, const std::string& value) { to.string(value); };
+    out.raw("{\"round\":");
+    out.number(index_);
+    out.raw(",\"dealer\":");
+    out.number(done.dealer);
+    out.raw(",\"deck\":");
     cards(out, done.deck);
-    out += ",\"hands\":";
-    json::appendArray(out, done.hands, cards);
-    out += ",\"table\":";
+    out.raw(",\"hands\":");
+    putArray(out, done.hands, cards);
+    out.raw(",\"table\":");
     cards(out, done.table);
-    out += ",\"bids\":[";
+    out.raw(",\"bids\":[");
     for (std::size_t i = 0; i < done.bidders.size(); ++i) {
-        if (i > 0) out += ',';
-        json::appendString(out, bidAt(done, i));
+        if (i > 0) out.put(',');
+        out.string(bidAt(done, i));
     }
-    out += "],\"bidders\":";
-    json::appendArray(out, done.bidders, appendInt);
-    out += ",\"bid_hands\":";
-    json::appendArray(out, std::span(done.bidHands.data(), std::min(done.bidHands.size(), done.bidders.size())), text);
-    out += ",\"contract\":";
-    json::appendString(out, done.contract);
-    out += ",\"declarer\":";
+    out.raw("],\"bidders\":");
+    putArray(out, done.bidders, putInt);
+    out.raw(",\"bid_hands\":");
+    putArray(out, std::span(done.bidHands.data(), std::min(done.bidHands.size(), done.bidders.size())), text);
+    out.raw(",\"contract\":");
+    out.string(done.contract);
+    out.raw(",\"declarer\":");
     if (done.hasDeclarer) {
-        appendInt(out, done.declarer);
+        out.number(done.declarer);
     } else {
-        out += "null";
+        out.raw("null");
     }
-    out += ",\"roles\":";
+    out.raw(",\"roles\":");
     if (done.hasRoles) {
-        json::appendArray(out, done.roles, text);
+        putArray(out, done.roles, text);
     } else {
-        out += "[]";
+        out.raw("[]");
     }
-    out += ",\"buried\":";
+    out.raw(",\"buried\":");
     cards(out, done.buried);
-    writeTricks(done, done.views[0]);
-    writeViews(done);
-    out += "}\n";
-    out_.write(out.data(), static_cast<std::streamsize>(out.size()));
+    writeTricks(out, done, done.views[0]);
+    writeViews(out, done);
+    out.raw("}\n");
+    out_.write(out.text().data(), static_cast<std::streamsize>(out.size()));
 }
 
-void RoundRecorder::writeTricks(const Round& done, const View& own) {
-    auto& out = line_;
-    out += ",\"tricks\":[";
+void RoundRecorder::writeTricks(json::Line& out, const Round& done, const View& own) const {
+    out.raw(",\"tricks\":[");
+    // The plays are the tricks' cards one after the other: each trick's card texts are written again for them.
+    auto& cardTexts = trickTexts_;
+    cardTexts.clear();
     for (std::size_t i = 0; i < done.plays.size(); i += 3) {
-        if (i > 0) out += ',';
-        out += "{\"leader\":";
-        appendInt(out, done.plays[i].first);
-        out += ",\"cards\":";
+        if (i > 0) out.put(',');
+        out.raw("{\"leader\":");
+        out.number(done.plays[i].first);
+        out.raw(",\"cards\":");
         const std::size_t end = std::min(i + 3, done.plays.size());
-        appendCards(out, std::span(done.plays.data() + i, end - i), [](const auto& play) { return play.second; });
-        out += ",\"winner\":";
+        const std::size_t from = out.size() + 1;  // after the bracket
+        putCards(out, std::span(done.plays.data() + i, end - i), [](const auto& play) { return play.second; });
+        cardTexts.emplace_back(from, out.size() - 1);  // before the bracket
+        out.raw(",\"winner\":");
         const int winner = own.winnerOf(keyOf(done.plays[i].second));
         if (winner < 0) {
-            out += "null";
+            out.raw("null");
         } else {
-            appendInt(out, winner);
+            out.number(winner);
         }
-        out += '}';
+        out.put('}');
     }
-    out += "],\"plays\":";
-    appendCards(out, done.plays, [](const auto& play) { return play.second; });
+    out.raw("],\"plays\":[");
+    for (const auto& [from, to] : cardTexts) {
+        out.repeat(from, to);
+        out.put(',');
+    }
+    // The last comma closes the list.
+    if (cardTexts.empty()) {
+        out.put(']');
+    } else {
+        out.replaceLast(']');
+    }
 }
 
-void RoundRecorder::writeViews(const Round& done) {
-    auto& out = line_;
+void RoundRecorder::writeViews(json::Line& out, const Round& done) const {
     using Numbers = std::array<int, SEATS> View::*;
-    const std::pair<const char*, Numbers> fields[] = {{"card_points", &View::cardPoints},
-                                                      {"trick_counts", &View::trickCounts},
-                                                      {"points", &View::points},
-                                                      {"totals", &View::totals}};
-    for (const auto& [key, field] : fields) {
-        out += ",\"";
-        out += key;
-        out += "\":[";
-        for (std::size_t v = 0; v < SEATS; ++v) {
-            if (v > 0) out += ',';
-            json::appendArray(out, done.views[v].*field, appendInt);
+    const std::pair<std::string_view, Numbers> fields[] = {{",\"card_points\":[", &View::cardPoints},
+                                                           {",\"trick_counts\":[", &View::trickCounts},
+                                                           {",\"points\":[", &View::points},
+                                                           {",\"totals\":[", &View::totals}};
+    // The seats' records nearly always agree: a record equal to the first seat's is its text written again.
+    const auto putViews = [&out, &done](const auto& recordOf) {
+        const std::size_t from = out.size();
+        putArray(out, recordOf(done.views[0]), putInt);
+        const std::size_t to = out.size();
+        for (std::size_t v = 1; v < SEATS; ++v) {
+            out.put(',');
+            if (recordOf(done.views[v]) == recordOf(done.views[0])) {
+                out.repeat(from, to);
+            } else {
+                putArray(out, recordOf(done.views[v]), putInt);
+            }
         }
-        out += ']';
+    };
+    for (const auto& [key, field] : fields) {
+        out.raw(key);
+        putViews([field = field](const View& view) -> const std::array<int, SEATS>& { return view.*field; });
+        out.put(']');
     }
-    out += ",\"winners\":[";
-    for (std::size_t v = 0; v < SEATS; ++v) {
-        if (v > 0) out += ',';
-        json::appendArray(out, done.views[v].winners, appendInt);
-    }
-    out += ']';
+    out.raw(",\"winners\":[");
+    putViews([](const View& view) -> const std::vector<int>& { return view.winners; });
+    out.put(']');
 }
 
 }  // namespace vesk::tools

@@ -8,6 +8,7 @@
 
 #include "bot/BotRandom.hpp"
 #include "bot/CardKeys.hpp"
+#include "bot/SeatText.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
@@ -27,16 +28,30 @@ namespace {
 
 bool beats(const CardPtr& first, const CardPtr& second) { return CardInfo::isCardStrongerAs(first.get(), second.get()); }
 
+using Card = const game::CardVO*;
+
+// A card of either kind of list as its record.
+Card recordOf(const CardPtr& card) { return card.get(); }
+Card recordOf(Card card) { return card; }
+
 bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
 
 // Whether `other` is a trump that beats `card`.
 bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
 
-bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return card && !trump(card) && suit.of(*card); }
+bool plainOfSuit(Card card, const SuitKey& suit) { return card && !CardInfo::isTrump(card) && suit.of(*card); }
+bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return plainOfSuit(card.get(), suit); }
 
 // Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
-bool countsFor(const CardPtr& card, const SuitKey& suit) {
-    return suit.index == CardKeys::get().diamond ? trump(card) : plainOfSuit(card, suit);
+bool countsFor(Card card, const SuitKey& suit) {
+    return suit.index == CardKeys::get().diamond ? CardInfo::isTrump(card) : plainOfSuit(card, suit);
+}
+bool countsFor(const CardPtr& card, const SuitKey& suit) { return countsFor(card.get(), suit); }
+
+// Whether the list holds that very record.
+template <class List>
+bool holdsRecord(const List& source, Card card) {
+    return std::any_of(source.begin(), source.end(), [&](const auto& c) { return recordOf(c) == card; });
 }
 
 template <class Pred>
@@ -55,49 +70,119 @@ CardVector keep(const CardVector& source, Pred pred) {
 // --- IVeskBotMoveMaker ---
 
 void AbstractBotMoveMaker::init(const CardVector& cards) {
-    cardList = cards;
     thrumphsInPlay = TOTAL_THRUMPHS;
+    // The deck is shuffled in place from round to round: the same cards need neither a copy nor a new index.
+    if (keepsDeck(cards)) return;
+    cardList = cards;
     // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
     deckSlots_.fill(-1);
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < cardList.size(); ++i) {
         const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
         if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
             deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+            ++filled;
         }
+    }
+    distinctDeck_ = filled == cardList.size();
+    forgetKnownSlots();  // the cards reported so far are read again against this deck
+}
+
+void AbstractBotMoveMaker::forgetKnownSlots() {
+    knownSlots_ = 0;
+    knownDeckSlots_ = 0;
+    knownFolded_ = 0;
+}
+
+void AbstractBotMoveMaker::foldKnownSlots() const {
+    for (; knownFolded_ < knownCards.size(); ++knownFolded_) {
+        const game::CardVO* card = knownCards[knownFolded_];
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        if (slot < 0) continue;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        knownSlots_ |= bit;
+        const int at = deckSlots_[static_cast<std::size_t>(slot)];
+        if (at >= 0 && cardList[static_cast<std::size_t>(at)].get() == card) knownDeckSlots_ |= bit;
     }
 }
 
+bool AbstractBotMoveMaker::keepsDeck(const CardVector& cards) const {
+    if (!distinctDeck_ || cards.size() != cardList.size()) return false;
+    // Each card must be the kept card of its slot, and no slot may come twice.
+    std::uint64_t seen = 0;
+    static_assert(CardInfo::SLOTS <= 64);
+    for (const auto& card : cards) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+        if (at < 0 || cardList[static_cast<std::size_t>(at)].get() != card.get()) return false;
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if ((seen & bit) != 0) return false;
+        seen |= bit;
+    }
+    return true;
+}
+
 CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVector& tableCards) {
+    // The caller's lists are read in place while the card is chosen, and given back however the choice ends.
+    struct Borrow {
+        AbstractBotMoveMaker& maker;
+        ~Borrow() {
+            maker.currentHandCards.clear();
+            maker.currentTableCards.clear();
+            maker.choosing_ = false;
+        }
+    } borrow{*this};
     currentHandCards = handCards;
     currentTableCards = tableCards;
-    neededCard = tableCards.empty() ? nullptr : tableCards.front();
+    // Assigned in place: a led card that stays from move to move takes no new reference.
+    if (tableCards.empty()) {
+        neededCard.reset();
+    } else {
+        neededCard = tableCards.front();
+    }
     if (handCards.empty()) return nullptr;
     if (handCards.size() == 1) return handCards.front();
-    // Filled in place: the list keeps its room from move to move.
-    CardInfo::allowedCards(handCards, neededCard.get(), allowedCards);
-    if (allowedCards.size() == 1) return allowedCards.front();
-    CardPtr chosen = choseCard(allowedCards);
-    if (!chosen || !contains(allowedCards, chosen.get())) {
+    // Whether the hand must follow is asked again and again while the card is chosen: it is settled once.
+    mustFollow_ = CardInfo::containsNeededCard(neededCard.get(), handCards);
+    choosing_ = true;
+    // A hand that need not follow is allowed whole and read where it lies; else the allowed cards are filled in
+    // place, in a list that keeps its room from move to move.
+    const bool whole = !mustFollow_ && std::none_of(handCards.begin(), handCards.end(), [](const CardPtr& card) {
+        return !card;
+    });
+    if (!whole) CardInfo::allowedCards(handCards, neededCard.get(), allowedCards);
+    const CardVector& allowed = whole ? handCards : allowedCards;
+    if (allowed.size() == 1) return allowed.front();
+    CardPtr chosen = choseCard(allowed);
+    if (!chosen || !contains(allowed, chosen.get())) {
         // Every policy ends in a step that gives an allowed card; should one ever fail, play legally anyway.
         std::cerr << "vesk bot: policy gave no allowed card; playing the first allowed one\n";
-        chosen = allowedCards.front();
+        chosen = allowed.front();
     }
     return chosen;
 }
 
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
-    knownCards.push_back(card);
-    if (game::PlayerPositions::same(userID, nextPlayerID)) {
-        nextPlayerUsedCards.push_back(card);
-    } else if (game::PlayerPositions::same(userID, previousPlayerID)) {
-        previousPlayerUsedCards.push_back(card);
+    knownCards.push_back(card.get());
+    if (sameSeatText(userID, nextPlayerID)) {
+        nextPlayerUsedCards.push_back(card.get());
+    } else if (sameSeatText(userID, previousPlayerID)) {
+        previousPlayerUsedCards.push_back(card.get());
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;
 }
 
 void AbstractBotMoveMaker::destroy() {
+    forgetRound();
+    cardList.clear();
+    deckSlots_.fill(-1);
+    distinctDeck_ = false;
+}
+
+void AbstractBotMoveMaker::forgetRound() {
     knownCards.clear();
+    forgetKnownSlots();
     previousPlayerUsedCards.clear();
     nextPlayerUsedCards.clear();
     currentHandCards.clear();
@@ -110,8 +195,6 @@ void AbstractBotMoveMaker::destroy() {
     previousPlayerID.clear();
     playerID.clear();
     neededCard.reset();
-    cardList.clear();
-    deckSlots_.fill(-1);
 }
 
 // --- the choice ---
@@ -131,6 +214,7 @@ CardVector AbstractBotMoveMaker::getAllowedCards(const CardVector& cardsInPlay, 
 // --- table and led-card tests ---
 
 bool AbstractBotMoveMaker::hasNeededSuit() const {
+    if (choosing_) return mustFollow_;
     return neededCard && CardInfo::containsNeededCard(neededCard.get(), currentHandCards);
 }
 
@@ -284,8 +368,8 @@ CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const 
 }
 
 CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
-    auto played = [](const CardVector& used, const SuitKey& suit) {
-        return std::any_of(used.begin(), used.end(), [&](const CardPtr& card) { return countsFor(card, suit); });
+    auto played = [](const CardRefs& used, const SuitKey& suit) {
+        return std::any_of(used.begin(), used.end(), [&](Card card) { return countsFor(card, suit); });
     };
     return keep(source, [&](const CardPtr& card) {
         const SuitKey suit(*card);
@@ -340,25 +424,36 @@ CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::s
     return nullptr;
 }
 
+namespace {
+
+// Whether the list holds a card of that rank and suit.
+template <class List>
+bool holdsCard(const RankKey& rank, const SuitKey& suit, const List& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [&](const auto& card) { return card && rank.of(*card) && suit.of(*card); });
+}
+
+// Whether the list holds a card of that slot: the card of that rank and suit.
+template <class List>
+bool holdsSlot(int slot, const List& source) {
+    return std::any_of(source.begin(), source.end(),
+                       [slot](const auto& card) { return card && CardInfo::slotOf(*card) == slot; });
+}
+
+}  // namespace
+
 bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
                                             const CardVector& source) const {
-    const RankKey rank(type);
-    const SuitKey ofSuit(suit);
-    return std::any_of(source.begin(), source.end(),
-                       [&](const CardPtr& card) { return card && rank.of(*card) && ofSuit.of(*card); });
+    return holdsCard(RankKey(type), SuitKey(suit), source);
 }
 
 bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
-    return !isCardAvailiable(type, suit, currentHandCards) && !isCardAvailiable(type, suit, knownCards);
+    const RankKey rank(type);
+    const SuitKey ofSuit(suit);
+    return !holdsCard(rank, ofSuit, currentHandCards.list()) && !holdsCard(rank, ofSuit, knownCards);
 }
 
 namespace {
-
-// Whether the list holds a card of that slot: the card of that rank and suit.
-bool holdsSlot(int slot, const CardVector& source) {
-    return std::any_of(source.begin(), source.end(),
-                       [slot](const CardPtr& card) { return card && CardInfo::slotOf(*card) == slot; });
-}
 
 int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
 
@@ -367,9 +462,11 @@ int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::ge
 bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
     // As isCardInHandsOfOpponents for the king, 10 and ace of diamonds, by their slots.
     const CardKeys& keys = CardKeys::get();
+    foldKnownSlots();
     for (const int rank : {keys.king, keys.ten, keys.ace}) {
         const int slot = diamondSlot(rank);
-        if (!holdsSlot(slot, currentHandCards) && !holdsSlot(slot, knownCards)) return true;
+        const bool known = slot < 0 ? holdsSlot(slot, knownCards) : (knownSlots_ >> slot & 1U) != 0;
+        if (!holdsSlot(slot, currentHandCards.list()) && !known) return true;
     }
     return false;
 }
@@ -380,9 +477,17 @@ const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
     return at < 0 ? none : cardList[static_cast<std::size_t>(at)];
 }
 
+bool AbstractBotMoveMaker::opponentsMayHoldDeckCard(const game::CardVO* card) const {
+    // In a deck of one card per slot, a deck card was reported exactly when its slot's deck bit is set.
+    if (!distinctDeck_) return opponentsMayHold(card);
+    foldKnownSlots();
+    const int slot = CardInfo::slotOf(*card);
+    return !contains(currentHandCards, card) && (knownDeckSlots_ >> slot & 1U) == 0;
+}
+
 bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
     // A card is one record for the app's life, so a deck card is found in a list by identity.
-    return !contains(currentHandCards, card) && !contains(knownCards, card);
+    return !contains(currentHandCards, card) && !holdsRecord(knownCards, card);
 }
 
 // The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
@@ -394,14 +499,14 @@ bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, s
 bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && opponentsMayHold(other.get());
+        return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
     });
 }
 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
     return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && !opponentsMayHold(other.get());
+        return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
     }));
 }
 
@@ -414,17 +519,19 @@ unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const C
 unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
     const SuitKey ofSuit(suit);
     const bool trumps = ofSuit.index == CardKeys::get().diamond;
-    auto counts = [&](const CardPtr& card) { return countsFor(card, ofSuit); };
     // Table cards are known cards too: count each card once.
     auto& seen = seenScratch;
     seen.clear();
-    for (const CardVector* list : {&currentHandCards, &currentTableCards, &knownCards}) {
-        for (const auto& card : *list) {
-            if (counts(card) && std::find(seen.begin(), seen.end(), card.get()) == seen.end()) {
-                seen.push_back(card.get());
+    auto add = [&](const auto& list) {
+        for (const auto& card : list) {
+            if (countsFor(card, ofSuit) && std::find(seen.begin(), seen.end(), recordOf(card)) == seen.end()) {
+                seen.push_back(recordOf(card));
             }
         }
-    }
+    };
+    add(currentHandCards.list());
+    add(currentTableCards.list());
+    add(knownCards);
     const unsigned total = trumps ? TOTAL_THRUMPHS : NON_THRUMPH_CARDS_PER_SUIT;
     const auto found = static_cast<unsigned>(seen.size());
     return found >= total ? 0 : total - found;
@@ -433,7 +540,7 @@ unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_vi
 bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
     const SuitKey ofSuit(suit);
     return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(),
-                       [&](const CardPtr& card) { return countsFor(card, ofSuit); });
+                       [&](Card card) { return countsFor(card, ofSuit); });
 }
 
 // --- lead choices ---
@@ -446,17 +553,17 @@ CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) con
 
 CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
     const CardKeys& keys = CardKeys::get();
-    auto count = [](const SuitKey& suit, const CardVector& list) {
-        return std::count_if(list.begin(), list.end(), [&](const CardPtr& card) { return plainOfSuit(card, suit); });
+    auto count = [](const SuitKey& suit, const auto& list) {
+        return std::count_if(list.begin(), list.end(), [&](const auto& card) { return plainOfSuit(card, suit); });
     };
     const CardVector candidates = keep(source, [&](const CardPtr& card) {
         if (trump(card)) return false;
         const bool ace = card->rankIndex() == keys.ace;
         if (!ace && card->rankIndex() != keys.ten) return false;
         const SuitKey suit(*card);
-        const auto inHand = count(suit, currentHandCards);
+        const auto inHand = count(suit, currentHandCards.list());
         if (ace) return inHand + count(suit, knownCards) <= 2;
-        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](const CardPtr& known) {
+        return inHand == 1 && std::any_of(knownCards.begin(), knownCards.end(), [&](Card known) {
                    return known && known->rankIndex() == keys.ace && suit.of(*known);
                });
     });

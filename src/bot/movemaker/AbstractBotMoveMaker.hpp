@@ -13,6 +13,34 @@
 
 namespace vesk::bot {
 
+// A list borrowed for the length of one choice: the hand and the trick a getCard is given are read where they
+// lie instead of being copied on every move. It stands for the empty list when nothing is borrowed.
+class BorrowedCards {
+public:
+    BorrowedCards& operator=(const game::CardVector& list) {
+        list_ = &list;
+        return *this;
+    }
+    BorrowedCards& operator=(game::CardVector&&) = delete;  // a temporary would be gone before it is read
+    operator const game::CardVector&() const { return *list_; }  // NOLINT(google-explicit-constructor)
+    const game::CardVector& list() const { return *list_; }
+    std::size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+    const game::CardPtr& operator[](std::size_t i) const { return (*list_)[i]; }
+    const game::CardPtr& front() const { return list_->front(); }
+    game::CardVector::const_iterator begin() const { return list_->begin(); }
+    game::CardVector::const_iterator end() const { return list_->end(); }
+    // Gives the list back.
+    void clear() { list_ = &none(); }
+
+private:
+    static const game::CardVector& none() {
+        static const game::CardVector empty;
+        return empty;
+    }
+    const game::CardVector* list_ = &none();
+};
+
 // The card knowledge and the follow rule shared by every card-play policy of the computer players, with the
 // card queries the policies are written in. A policy overrides the two choice hooks. An empty list stands
 // for "no list" throughout: every query treats an absent list and an empty one alike.
@@ -39,6 +67,7 @@ public:
     void setTurn(unsigned value) override { turn = value; }
     void setGameType(const std::string& type) override { gameType = type; }
     void destroy() override;
+    void forgetRound() override;
 
 protected:
     // --- the choice ---
@@ -146,12 +175,15 @@ protected:
     // Whether the card belongs to the list (by identity).
     static bool contains(const game::CardVector& source, const game::CardVO* card);
 
+    // Cards reported, as their records: a card is one record for as long as the deck lives, so the lists that
+    // grow on every card played take no share of it.
+    using CardRefs = std::vector<const game::CardVO*>;
     // The cards that the previous seat has played this round.
-    game::CardVector previousPlayerUsedCards;
+    CardRefs previousPlayerUsedCards;
     // The cards that the next seat has played this round.
-    game::CardVector nextPlayerUsedCards;
+    CardRefs nextPlayerUsedCards;
     // Every card reported this round: all three seats' plays and the own buried pair.
-    game::CardVector knownCards;
+    CardRefs knownCards;
     // The own role.
     std::string role;
     // The role of the next seat.
@@ -164,11 +196,12 @@ protected:
     std::string previousPlayerID;
     // The own seat.
     std::string playerID;
-    // The hand given to the last getCard.
-    game::CardVector currentHandCards;
-    // The trick in progress given to the last getCard.
-    game::CardVector currentTableCards;
-    // The cards of the hand that the follow rule allows, from the last getCard.
+    // The hand given to the getCard in progress, borrowed from the caller until it returns.
+    BorrowedCards currentHandCards;
+    // The trick in progress given to the getCard in progress, borrowed likewise.
+    BorrowedCards currentTableCards;
+    // The cards of the hand that the follow rule allows, when a getCard's hand must follow (a hand that need not
+    // is allowed whole and is not copied here).
     game::CardVector allowedCards;
     // The led card of the last getCard, or none.
     game::CardPtr neededCard;
@@ -184,6 +217,11 @@ protected:
 private:
     // Whether the deck card is neither in the own hand nor among the known cards.
     bool opponentsMayHold(const game::CardVO* card) const;
+    // opponentsMayHold for a card of cardList.
+    bool opponentsMayHoldDeckCard(const game::CardVO* card) const;
+    // Brings the slot bits up to the cards reported since they were last read; forgets them all.
+    void foldKnownSlots() const;
+    void forgetKnownSlots();
     // hasOpponentsStrongerTrumphAs for a deck card.
     bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
     // The first deck card of a slot; none for a slot the deck lacks or -1.
@@ -200,6 +238,20 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // The slots of the cards reported this round, and of those among them that are the deck's own records (a
+    // deck card is found in knownCards by identity), as of the first knownFolded_ of them: questions about the
+    // other hands read a bit instead of walking the list, and only the policies that ask pay for the bits.
+    mutable std::uint64_t knownSlots_ = 0;
+    mutable std::uint64_t knownDeckSlots_ = 0;
+    mutable std::size_t knownFolded_ = 0;
+    // While a getCard chooses: whether its hand must follow the led card, settled once for the choice.
+    bool choosing_ = false;
+    bool mustFollow_ = false;
+    // Whether cardList holds one card of each of its slots and no card outside the order: then no query depends
+    // on the order of the deck, and a shuffle of the same cards is the deck kept.
+    bool distinctDeck_ = false;
+    // Whether `cards` are the cards of a distinct deck kept in cardList, in any order.
+    bool keepsDeck(const game::CardVector& cards) const;
 };
 
 }  // namespace vesk::bot

@@ -37,6 +37,9 @@ public:
     virtual void setGameType(const std::string& type) = 0;
     // Drops everything it learned and holds; the move maker is not used afterwards.
     virtual void destroy() = 0;
+    // Forgets the round it played, to be set up for another: as destroy, except that it may keep the deck it
+    // was given, so that the next init finds it again without a copy.
+    virtual void forgetRound() { destroy(); }
 };
 
 }  // namespace vesk::bot

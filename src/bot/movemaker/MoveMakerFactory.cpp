@@ -79,7 +79,7 @@ IVeskBotMoveMaker& MoveMakers::forSeat(const game::IGameManager& seat, const gam
     const auto kind = MoveMakerFactory::kindOf(contract, role);
     auto& maker = kept_[static_cast<std::size_t>(kind)];
     if (maker) {
-        maker->destroy();  // forgets the round it last played
+        maker->forgetRound();  // forgets the round it last played
     } else {
         maker = MoveMakerFactory::create(kind);
     }

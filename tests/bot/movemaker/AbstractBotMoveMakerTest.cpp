@@ -18,6 +18,7 @@ class ProbeMoveMaker : public AbstractBotMoveMaker {
 public:
     using AbstractBotMoveMaker::arePlatieInHandsOfOpponents;
     using AbstractBotMoveMaker::getBestAttackingCard;
+    using AbstractBotMoveMaker::getCardByTypeAndSuit;
     using AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit;
     using AbstractBotMoveMaker::getCardsByType;
     using AbstractBotMoveMaker::getNonTrumphAttackingCard;
@@ -28,6 +29,7 @@ public:
     using AbstractBotMoveMaker::getThrumphWeakerAs;
     using AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs;
     using AbstractBotMoveMaker::getTrumphAttackingCard;
+    using AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs;
     using AbstractBotMoveMaker::isTableTakenByOurTeam;
     using AbstractBotMoveMaker::knownCards;
     using AbstractBotMoveMaker::nextPlayerUsedCards;
@@ -39,10 +41,14 @@ public:
 
     // Sets the hand, table and led card as a getCard would, without choosing.
     void look(const game::CardVector& hand, const game::CardVector& table = {}) {
-        currentHandCards = hand;
-        currentTableCards = table;
+        // The probe keeps the lists that the queries borrow, as a getCard's caller does for the call.
+        lookedHand = hand;
+        lookedTable = table;
+        currentHandCards = lookedHand;
+        currentTableCards = lookedTable;
         neededCard = table.empty() ? nullptr : table.front();
     }
+    game::CardVector lookedHand, lookedTable;
 
 protected:
     game::CardPtr choseTurnStartCard(const game::CardVector& allowed) override {
@@ -102,6 +108,17 @@ TEST_F(AbstractBotMoveMakerTest, FollowRuleDecidesWhatTheHookIsOffered) {
         const auto& calls = c.table.empty() ? probe.leadCalls : probe.answerCalls;
         ASSERT_EQ(calls.size(), 1u) << c.name;
         EXPECT_EQ(ids(calls.front()), c.allowed) << c.name;
+    }
+    // A missing card in the hand is never offered, whether the hand must follow or not.
+    for (const std::vector<std::string> table : {std::vector<std::string>{}, std::vector<std::string>{"9_spade"}}) {
+        ProbeMoveMaker probe;
+        probe.init(deck.all());
+        auto hand = cards({"ace_club", "8_diamond", "king_heart"});
+        hand.insert(hand.begin() + 1, nullptr);
+        probe.getCard(hand, cards(table));
+        const auto& calls = table.empty() ? probe.leadCalls : probe.answerCalls;
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(ids(calls.front()), (std::vector<std::string>{"ace_club", "8_diamond", "king_heart"}));
     }
 }
 
@@ -166,6 +183,39 @@ TEST_F(AbstractBotMoveMakerTest, APolicySetUpAgainAfterDestroyKnowsNothingOfItsL
     EXPECT_EQ(maker.getCard(cards({"9_club", "ace_heart"}), cards({"king_heart"})), deck["ace_heart"]);
 }
 
+TEST_F(AbstractBotMoveMakerTest, ARoundResetKeepsTheDeckOnlyWhenTheNextHoldsTheSameCards) {
+    // Between rounds the deck is shuffled in place; whatever the next deck is, the policy must read that one.
+    const game::test::TestDeck other;
+    struct Case {
+        const char* name;
+        game::CardVector next;
+        const char* probe;         // a card looked up by rank and suit after the reset
+        game::CardPtr expected;    // the record found, none when the next deck lacks it
+    };
+    game::CardVector shuffled(deck.all().rbegin(), deck.all().rend());
+    game::CardVector twice = deck.all();
+    twice[1] = twice[0];  // as many cards, one of them twice and one missing
+    const game::CardVector shorter(deck.all().begin() + 1, deck.all().end());
+    const std::vector<Case> cases = {
+        {"same_cards_shuffled", shuffled, "ace_diamond", deck["ace_diamond"]},
+        {"other_records", other.all(), "ace_diamond", other["ace_diamond"]},
+        {"a_card_twice", twice, deck.all()[1]->id().c_str(), nullptr},
+        {"one_card_short", shorter, deck.all()[0]->id().c_str(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        maker.forgetRound();
+        SetUp();
+        maker.addKnownCard(NEXT, deck["queen_club"]);
+        maker.forgetRound();
+        maker.init(c.next);
+        EXPECT_TRUE(maker.knownCards.empty());
+        EXPECT_EQ(maker.thrumphsInPlay, 14u);
+        const auto& probe = deck[c.probe];
+        EXPECT_EQ(maker.getCardByTypeAndSuit(probe->type(), probe->suit()), c.expected);
+    }
+}
+
 TEST_F(AbstractBotMoveMakerTest, CardsLeftOnOtherHandsCountEachSeenCardOnce) {
     maker.look(cards({"ace_heart", "10_heart", "queen_heart"}), cards({"king_heart"}));
     maker.addKnownCard(PREV, deck["king_heart"]);  // the table card is also a known card
@@ -185,6 +235,41 @@ TEST_F(AbstractBotMoveMakerTest, StrongerTrumpsCountOnlyThoseSeen) {
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_diamond"]), 2u);
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(deck["ace_club"]), 13u);
     EXPECT_EQ(maker.getThrumpsCountInGameStrongerAs(nullptr), 13u);
+}
+
+TEST_F(AbstractBotMoveMakerTest, QuestionsAboutTheOtherHandsFollowEachCardAsItIsReported) {
+    // Asked between the reports, a policy must answer as one that was told the same cards before it was asked,
+    // also once it is set up with another deck whose records it was not told.
+    const game::test::TestDeck other;
+    const std::vector<std::pair<std::string, const char*>> reports = {
+        {NEXT, "ace_diamond"}, {PREV, "queen_club"}, {ME, "10_diamond"}, {NEXT, "jack_spade"}, {PREV, "king_diamond"}};
+    const auto hand = cards({"queen_spade", "ace_club"});
+    const auto ask = [](ProbeMoveMaker& m, const game::test::TestDeck& d) {
+        std::vector<unsigned> answers = {m.arePlatieInHandsOfOpponents(),
+                                         m.hasOpponentsStrongerTrumphAs("10", "diamond"),
+                                         m.hasOpponentsStrongerTrumphAs("queen", "spade")};
+        for (const char* id : {"ace_diamond", "jack_club", "7_diamond"}) {
+            answers.push_back(m.getThrumpsCountInGameStrongerAs(d[id]));
+        }
+        return answers;
+    };
+    const auto told = [&](std::size_t n, const game::test::TestDeck& d) {
+        ProbeMoveMaker fresh;
+        fresh.setNextPlayerID(NEXT);
+        fresh.setPreviousPlayerID(PREV);
+        fresh.init(d.all());
+        fresh.look(hand);
+        for (std::size_t k = 0; k < n; ++k) fresh.addKnownCard(reports[k].first, deck[reports[k].second]);
+        return ask(fresh, d);
+    };
+    maker.look(hand);
+    for (std::size_t n = 0; n <= reports.size(); ++n) {
+        EXPECT_EQ(ask(maker, deck), told(n, deck)) << n << " reported";
+        if (n < reports.size()) maker.addKnownCard(reports[n].first, deck[reports[n].second]);
+    }
+    EXPECT_FALSE(maker.arePlatieInHandsOfOpponents());  // all three high trumps reported
+    maker.init(other.all());
+    EXPECT_EQ(ask(maker, other), told(reports.size(), other));
 }
 
 // --- table tests and picks ---
