@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "bot/EventIds.hpp"
-#include "bot/SeatText.hpp"
 #include "game/domain/GameManagerEvent.hpp"
 #include "game/domain/GameRoundEvent.hpp"
 #include "game/domain/GameType.hpp"
@@ -200,7 +199,7 @@ void RoundRecorder::onBurial(IGameManager& seat, int me) {
 void RoundRecorder::onMove(IGameManager& seat, int me) {
     const auto& trick = seat.currentCardsInPlay();
     const auto* card = trick.empty() || !trick.back() ? nullptr : trick.back()->valueAs<game::CardPtr>();
-    if (card && *card && bot::sameSeatText(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
+    if (card && *card && game::PlayerPositions::same(trick.back()->id(), seatAt(static_cast<std::size_t>(me)))) {
         round_.plays.emplace_back(me, card->get());
     } else {
         std::cerr << "vesk-selfplay: seat " << seat.playerPosition() << " was asked to move and played nothing\n";
@@ -231,7 +230,7 @@ void RoundRecorder::viewOf(IGameManager& seat, View& view) const {
         view.points[i] = RoundUtils::getRoundGamePointsByPlayerID(s, current.get());
         int total = 0;
         for (const auto& pair : seat.totalGamePoints()) {
-            if (pair && bot::sameSeatText(pair->id(), s)) total = RoundUtils::intOf(pair.get());
+            if (pair && game::PlayerPositions::same(pair->id(), s)) total = RoundUtils::intOf(pair.get());
         }
         view.totals[i] = total;
         if (RoundUtils::isPlayerWinner(s, current.get())) view.winners.push_back(index);

@@ -8,7 +8,6 @@
 
 #include "bot/BotRandom.hpp"
 #include "bot/CardKeys.hpp"
-#include "bot/SeatText.hpp"
 #include "game/domain/CardInfo.hpp"
 #include "game/domain/CardList.hpp"
 #include "game/domain/GameType.hpp"
@@ -165,9 +164,9 @@ CardPtr AbstractBotMoveMaker::getCard(const CardVector& handCards, const CardVec
 void AbstractBotMoveMaker::addKnownCard(const std::string& userID, const CardPtr& card, const CardPtr&) {
     if (!card) return;
     knownCards.push_back(card.get());
-    if (sameSeatText(userID, nextPlayerID)) {
+    if (game::PlayerPositions::same(userID, nextPlayerID)) {
         nextPlayerUsedCards.push_back(card.get());
-    } else if (sameSeatText(userID, previousPlayerID)) {
+    } else if (game::PlayerPositions::same(userID, previousPlayerID)) {
         previousPlayerUsedCards.push_back(card.get());
     }
     if (trump(card) && thrumphsInPlay > 0) --thrumphsInPlay;

@@ -39,9 +39,13 @@ public:
         return indexOfText(seat);
     }
     // Whether two texts name the same seat. The one copies of the ids (and NONE) are told apart by address; a
-    // text compare is left for a copy.
+    // copy is compared as text, and the seat ids differ in their length or their last letter, which are looked at
+    // before the whole text (this runs for every card played).
     static bool same(const std::string& a, const std::string& b) {
-        return &a == &b || (!(isOneCopy(a) && isOneCopy(b)) && a == b);
+        if (&a == &b) return true;
+        if (isOneCopy(a) && isOneCopy(b)) return false;
+        if (a.size() != b.size() || (!a.empty() && a.back() != b.back())) return false;
+        return a == b;
     }
     // The first pair of `seat` in a list of pairs keyed by seat, borrowed from the list; null when none. The
     // seats are compared as by same().

@@ -1,20 +1,16 @@
-// The quick seat compare must agree with the engine's own on every pair it may meet.
+// Seats compared by address and by their text's end must agree with a plain text compare on every pair they may meet.
 
-#include "bot/SeatText.hpp"
+#include "game/domain/PlayerPositions.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/domain/PlayerPositions.hpp"
-
-namespace vesk::bot {
+namespace vesk::game {
 namespace {
 
-using game::PlayerPositions;
-
-TEST(SeatTextTest, AgreesWithTheEngineOnOneCopiesCopiesAndOtherTexts) {
+TEST(PlayerPositionsTest, SameAgreesWithTheTextOnOneCopiesCopiesAndOtherTexts) {
     // The one copies, copies of them, and texts that share a length and a last letter with a seat id.
     const std::vector<std::string> copies = {PlayerPositions::FIRST, PlayerPositions::SECOND, PlayerPositions::THIRD};
     const std::vector<std::string> others = {"", "PlayerPositions.FIRsT", "PlayerPositionsXTHIRD", "D", "T"};
@@ -24,11 +20,10 @@ TEST(SeatTextTest, AgreesWithTheEngineOnOneCopiesCopiesAndOtherTexts) {
     for (const auto& text : others) texts.push_back(&text);
     for (const std::string* a : texts) {
         for (const std::string* b : texts) {
-            EXPECT_EQ(sameSeatText(*a, *b), PlayerPositions::same(*a, *b)) << '"' << *a << "\" and \"" << *b << '"';
-            EXPECT_EQ(sameSeatText(*a, *b), *a == *b);
+            EXPECT_EQ(PlayerPositions::same(*a, *b), *a == *b) << '"' << *a << "\" and \"" << *b << '"';
         }
     }
 }
 
 }  // namespace
-}  // namespace vesk::bot
+}  // namespace vesk::game
