@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 
+#include "bot/movemaker/MoveMakerCards.hpp"
 #include "bot/BotRandom.hpp"
 #include "bot/CardKeys.hpp"
 #include "game/domain/CardInfo.hpp"
@@ -15,6 +16,7 @@
 #include "game/domain/PlayerRole.hpp"
 #include "game/domain/SuitList.hpp"
 
+
 namespace vesk::bot {
 
 using game::CardInfo;
@@ -22,49 +24,7 @@ using game::CardList;
 using game::CardPtr;
 using game::CardVector;
 using game::SuitList;
-
-namespace {
-
-bool beats(const CardPtr& first, const CardPtr& second) { return CardInfo::isCardStrongerAs(first.get(), second.get()); }
-
-using Card = const game::CardVO*;
-
-// A card of either kind of list as its record.
-Card recordOf(const CardPtr& card) { return card.get(); }
-Card recordOf(Card card) { return card; }
-
-bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
-
-// Whether `other` is a trump that beats `card`.
-bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
-
-bool plainOfSuit(Card card, const SuitKey& suit) { return card && !CardInfo::isTrump(card) && suit.of(*card); }
-bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return plainOfSuit(card.get(), suit); }
-
-// Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
-bool countsFor(Card card, const SuitKey& suit) {
-    return suit.index == CardKeys::get().diamond ? CardInfo::isTrump(card) : plainOfSuit(card, suit);
-}
-bool countsFor(const CardPtr& card, const SuitKey& suit) { return countsFor(card.get(), suit); }
-
-// Whether the list holds that very record.
-template <class List>
-bool holdsRecord(const List& source, Card card) {
-    return std::any_of(source.begin(), source.end(), [&](const auto& c) { return recordOf(c) == card; });
-}
-
-template <class Pred>
-CardVector keep(const CardVector& source, Pred pred) {
-    // The policies chain these filters on every move: one allocation each, never a regrowth.
-    CardVector out;
-    out.reserve(source.size());
-    for (const auto& card : source) {
-        if (card && pred(card)) out.push_back(card);
-    }
-    return out;
-}
-
-}  // namespace
+using namespace movecards;
 
 // --- IVeskBotMoveMaker ---
 
@@ -252,295 +212,6 @@ bool AbstractBotMoveMaker::isTableTakenByOurTeam() const {
     return beats(second, first);
 }
 
-// --- filters ---
-
-CardVector AbstractBotMoveMaker::getTrumphs(const CardVector& source) const { return keep(source, trump); }
-
-CardVector AbstractBotMoveMaker::getNonThrumpCards(const CardVector& source) const {
-    return keep(source, [](const CardPtr& card) { return !trump(card); });
-}
-
-CardVector AbstractBotMoveMaker::getNonPointThrumphs(const CardVector& source) const {
-    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() == 0; });
-}
-
-CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
-    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() >= 4; });
-}
-
-CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
-                                                const CardVector& source, bool thrumps) const {
-    // The ranks are looked up once, not for every card: those of the order as bits of their places; a name
-    // outside the order is compared as text.
-    std::uint32_t ranks = 0;
-    bool outside = false;
-    for (const auto type : types) {
-        const int rank = CardList::rankIndex(type);
-        if (rank >= 0) {
-            ranks |= std::uint32_t{1} << rank;
-        } else {
-            outside = true;
-        }
-    }
-    const int diamond = CardKeys::get().diamond;
-    return keep(source, [&](const CardPtr& card) {
-        if (!thrumps && card->suitIndex() == diamond) return false;
-        const int rank = card->rankIndex();
-        if (rank >= 0) return (ranks >> rank & 1U) != 0;
-        return outside && std::find(types.begin(), types.end(), card->type()) != types.end();
-    });
-}
-
-CardVector AbstractBotMoveMaker::getThrumpJacksAndQueens(const CardVector& source) const {
-    return getCardsByType({CardList::JACK, CardList::QUEEN}, source, true);
-}
-
-CardVector AbstractBotMoveMaker::getNeedlesCards(const CardVector& source) const {
-    return getCardsByType({CardList::KING, CardList::CARD_9}, source);
-}
-
-namespace {
-
-// The cards of the source whose points are the best by `better` among its cards; missing cards are skipped.
-template <class Better>
-CardVector extremePointCards(const CardVector& source, Better better) {
-    const game::CardVO* best = nullptr;
-    for (const auto& card : source) {
-        if (card && (!best || better(card->points(), best->points()))) best = card.get();
-    }
-    if (!best) return {};
-    const unsigned points = best->points();
-    return keep(source, [&](const CardPtr& card) { return card->points() == points; });
-}
-
-}  // namespace
-
-CardVector AbstractBotMoveMaker::getLeastPointCards(const CardVector& source) const {
-    return extremePointCards(source, std::less<unsigned>());
-}
-
-CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) const {
-    return extremePointCards(source, std::greater<unsigned>());
-}
-
-namespace {
-
-// The plain cards of each suit of the order in a list, counted once for a whole filter.
-struct SuitCounts {
-    std::array<unsigned, CardInfo::SUITS> plain{};
-    explicit SuitCounts(const CardVector& source) {
-        for (const auto& card : source) {
-            if (card && !trump(card) && card->suitIndex() >= 0) ++plain[static_cast<std::size_t>(card->suitIndex())];
-        }
-    }
-};
-
-// The plain cards of the card's suit in the list (the card counted from `counts` unless its suit is outside the order).
-unsigned suitCount(const CardPtr& card, const SuitCounts& counts, const CardVector& source) {
-    if (card->suitIndex() >= 0) return counts.plain[static_cast<std::size_t>(card->suitIndex())];
-    const SuitKey suit(*card);
-    return static_cast<unsigned>(
-        std::count_if(source.begin(), source.end(), [&](const CardPtr& other) { return plainOfSuit(other, suit); }));
-}
-
-}  // namespace
-
-CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
-                                                                              const CardVector& source) const {
-    const SuitCounts counts(source);
-    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; });
-}
-
-CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
-                                                                              const CardVector& source) const {
-    const SuitCounts counts(source);
-    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
-}
-
-CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
-    const CardVector low = getNeedlesCards(source);
-    if (low.empty()) return {};
-    const SuitCounts counts(low);
-    unsigned least = suitCount(low.front(), counts, low);
-    for (const auto& card : low) least = std::min(least, suitCount(card, counts, low));
-    return keep(low, [&](const CardPtr& card) { return suitCount(card, counts, low) == least; });
-}
-
-CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
-    auto played = [](const CardRefs& used, const SuitKey& suit) {
-        return std::any_of(used.begin(), used.end(), [&](Card card) { return countsFor(card, suit); });
-    };
-    return keep(source, [&](const CardPtr& card) {
-        const SuitKey suit(*card);
-        return !played(previousPlayerUsedCards, suit) && !played(nextPlayerUsedCards, suit);
-    });
-}
-
-// --- picks of one card ---
-
-CardPtr AbstractBotMoveMaker::getStrongestCard(const CardVector& source) const {
-    CardPtr pick;
-    for (const auto& card : source) {
-        if (!card) continue;
-        if (!pick || beats(card, pick)) pick = card;
-    }
-    return pick;
-}
-
-CardPtr AbstractBotMoveMaker::getWeakestThrump(const CardVector& source) const {
-    CardPtr pick;
-    for (const auto& card : source) {
-        if (!card) continue;
-        if (!pick || !beats(card, pick)) pick = card;
-    }
-    return pick;
-}
-
-CardPtr AbstractBotMoveMaker::getStrongerCardAs(const CardPtr& card, const CardVector& source) const {
-    CardPtr pick;
-    for (const auto& candidate : source) {
-        if (!beats(candidate, card)) continue;
-        if (!pick || !beats(candidate, pick)) pick = candidate;
-    }
-    return pick;
-}
-
-CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const CardVector& source) const {
-    if (!card) return nullptr;
-    return getWeakestThrump(keep(source, [&](const CardPtr& c) { return trump(c) && beats(card, c); }));
-}
-
-// --- knowledge of the other hands ---
-
-CardPtr AbstractBotMoveMaker::getCardByTypeAndSuit(std::string_view type, std::string_view suit) const {
-    const RankKey rank(type);
-    const SuitKey ofSuit(suit);
-    const int slot = CardInfo::slotOf(rank.index, ofSuit.index);
-    if (slot >= 0) return deckCard(slot);
-    for (const auto& card : cardList) {
-        if (card && rank.of(*card) && ofSuit.of(*card)) return card;
-    }
-    return nullptr;
-}
-
-namespace {
-
-// Whether the list holds a card of that rank and suit.
-template <class List>
-bool holdsCard(const RankKey& rank, const SuitKey& suit, const List& source) {
-    return std::any_of(source.begin(), source.end(),
-                       [&](const auto& card) { return card && rank.of(*card) && suit.of(*card); });
-}
-
-// Whether the list holds a card of that slot: the card of that rank and suit.
-template <class List>
-bool holdsSlot(int slot, const List& source) {
-    return std::any_of(source.begin(), source.end(),
-                       [slot](const auto& card) { return card && CardInfo::slotOf(*card) == slot; });
-}
-
-}  // namespace
-
-bool AbstractBotMoveMaker::isCardAvailiable(std::string_view type, std::string_view suit,
-                                            const CardVector& source) const {
-    return holdsCard(RankKey(type), SuitKey(suit), source);
-}
-
-bool AbstractBotMoveMaker::isCardInHandsOfOpponents(std::string_view type, std::string_view suit) const {
-    const RankKey rank(type);
-    const SuitKey ofSuit(suit);
-    return !holdsCard(rank, ofSuit, currentHandCards.list()) && !holdsCard(rank, ofSuit, knownCards);
-}
-
-namespace {
-
-int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
-
-}  // namespace
-
-bool AbstractBotMoveMaker::arePlatieInHandsOfOpponents() const {
-    // As isCardInHandsOfOpponents for the king, 10 and ace of diamonds, by their slots.
-    const CardKeys& keys = CardKeys::get();
-    foldKnownSlots();
-    for (const int rank : {keys.king, keys.ten, keys.ace}) {
-        const int slot = diamondSlot(rank);
-        const bool known = slot < 0 ? holdsSlot(slot, knownCards) : (knownSlots_ >> slot & 1U) != 0;
-        if (!holdsSlot(slot, currentHandCards.list()) && !known) return true;
-    }
-    return false;
-}
-
-const CardPtr& AbstractBotMoveMaker::deckCard(int slot) const {
-    static const CardPtr none;
-    const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
-    return at < 0 ? none : cardList[static_cast<std::size_t>(at)];
-}
-
-bool AbstractBotMoveMaker::opponentsMayHoldDeckCard(const game::CardVO* card) const {
-    // In a deck of one card per slot, a deck card was reported exactly when its slot's deck bit is set.
-    if (!distinctDeck_) return opponentsMayHold(card);
-    foldKnownSlots();
-    const int slot = CardInfo::slotOf(*card);
-    return !contains(currentHandCards, card) && (knownDeckSlots_ >> slot & 1U) == 0;
-}
-
-bool AbstractBotMoveMaker::opponentsMayHold(const game::CardVO* card) const {
-    // A card is one record for the app's life, so a deck card is found in a list by identity.
-    return !contains(currentHandCards, card) && !holdsRecord(knownCards, card);
-}
-
-// The two below walk the deck in place rather than build the list of stronger trumps: they run on most answers.
-
-bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, std::string_view suit) const {
-    return opponentsMayHoldTrumpOver(getCardByTypeAndSuit(type, suit));
-}
-
-bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
-    if (!trump(card)) return true;
-    return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
-    });
-}
-
-unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
-    if (!trump(card)) return thrumphsInPlay;
-    return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-        return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
-    }));
-}
-
-unsigned AbstractBotMoveMaker::getCardCountBySuit(std::string_view suit, const CardVector& source) const {
-    const SuitKey ofSuit(suit);
-    return static_cast<unsigned>(
-        std::count_if(source.begin(), source.end(), [&](const CardPtr& card) { return plainOfSuit(card, ofSuit); }));
-}
-
-unsigned AbstractBotMoveMaker::getCardCountLeftOnOtherHandsBySuit(std::string_view suit) const {
-    const SuitKey ofSuit(suit);
-    const bool trumps = ofSuit.index == CardKeys::get().diamond;
-    // Table cards are known cards too: count each card once.
-    auto& seen = seenScratch;
-    seen.clear();
-    auto add = [&](const auto& list) {
-        for (const auto& card : list) {
-            if (countsFor(card, ofSuit) && std::find(seen.begin(), seen.end(), recordOf(card)) == seen.end()) {
-                seen.push_back(recordOf(card));
-            }
-        }
-    };
-    add(currentHandCards.list());
-    add(currentTableCards.list());
-    add(knownCards);
-    const unsigned total = trumps ? TOTAL_THRUMPHS : NON_THRUMPH_CARDS_PER_SUIT;
-    const auto found = static_cast<unsigned>(seen.size());
-    return found >= total ? 0 : total - found;
-}
-
-bool AbstractBotMoveMaker::nextPlayerDropedCard(std::string_view suit) const {
-    const SuitKey ofSuit(suit);
-    return std::any_of(nextPlayerUsedCards.begin(), nextPlayerUsedCards.end(),
-                       [&](Card card) { return countsFor(card, ofSuit); });
-}
 
 // --- lead choices ---
 
@@ -591,5 +262,6 @@ CardPtr AbstractBotMoveMaker::randomOf(const CardVector& source) { return BotRan
 bool AbstractBotMoveMaker::contains(const CardVector& source, const game::CardVO* card) {
     return std::any_of(source.begin(), source.end(), [&](const CardPtr& c) { return c.get() == card; });
 }
+
 
 }  // namespace vesk::bot

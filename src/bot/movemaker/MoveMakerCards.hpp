@@ -1,0 +1,61 @@
+#pragma once
+
+// Small card tests that the move makers' queries share.
+
+#include <algorithm>
+
+#include "bot/CardKeys.hpp"
+#include "game/domain/CardInfo.hpp"
+#include "game/vo/CardVO.hpp"
+
+namespace vesk::bot::movecards {
+
+using game::CardInfo;
+using game::CardPtr;
+using game::CardVector;
+
+inline bool beats(const CardPtr& first, const CardPtr& second) {
+    return CardInfo::isCardStrongerAs(first.get(), second.get());
+}
+
+using Card = const game::CardVO*;
+
+// A card of either kind of list as its record.
+inline Card recordOf(const CardPtr& card) { return card.get(); }
+inline Card recordOf(Card card) { return card; }
+
+inline bool trump(const CardPtr& card) { return CardInfo::isTrump(card.get()); }
+
+// Whether `other` is a trump that beats `card`.
+inline bool trumpOver(const CardPtr& other, const CardPtr& card) { return other && trump(other) && beats(other, card); }
+
+inline bool plainOfSuit(Card card, const SuitKey& suit) { return card && !CardInfo::isTrump(card) && suit.of(*card); }
+inline bool plainOfSuit(const CardPtr& card, const SuitKey& suit) { return plainOfSuit(card.get(), suit); }
+
+// Whether the card counts for the suit: any trump for diamonds, else a plain card of the suit.
+inline bool countsFor(Card card, const SuitKey& suit) {
+    return suit.index == CardKeys::get().diamond ? CardInfo::isTrump(card) : plainOfSuit(card, suit);
+}
+inline bool countsFor(const CardPtr& card, const SuitKey& suit) { return countsFor(card.get(), suit); }
+
+// Whether the list holds that very record.
+template <class List>
+inline bool holdsRecord(const List& source, Card card) {
+    return std::any_of(source.begin(), source.end(), [&](const auto& c) { return recordOf(c) == card; });
+}
+
+template <class Pred>
+inline CardVector keep(const CardVector& source, Pred pred) {
+    // The policies chain these filters on every move: one allocation each, never a regrowth.
+    CardVector out;
+    out.reserve(source.size());
+    for (const auto& card : source) {
+        if (card && pred(card)) out.push_back(card);
+    }
+    return out;
+}
+
+// The deck slot of the diamond of that rank.
+inline int diamondSlot(int rankIndex) { return CardInfo::slotOf(rankIndex, CardKeys::get().diamond); }
+
+}  // namespace vesk::bot::movecards

@@ -1,0 +1,182 @@
+// The move makers' filters of a list of cards, and their picks of one card.
+
+#include "bot/movemaker/AbstractBotMoveMaker.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "bot/CardKeys.hpp"
+#include "bot/movemaker/MoveMakerCards.hpp"
+#include "game/domain/CardInfo.hpp"
+#include "game/domain/CardList.hpp"
+#include "game/domain/SuitList.hpp"
+
+namespace vesk::bot {
+
+using game::CardInfo;
+using game::CardList;
+using game::CardPtr;
+using game::CardVector;
+using game::SuitList;
+using namespace movecards;
+
+// --- filters ---
+
+CardVector AbstractBotMoveMaker::getTrumphs(const CardVector& source) const { return keep(source, trump); }
+
+CardVector AbstractBotMoveMaker::getNonThrumpCards(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return !trump(card); });
+}
+
+CardVector AbstractBotMoveMaker::getNonPointThrumphs(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() == 0; });
+}
+
+CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
+    return keep(source, [](const CardPtr& card) { return trump(card) && card->points() >= 4; });
+}
+
+CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
+                                                const CardVector& source, bool thrumps) const {
+    // The ranks are looked up once, not for every card: those of the order as bits of their places; a name
+    // outside the order is compared as text.
+    std::uint32_t ranks = 0;
+    bool outside = false;
+    for (const auto type : types) {
+        const int rank = CardList::rankIndex(type);
+        if (rank >= 0) {
+            ranks |= std::uint32_t{1} << rank;
+        } else {
+            outside = true;
+        }
+    }
+    const int diamond = CardKeys::get().diamond;
+    return keep(source, [&](const CardPtr& card) {
+        if (!thrumps && card->suitIndex() == diamond) return false;
+        const int rank = card->rankIndex();
+        if (rank >= 0) return (ranks >> rank & 1U) != 0;
+        return outside && std::find(types.begin(), types.end(), card->type()) != types.end();
+    });
+}
+
+CardVector AbstractBotMoveMaker::getThrumpJacksAndQueens(const CardVector& source) const {
+    return getCardsByType({CardList::JACK, CardList::QUEEN}, source, true);
+}
+
+CardVector AbstractBotMoveMaker::getNeedlesCards(const CardVector& source) const {
+    return getCardsByType({CardList::KING, CardList::CARD_9}, source);
+}
+
+namespace {
+
+// The cards of the source whose points are the best by `better` among its cards; missing cards are skipped.
+template <class Better>
+CardVector extremePointCards(const CardVector& source, Better better) {
+    const game::CardVO* best = nullptr;
+    for (const auto& card : source) {
+        if (card && (!best || better(card->points(), best->points()))) best = card.get();
+    }
+    if (!best) return {};
+    const unsigned points = best->points();
+    return keep(source, [&](const CardPtr& card) { return card->points() == points; });
+}
+
+}  // namespace
+
+CardVector AbstractBotMoveMaker::getLeastPointCards(const CardVector& source) const {
+    return extremePointCards(source, std::less<unsigned>());
+}
+
+CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) const {
+    return extremePointCards(source, std::greater<unsigned>());
+}
+
+namespace {
+
+// The plain cards of each suit of the order in a list, counted once for a whole filter.
+struct SuitCounts {
+    std::array<unsigned, CardInfo::SUITS> plain{};
+    explicit SuitCounts(const CardVector& source) {
+        for (const auto& card : source) {
+            if (card && !trump(card) && card->suitIndex() >= 0) ++plain[static_cast<std::size_t>(card->suitIndex())];
+        }
+    }
+};
+
+// The plain cards of the card's suit in the list (the card counted from `counts` unless its suit is outside the order).
+unsigned suitCount(const CardPtr& card, const SuitCounts& counts, const CardVector& source) {
+    if (card->suitIndex() >= 0) return counts.plain[static_cast<std::size_t>(card->suitIndex())];
+    const SuitKey suit(*card);
+    return static_cast<unsigned>(
+        std::count_if(source.begin(), source.end(), [&](const CardPtr& other) { return plainOfSuit(other, suit); }));
+}
+
+}  // namespace
+
+CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
+                                                                              const CardVector& source) const {
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; });
+}
+
+CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
+                                                                              const CardVector& source) const {
+    const SuitCounts counts(source);
+    return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
+}
+
+CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
+    const CardVector low = getNeedlesCards(source);
+    if (low.empty()) return {};
+    const SuitCounts counts(low);
+    unsigned least = suitCount(low.front(), counts, low);
+    for (const auto& card : low) least = std::min(least, suitCount(card, counts, low));
+    return keep(low, [&](const CardPtr& card) { return suitCount(card, counts, low) == least; });
+}
+
+CardVector AbstractBotMoveMaker::getCardsThatWhereNotUsed(const CardVector& source) const {
+    auto played = [](const CardRefs& used, const SuitKey& suit) {
+        return std::any_of(used.begin(), used.end(), [&](Card card) { return countsFor(card, suit); });
+    };
+    return keep(source, [&](const CardPtr& card) {
+        const SuitKey suit(*card);
+        return !played(previousPlayerUsedCards, suit) && !played(nextPlayerUsedCards, suit);
+    });
+}
+
+// --- picks of one card ---
+
+CardPtr AbstractBotMoveMaker::getStrongestCard(const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& card : source) {
+        if (!card) continue;
+        if (!pick || beats(card, pick)) pick = card;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getWeakestThrump(const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& card : source) {
+        if (!card) continue;
+        if (!pick || !beats(card, pick)) pick = card;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getStrongerCardAs(const CardPtr& card, const CardVector& source) const {
+    CardPtr pick;
+    for (const auto& candidate : source) {
+        if (!beats(candidate, card)) continue;
+        if (!pick || !beats(candidate, pick)) pick = candidate;
+    }
+    return pick;
+}
+
+CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const CardVector& source) const {
+    if (!card) return nullptr;
+    return getWeakestThrump(keep(source, [&](const CardPtr& c) { return trump(c) && beats(card, c); }));
+}
+
+
+}  // namespace vesk::bot
