@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 
 namespace vesk::foundation {
 
@@ -23,10 +24,12 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
+void SharedName::drop(Own* own) noexcept { delete own; }
+
 SharedName::SharedName(std::string_view text) {
     // One copy of the empty name too, so that names compare by identity.
     if (text.empty()) {
-        text_ = &empty();
+        bits_ = emptyBits();
         return;
     }
     // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
@@ -36,18 +39,17 @@ SharedName::SharedName(std::string_view text) {
     const std::string*& guess = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % recent.size()];
     if (guess != nullptr &&
         ((guess->data() == text.data() && guess->size() == text.size()) || *guess == text)) {
-        text_ = guess;
+        bits_ = reinterpret_cast<std::uintptr_t>(guess);
         return;
     }
     auto& table = names();
     auto it = table.find(text);
     if (it == table.end() && table.size() < MAX_NAMES) it = table.emplace(text).first;
     if (it != table.end()) {
-        text_ = &*it;  // elements of an unordered_set keep their address
-        guess = text_;
+        guess = &*it;  // elements of an unordered_set keep their address
+        bits_ = reinterpret_cast<std::uintptr_t>(guess);
     } else {
-        own_ = std::make_shared<const std::string>(text);
-        text_ = own_.get();
+        bits_ = reinterpret_cast<std::uintptr_t>(new Own{std::string(text)}) | OWN;
     }
 }
 

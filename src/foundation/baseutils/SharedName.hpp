@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,33 +13,60 @@ namespace vesk::foundation {
 class SharedName {
 public:
     // The empty name.
-    SharedName() : text_(&empty()) {}
+    SharedName() noexcept : bits_(emptyBits()) {}
     explicit SharedName(std::string_view text);
 
-    const std::string& text() const { return *text_; }
+    // One word: copying or dropping a name held once only looks at its low bit.
+    SharedName(const SharedName& other) noexcept : bits_(other.bits_) {
+        if (!other.lasting()) other.own()->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedName& operator=(const SharedName& other) noexcept {
+        if (bits_ != other.bits_) {
+            if (!other.lasting()) other.own()->refs.fetch_add(1, std::memory_order_relaxed);
+            release();
+            bits_ = other.bits_;
+        }
+        return *this;
+    }
+    ~SharedName() { release(); }
+
+    const std::string& text() const { return *reinterpret_cast<const std::string*>(bits_ & ~OWN); }
     // Makes it the empty name again.
     void clear() {
-        text_ = &empty();
-        if (own_) own_.reset();
+        release();
+        bits_ = emptyBits();
     }
     // Whether the text is the process's one copy, which lives until the process ends (not one past the bound).
-    bool lasting() const { return own_ == nullptr; }
+    bool lasting() const { return (bits_ & OWN) == 0; }
 
     // Two held names are equal when they are the same copy; only a name past the bound is compared by its text.
     bool operator==(const SharedName& other) const {
-        return text_ == other.text_ || (!(lasting() && other.lasting()) && *text_ == *other.text_);
+        return bits_ == other.bits_ || (((bits_ | other.bits_) & OWN) != 0 && text() == other.text());
     }
 
 private:
+    // A name past the bound: its text, counted by the records that carry it. The text comes first, so the word
+    // points at it either way.
+    struct Own {
+        std::string text;
+        std::atomic<long> refs{1};
+    };
+    static constexpr std::uintptr_t OWN = 1;  // marks a name past the bound (texts are aligned wider)
+
     // The one copy of the empty name, made when first asked for, so that names made at start-up may use it
     // (where the compiler can, it is made before any code runs, and asking costs nothing).
     static const std::string& empty() {
         static const std::string none;
         return none;
     }
+    static std::uintptr_t emptyBits() { return reinterpret_cast<std::uintptr_t>(&empty()); }
+    Own* own() const { return reinterpret_cast<Own*>(bits_ & ~OWN); }
+    void release() noexcept {
+        if (!lasting() && own()->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(own());
+    }
+    static void drop(Own* own) noexcept;
 
-    const std::string* text_;                 // the held name
-    std::shared_ptr<const std::string> own_;  // a name past the bound
+    std::uintptr_t bits_;  // the held text's address, with OWN set for a name past the bound
 };
 
 }  // namespace vesk::foundation

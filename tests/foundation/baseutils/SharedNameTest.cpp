@@ -52,6 +52,32 @@ TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
     EXPECT_FALSE(names.back().lasting());
 }
 
+// A name past the bound is held by its copies: it lives as long as the last one, whichever that is.
+TEST(SharedNameTest, ANamePastTheBoundLivesAsLongAsItsLastCopy) {
+    std::vector<SharedName> filler;
+    for (int i = 0; i < 300; ++i) filler.emplace_back("Keep.UP_" + std::to_string(i));
+    SharedName kept;
+    SharedName overwritten("Keep.OLD");
+    ASSERT_FALSE(overwritten.lasting());
+    {
+        const SharedName made("Keep.MADE");
+        ASSERT_FALSE(made.lasting());
+        kept = made;
+        SharedName copy(made);
+        overwritten = copy;  // lets go of the old name, which nothing else holds
+        const SharedName& same = copy;
+        copy = same;  // onto itself: nothing changes
+        kept = copy;
+    }
+    EXPECT_EQ(kept.text(), "Keep.MADE");
+    EXPECT_EQ(overwritten.text(), "Keep.MADE");
+    EXPECT_TRUE(kept == overwritten);
+    overwritten.clear();
+    EXPECT_EQ(overwritten.text(), "");
+    EXPECT_TRUE(overwritten == SharedName());
+    EXPECT_EQ(kept.text(), "Keep.MADE");
+}
+
 // Equality is by identity for the names held once and by text for those past the bound; both must agree with the
 // texts.
 TEST(SharedNameTest, NamesAreEqualExactlyWhenTheirTextsAre) {
