@@ -45,6 +45,18 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
     });
 }
 
+namespace {
+
+// Whether two user ids are the same text: the user's own text without a comparison, another by its end first (the
+// ids of one game mostly differ only there).
+bool sameId(const std::string& own, const std::string& other) {
+    if (&own == &other) return true;
+    if (own.size() != other.size()) return false;
+    return own.empty() || (own.back() == other.back() && own == other);
+}
+
+}  // namespace
+
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !msg) return;
     // A user of the game is addressed by the game's own name of it, which costs no look-up in the name table. A
@@ -52,7 +64,7 @@ void GameMessageManager::sendMessageTo(const std::string& userID, const std::sha
     // without comparing texts.
     if (game_) {
         for (const auto& user : *game_->userList()) {
-            if (user && (&user->userID() == &userID || user->userID() == userID)) {
+            if (user && sameId(user->userID(), userID)) {
                 const foundation::SharedName to = user->userIDName();  // held: the send may change the user
                 messageController_->sendMessageToUser(to, msg);
                 return;
