@@ -53,13 +53,10 @@ private:
     };
     static constexpr std::uintptr_t OWN = 1;  // marks a name past the bound (texts are aligned wider)
 
-    // The one copy of the empty name, made when first asked for, so that names made at start-up may use it
-    // (where the compiler can, it is made before any code runs, and asking costs nothing).
-    static const std::string& empty() {
-        static const std::string none;
-        return none;
-    }
-    static std::uintptr_t emptyBits() { return reinterpret_cast<std::uintptr_t>(&empty()); }
+    // The one copy of the empty name: made before any code runs, so that names made at start-up may use it and
+    // asking for it checks nothing.
+    static const std::string NONE;
+    static std::uintptr_t emptyBits() { return reinterpret_cast<std::uintptr_t>(&NONE); }
     Own* own() const { return reinterpret_cast<Own*>(bits_ & ~OWN); }
     void release() noexcept {
         if (!lasting() && own()->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(own());
@@ -68,5 +65,7 @@ private:
 
     std::uintptr_t bits_;  // the held text's address, with OWN set for a name past the bound
 };
+
+inline constinit const std::string SharedName::NONE{};
 
 }  // namespace vesk::foundation
