@@ -80,9 +80,8 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::Shar
     const platform::Data told =
         kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text());
     if (confirmed_) {
-        // Held while it runs: what it sets off may replace it.
-        const Confirmed confirmed = confirmed_;
-        confirmed(told);
+        // What it sets off may replace it: the one that runs stays until it returns.
+        confirmed_(told);
         if (destroyed_) return Answer::Completed;
     }
     // Hold the signal: a listener may destroy this counter while it is told.
@@ -95,7 +94,7 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::Shar
 
 void MessageConfirmator::destroy() {
     destroyed_ = true;
-    confirmed_ = nullptr;
+    confirmed_.reset();
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     counts_.clear();
