@@ -99,11 +99,14 @@ void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>&
             if (--c.delivering_ == 0) c.retired_.clear();
         }
     } done{*this};
-    for (std::size_t i = 0; i < recievers_.size(); ++i) {
+    // The list is read anew only after a reciever ran: the others' entries are passed by in place.
+    std::size_t count = recievers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!(recievers_[i].userID == to)) continue;
         const Reciever* reciever = recievers_[i].reciever.get();
         const unsigned changes = recieverChanges_;
         (*reciever)(msg);
+        count = recievers_.size();  // one added meanwhile is reached too
         if (changes == recieverChanges_) continue;
         // Entries before this one may have gone meanwhile: go on after the one that ran.
         const auto at = std::find_if(recievers_.begin(), recievers_.end(),
