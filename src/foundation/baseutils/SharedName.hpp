@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +17,18 @@ class SharedName {
 public:
     // The empty name.
     SharedName() noexcept : bits_(emptyBits()) {}
-    explicit SharedName(std::string_view text);
+    // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
+    // comparing the texts, before the table is searched. A text that is the held copy itself (a name passed on
+    // from a record) is known without a comparison: held copies never change. Inline, as the first try.
+    explicit SharedName(std::string_view text) {
+        const std::string* guess = recent_[slotOf(text.data())];
+        if (guess != nullptr && guess->size() == text.size() &&
+            (guess->data() == text.data() || std::memcmp(guess->data(), text.data(), text.size()) == 0)) {
+            bits_ = reinterpret_cast<std::uintptr_t>(guess);
+        } else {
+            bits_ = lookUp(text);
+        }
+    }
 
     // One word: copying or dropping a name held once only looks at its low bit.
     SharedName(const SharedName& other) noexcept : bits_(other.bits_) {
@@ -62,6 +76,13 @@ private:
         if (!lasting() && own()->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(own());
     }
     static void drop(Own* own) noexcept;
+    // The name of a text not met at its address lately: the empty one, the table's or one of its own.
+    static std::uintptr_t lookUp(std::string_view text);
+    static std::size_t slotOf(const char* text) {
+        return (reinterpret_cast<std::uintptr_t>(text) >> 4) % std::tuple_size_v<decltype(recent_)>;
+    }
+
+    static inline std::array<const std::string*, 64> recent_{};  // the last held name met at each text address
 
     std::uintptr_t bits_;  // the held text's address, with OWN set for a name past the bound
 };
