@@ -50,6 +50,8 @@ public:
         release();
         bits_ = emptyBits();
     }
+    // Whether it is the empty name (a name past the bound never is): no text is read.
+    bool empty() const { return bits_ == emptyBits(); }
     // Whether the text is the process's one copy, which lives until the process ends (not one past the bound).
     bool lasting() const { return (bits_ & OWN) == 0; }
 

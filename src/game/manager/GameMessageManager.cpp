@@ -131,7 +131,7 @@ void GameMessageManager::registerRequestConfirmation(const std::string& id, std:
 }
 
 bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
-    if (!game_ || userID.text().empty()) return false;
+    if (!game_ || userID.empty()) return false;
     const auto& users = *game_->userList();
     return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userIDName() == userID; });
 }
@@ -157,7 +157,7 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
 }
 
 void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!msg || playerID_.text().empty() || !(msg->recieverName() == playerID_)) return;
+    if (!msg || playerID_.empty() || !(msg->recieverName() == playerID_)) return;
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {

@@ -60,7 +60,7 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id,
 IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::SharedName& kind,
                                                           const foundation::SharedName& sender) {
     if (destroyed_) return Answer::Dropped;
-    const bool named = !sender.text().empty();
+    const bool named = !sender.empty();
     Count* const live = liveCount(kind);
     if (live == nullptr) {
         const bool repeated = named && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),

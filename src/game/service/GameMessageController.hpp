@@ -50,7 +50,7 @@ public:
     // The same for a user id held as a shared name, as the seats hold them.
     // Inline, as the next one: each is a step of every in-process delivery.
     void sendMessageToUser(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
-        if (!msg || userID.text().empty()) return;
+        if (!msg || userID.empty()) return;
         msg->setReciever(userID);
         route(msg);
     }

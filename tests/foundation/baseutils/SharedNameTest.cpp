@@ -16,6 +16,9 @@ TEST(SharedNameTest, EqualTextsShareOneCopyAndTheEmptyNameIsEmpty) {
     EXPECT_EQ(SharedName().text(), "");
     EXPECT_EQ(SharedName(std::string_view()).text(), "");
     EXPECT_TRUE(SharedName(a).lasting());
+    EXPECT_TRUE(SharedName().empty());
+    EXPECT_TRUE(SharedName(std::string()).empty());
+    EXPECT_FALSE(SharedName(a).empty());
 }
 
 // A text buffer reused at one address for another name must give that other name.
@@ -72,7 +75,9 @@ TEST(SharedNameTest, ANamePastTheBoundLivesAsLongAsItsLastCopy) {
     EXPECT_EQ(kept.text(), "Keep.MADE");
     EXPECT_EQ(overwritten.text(), "Keep.MADE");
     EXPECT_TRUE(kept == overwritten);
+    EXPECT_FALSE(overwritten.empty());
     overwritten.clear();
+    EXPECT_TRUE(overwritten.empty());
     EXPECT_EQ(overwritten.text(), "");
     EXPECT_TRUE(overwritten == SharedName());
     EXPECT_EQ(kept.text(), "Keep.MADE");
