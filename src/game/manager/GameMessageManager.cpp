@@ -130,7 +130,8 @@ void GameMessageManager::registerRequestConfirmation(const std::string& id, std:
     if (messageConfirmator_) messageConfirmator_->registerRequestConfirmation(id, count);
 }
 
-bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
+// Inline: every answer asks it.
+inline bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
     if (!game_ || userID.empty()) return false;
     const auto& users = *game_->userList();
     return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userIDName() == userID; });
