@@ -137,7 +137,8 @@ inline bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userI
     return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userIDName() == userID; });
 }
 
-void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
+// Inline, as the next: each is a step of every arrival.
+inline void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     const MessageFields::Value* kind = msg.data().value(MessageKeys::MSG_ID);
     if (kind == nullptr) {
         refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
@@ -172,7 +173,7 @@ void GameMessageManager::onConfirmed(const platform::Data& data) {
     raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data);
 }
 
-void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+inline void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
     // The caller keeps this manager alive while it tells (an arrival is kept by its reciever).
     seatHook_(id, this, data);
     // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.

@@ -106,12 +106,6 @@ std::uint32_t MessageConfirmator::pendingCount(const std::string& id) const {
     return count == nullptr ? 0 : count->awaited;
 }
 
-const MessageConfirmator::Count* MessageConfirmator::liveCount(const foundation::SharedName& kind) const {
-    const auto it = std::find_if(counts_.begin(), counts_.end(),
-                                 [&kind](const Count& c) { return c.awaited > 0 && c.kind == kind; });
-    return it == counts_.end() ? nullptr : &*it;
-}
-
 std::vector<std::string> MessageConfirmator::unreadMessages() const {
     std::vector<std::string> kinds;
     kinds.reserve(unreadMessages_.size());

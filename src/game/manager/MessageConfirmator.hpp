@@ -56,7 +56,13 @@ private:
     };
 
     void registerCount(const foundation::SharedName& kind, std::uint32_t count);
-    const Count* liveCount(const foundation::SharedName& kind) const;
+    // Inline: every answer looks its count up.
+    const Count* liveCount(const foundation::SharedName& kind) const {
+        for (const Count& c : counts_) {
+            if (c.awaited > 0 && c.kind == kind) return &c;
+        }
+        return nullptr;
+    }
     Count* liveCount(const foundation::SharedName& kind) {
         return const_cast<Count*>(std::as_const(*this).liveCount(kind));
     }
