@@ -37,11 +37,9 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
     const std::weak_ptr<platform::Object> weak = weakSelf();
     const bool owned = !weak.expired();
     messageController_->addReciever(playerID, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
-        if (!owned) {
-            onArrived(msg);
-        } else if (const auto keep = weak.lock()) {
-            onArrived(msg);
-        }
+        std::shared_ptr<platform::Object> keep;
+        if (owned && !(keep = weak.lock())) return;
+        onArrived(msg);
     });
 }
 
@@ -158,7 +156,7 @@ inline void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     }
 }
 
-void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+inline void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg || playerID_.empty() || !(msg->recieverName() == playerID_)) return;
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);

@@ -26,12 +26,7 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
     route(msg);
 }
 
-void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& msg) {
-    // Held by value: the router may readdress the message while it runs.
-    const foundation::SharedName userID = msg->recieverName();
-    // The transport gets it straight; the send may set off the router's removal.
-    router_(userID.text(), msg);
-    if (!heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
+void GameMessageController::tellSent(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     const auto signal = dispatcher();
     // Every message makes one send: its record is made anew only when the last one is still held (by a listener
     // that kept it, or by the send this one is made from).

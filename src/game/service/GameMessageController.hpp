@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/injection/AbstractInjectable.hpp"
+#include "game/service/GameMessageControllerEvent.hpp"
 #include "game/service/GameMessageModel.hpp"
 #include "game/vo/CommunicationMessage.hpp"
 #include "game/vo/UserMessageVO.hpp"
@@ -89,8 +90,16 @@ private:
     };
     // Hands one arrived message to its addressee's recievers and the signal's listeners.
     void deliver(const std::shared_ptr<CommunicationMessage>& msg);
-    // Hands an addressed message to the router and the signal's listeners.
-    void route(const std::shared_ptr<CommunicationMessage>& msg);
+    // Hands an addressed message to the router and the signal's listeners. Inline: a step of every send.
+    void route(const std::shared_ptr<CommunicationMessage>& msg) {
+        // Held by value: the router may readdress the message while it runs.
+        const foundation::SharedName userID = msg->recieverName();
+        // The transport gets it straight; the send may set off the router's removal.
+        router_(userID.text(), msg);
+        if (heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) tellSent(userID, msg);
+    }
+    // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" for a send to that user.
+    void tellSent(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
 
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
