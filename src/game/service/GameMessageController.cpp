@@ -83,35 +83,14 @@ void GameMessageController::removeReciever(const void* owner) {
     ++recieverChanges_;
 }
 
-void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>& msg) {
-    // Straight to the addressee: the seats of the other users never see it. The reciever may be removed by what
-    // the message sets off: it is then retired, not freed, until the outermost delivery returns.
-    const foundation::SharedName to = msg->recieverName();
-    ++delivering_;
-    struct Done {
-        GameMessageController& c;
-        ~Done() {
-            if (--c.delivering_ == 0) c.retired_.clear();
-        }
-    } done{*this};
-    // The list is read anew only after a reciever ran: the others' entries are passed by in place.
-    std::size_t count = recievers_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(recievers_[i].userID == to)) continue;
-        const Reciever* reciever = recievers_[i].reciever.get();
-        const unsigned changes = recieverChanges_;
-        (*reciever)(msg);
-        count = recievers_.size();  // one added meanwhile is reached too
-        if (changes == recieverChanges_) continue;
-        // Entries before this one may have gone meanwhile: go on after the one that ran.
-        const auto at = std::find_if(recievers_.begin(), recievers_.end(),
-                                     [reciever](const Entry& e) { return e.reciever.get() == reciever; });
-        if (at == recievers_.end()) break;
-        i = static_cast<std::size_t>(at - recievers_.begin());
-    }
-    if (heard(GameMessageControllerEvent::RECIEVED_MESSAGE)) {
-        dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
-    }
+std::size_t GameMessageController::placeOf(const Reciever* reciever) const {
+    const auto at = std::find_if(recievers_.begin(), recievers_.end(),
+                                 [reciever](const Entry& e) { return e.reciever.get() == reciever; });
+    return static_cast<std::size_t>(at - recievers_.begin());
+}
+
+void GameMessageController::tellRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
+    dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
 }
 
 void GameMessageController::activateReciever() {
