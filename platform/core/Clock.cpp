@@ -4,11 +4,6 @@
 
 namespace vesk::platform {
 
-Clock& Clock::main() {
-    static Clock clock;
-    return clock;
-}
-
 Clock::TaskId Clock::callAt(double timeMs, std::function<void()> fn) {
     const Key key{timeMs, nextSeq_++};
     // Before the first task that is due earlier.

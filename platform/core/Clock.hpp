@@ -29,7 +29,7 @@ class Clock {
 public:
     using TaskId = std::uint64_t;
 
-    // The app's clock.
+    // The app's clock. Inline: every paced step asks for it.
     static Clock& main();
 
     // Milliseconds since the clock started (or was reset).
@@ -93,5 +93,18 @@ private:
     std::vector<Task> tasks_;
     std::vector<IAnimator*> animators_;
 };
+
+namespace detail {
+// The app's clock is made before any code runs and never taken down, so that it may be asked for at any time, also
+// while the program ends.
+union LastingClock {
+    constexpr LastingClock() : clock() {}
+    ~LastingClock() {}  // NOLINT(modernize-use-equals-default): the clock stays
+    Clock clock;
+};
+inline constinit LastingClock mainClock{};
+}  // namespace detail
+
+inline Clock& Clock::main() { return detail::mainClock.clock; }
 
 }  // namespace vesk::platform

@@ -73,11 +73,14 @@ public:
     // The held value as T, or nullptr when empty or of another type (no conversions, as std::any_cast).
     template <class T>
     const T* get() const noexcept {
+        // The value's own table: found in place, without a call.
+        if (ops_ == &Ops<T>::TABLE) return Ops<T>::at(const_cast<Data&>(*this));
         if (!holds<T>()) return nullptr;
         return static_cast<const T*>(ops_->address(const_cast<Data&>(*this)));
     }
     template <class T>
     T* get() noexcept {
+        if (ops_ == &Ops<T>::TABLE) return Ops<T>::at(*this);
         if (!holds<T>()) return nullptr;
         if (ops_ == &ConstantText::TABLE) *this = Data(std::string(*ConstantText::at(*this)));
         return static_cast<T*>(ops_->address(*this));

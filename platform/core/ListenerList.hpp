@@ -137,6 +137,12 @@ public:
         return false;
     }
 
+    // False when a dispatch with these arguments surely calls nobody and has nothing to tidy first (no listener,
+    // or each hears other ids): the caller may then pass it by.
+    bool passesBy(const Args&... args) const {
+        return !dirty_ && (entries_.empty() || (heardLengths_ & lengthBit(args...)) == 0);
+    }
+
     // Calls every listener registered now. Entries stay in place while any dispatch runs (removal only marks
     // them), so the listeners registered when it began are the first `count` slots; listeners added meanwhile
     // go behind them. No entry is freed while a dispatch runs, so a listener that replaces or removes itself

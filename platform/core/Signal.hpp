@@ -80,9 +80,14 @@ public:
 
     // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
     // a shared_ptr; a listener that destroys this signal ends the dispatch.
-    void dispatch(const std::string& id, Object* target = nullptr, const Data& data = {}) const;
+    // Inline, as the first look: many ids are raised that nobody hears.
+    void dispatch(const std::string& id, Object* target = nullptr, const Data& data = {}) const {
+        if (!listeners_.passesBy(id, target, data)) dispatchNow(id, target, data);
+    }
 
 private:
+    void dispatchNow(const std::string& id, Object* target, const Data& data) const;
+
     ListenerList<const std::string&, Object*, const Data&> listeners_;
 };
 

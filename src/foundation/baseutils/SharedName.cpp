@@ -1,9 +1,9 @@
 #include "foundation/baseutils/SharedName.hpp"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 
 namespace vesk::foundation {
 
@@ -23,32 +23,18 @@ std::unordered_set<std::string, NameHash, std::equal_to<>>& names() {
 
 }  // namespace
 
-SharedName::SharedName(std::string_view text) {
+void SharedName::drop(Own* own) noexcept { delete own; }
+
+std::uintptr_t SharedName::lookUp(std::string_view text) {
     // One copy of the empty name too, so that names compare by identity.
-    if (text.empty()) {
-        text_ = &empty();
-        return;
-    }
-    // Names mostly come from the same few constants: the last name met at a text's address is tried first, by
-    // comparing the texts, before the table is searched. A text that is the held copy itself (a name passed on
-    // from a record) is known without a comparison: held copies never change.
-    static std::array<const std::string*, 64> recent{};
-    const std::string*& guess = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % recent.size()];
-    if (guess != nullptr &&
-        ((guess->data() == text.data() && guess->size() == text.size()) || *guess == text)) {
-        text_ = guess;
-        return;
-    }
+    if (text.empty()) return emptyBits();
     auto& table = names();
     auto it = table.find(text);
     if (it == table.end() && table.size() < MAX_NAMES) it = table.emplace(text).first;
-    if (it != table.end()) {
-        text_ = &*it;  // elements of an unordered_set keep their address
-        guess = text_;
-    } else {
-        own_ = std::make_shared<const std::string>(text);
-        text_ = own_.get();
-    }
+    if (it == table.end()) return reinterpret_cast<std::uintptr_t>(new Own{std::string(text)}) | OWN;
+    const std::string* held = &*it;  // elements of an unordered_set keep their address
+    recent_[slotOf(text.data())] = held;
+    return reinterpret_cast<std::uintptr_t>(held);
 }
 
 }  // namespace vesk::foundation

@@ -37,13 +37,23 @@ void GameMessageManager::init(const std::string& playerID, std::shared_ptr<GameV
     const std::weak_ptr<platform::Object> weak = weakSelf();
     const bool owned = !weak.expired();
     messageController_->addReciever(playerID, this, [this, weak, owned](const std::shared_ptr<CommunicationMessage>& msg) {
-        if (!owned) {
-            onArrived(msg);
-        } else if (const auto keep = weak.lock()) {
-            onArrived(msg);
-        }
+        std::shared_ptr<platform::Object> keep;
+        if (owned && !(keep = weak.lock())) return;
+        onArrived(msg);
     });
 }
+
+namespace {
+
+// Whether two user ids are the same text: the user's own text without a comparison, another by its end first (the
+// ids of one game mostly differ only there).
+bool sameId(const std::string& own, const std::string& other) {
+    if (&own == &other) return true;
+    if (own.size() != other.size()) return false;
+    return own.empty() || (own.back() == other.back() && own == other);
+}
+
+}  // namespace
 
 void GameMessageManager::sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!messageController_ || !msg) return;
@@ -52,7 +62,7 @@ void GameMessageManager::sendMessageTo(const std::string& userID, const std::sha
     // without comparing texts.
     if (game_) {
         for (const auto& user : *game_->userList()) {
-            if (user && (&user->userID() == &userID || user->userID() == userID)) {
+            if (user && sameId(user->userID(), userID)) {
                 const foundation::SharedName to = user->userIDName();  // held: the send may change the user
                 messageController_->sendMessageToUser(to, msg);
                 return;
@@ -118,13 +128,15 @@ void GameMessageManager::registerRequestConfirmation(const std::string& id, std:
     if (messageConfirmator_) messageConfirmator_->registerRequestConfirmation(id, count);
 }
 
-bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
-    if (!game_ || userID.text().empty()) return false;
+// Inline: every answer asks it.
+inline bool GameMessageManager::isSeatOfGame(const foundation::SharedName& userID) const {
+    if (!game_ || userID.empty()) return false;
     const auto& users = *game_->userList();
     return std::any_of(users.begin(), users.end(), [&userID](const UserPtr& u) { return u && u->userIDName() == userID; });
 }
 
-void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
+// Inline, as the next: each is a step of every arrival.
+inline void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     const MessageFields::Value* kind = msg.data().value(MessageKeys::MSG_ID);
     if (kind == nullptr) {
         refusals_.note([&] { return "an answer without msgID: " + msg.toString(); });
@@ -144,8 +156,8 @@ void GameMessageManager::countAnswer(const CommunicationMessage& msg) {
     }
 }
 
-void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
-    if (!msg || playerID_.text().empty() || !(msg->recieverName() == playerID_)) return;
+inline void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMessage>& msg) {
+    if (!msg || playerID_.empty() || !(msg->recieverName() == playerID_)) return;
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
@@ -159,7 +171,7 @@ void GameMessageManager::onConfirmed(const platform::Data& data) {
     raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data);
 }
 
-void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+inline void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
     // The caller keeps this manager alive while it tells (an arrival is kept by its reciever).
     seatHook_(id, this, data);
     // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.

@@ -60,7 +60,7 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id,
 IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::SharedName& kind,
                                                           const foundation::SharedName& sender) {
     if (destroyed_) return Answer::Dropped;
-    const bool named = !sender.text().empty();
+    const bool named = !sender.empty();
     Count* const live = liveCount(kind);
     if (live == nullptr) {
         const bool repeated = named && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
@@ -80,9 +80,8 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::Shar
     const platform::Data told =
         kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text());
     if (confirmed_) {
-        // Held while it runs: what it sets off may replace it.
-        const Confirmed confirmed = confirmed_;
-        confirmed(told);
+        // What it sets off may replace it: the one that runs stays until it returns.
+        confirmed_(told);
         if (destroyed_) return Answer::Completed;
     }
     // Hold the signal: a listener may destroy this counter while it is told.
@@ -95,7 +94,7 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::Shar
 
 void MessageConfirmator::destroy() {
     destroyed_ = true;
-    confirmed_ = nullptr;
+    confirmed_.reset();
     if (dispatcher_) dispatcher_->removeAll();
     dispatcher_.reset();
     counts_.clear();
@@ -105,12 +104,6 @@ void MessageConfirmator::destroy() {
 std::uint32_t MessageConfirmator::pendingCount(const std::string& id) const {
     const Count* count = liveCount(foundation::SharedName(id));
     return count == nullptr ? 0 : count->awaited;
-}
-
-const MessageConfirmator::Count* MessageConfirmator::liveCount(const foundation::SharedName& kind) const {
-    const auto it = std::find_if(counts_.begin(), counts_.end(),
-                                 [&kind](const Count& c) { return c.awaited > 0 && c.kind == kind; });
-    return it == counts_.end() ? nullptr : &*it;
 }
 
 std::vector<std::string> MessageConfirmator::unreadMessages() const {

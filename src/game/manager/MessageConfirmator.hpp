@@ -9,6 +9,7 @@
 
 #include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/IMessageConfirmator.hpp"
+#include "platform/core/HeldFunction.hpp"
 
 namespace vesk::game {
 
@@ -25,7 +26,7 @@ public:
 
     // Tells `confirmed` of each completed count straight, ahead of the signal's listeners (the seat's message
     // manager, which owns this counter); an empty function stops it.
-    void setConfirmed(Confirmed confirmed) { confirmed_ = std::move(confirmed); }
+    void setConfirmed(Confirmed confirmed) { confirmed_.set(std::move(confirmed)); }
 
     void registerConfirmation(const std::string& id, const std::string& type, std::uint32_t count) override;
     void registerRequestConfirmation(const std::string& id, std::uint32_t count) override;
@@ -55,7 +56,13 @@ private:
     };
 
     void registerCount(const foundation::SharedName& kind, std::uint32_t count);
-    const Count* liveCount(const foundation::SharedName& kind) const;
+    // Inline: every answer looks its count up.
+    const Count* liveCount(const foundation::SharedName& kind) const {
+        for (const Count& c : counts_) {
+            if (c.awaited > 0 && c.kind == kind) return &c;
+        }
+        return nullptr;
+    }
     Count* liveCount(const foundation::SharedName& kind) {
         return const_cast<Count*>(std::as_const(*this).liveCount(kind));
     }
@@ -66,7 +73,7 @@ private:
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
-    Confirmed confirmed_;                            // told first of each completed count
+    platform::HeldFunction<Confirmed> confirmed_;    // told first of each completed count; may replace itself
     std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first
     bool destroyed_ = false;                         // inert after destroy

@@ -26,12 +26,7 @@ void GameMessageController::sendMessageToUser(const std::string& userID,
     route(msg);
 }
 
-void GameMessageController::route(const std::shared_ptr<CommunicationMessage>& msg) {
-    // Held by value: the router may readdress the message while it runs.
-    const foundation::SharedName userID = msg->recieverName();
-    // The transport gets it straight; the send may set off the router's removal.
-    router_(userID.text(), msg);
-    if (!heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) return;
+void GameMessageController::tellSent(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
     const auto signal = dispatcher();
     // Every message makes one send: its record is made anew only when the last one is still held (by a listener
     // that kept it, or by the send this one is made from).
@@ -88,32 +83,14 @@ void GameMessageController::removeReciever(const void* owner) {
     ++recieverChanges_;
 }
 
-void GameMessageController::deliver(const std::shared_ptr<CommunicationMessage>& msg) {
-    // Straight to the addressee: the seats of the other users never see it. The reciever may be removed by what
-    // the message sets off: it is then retired, not freed, until the outermost delivery returns.
-    const foundation::SharedName to = msg->recieverName();
-    ++delivering_;
-    struct Done {
-        GameMessageController& c;
-        ~Done() {
-            if (--c.delivering_ == 0) c.retired_.clear();
-        }
-    } done{*this};
-    for (std::size_t i = 0; i < recievers_.size(); ++i) {
-        if (!(recievers_[i].userID == to)) continue;
-        const Reciever* reciever = recievers_[i].reciever.get();
-        const unsigned changes = recieverChanges_;
-        (*reciever)(msg);
-        if (changes == recieverChanges_) continue;
-        // Entries before this one may have gone meanwhile: go on after the one that ran.
-        const auto at = std::find_if(recievers_.begin(), recievers_.end(),
-                                     [reciever](const Entry& e) { return e.reciever.get() == reciever; });
-        if (at == recievers_.end()) break;
-        i = static_cast<std::size_t>(at - recievers_.begin());
-    }
-    if (heard(GameMessageControllerEvent::RECIEVED_MESSAGE)) {
-        dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
-    }
+std::size_t GameMessageController::placeOf(const Reciever* reciever) const {
+    const auto at = std::find_if(recievers_.begin(), recievers_.end(),
+                                 [reciever](const Entry& e) { return e.reciever.get() == reciever; });
+    return static_cast<std::size_t>(at - recievers_.begin());
+}
+
+void GameMessageController::tellRecieved(const std::shared_ptr<CommunicationMessage>& msg) {
+    dispatcher()->dispatch(GameMessageControllerEvent::RECIEVED_MESSAGE, this, msg);
 }
 
 void GameMessageController::activateReciever() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/injection/AbstractInjectable.hpp"
+#include "game/service/GameMessageControllerEvent.hpp"
 #include "game/service/GameMessageModel.hpp"
 #include "game/vo/CommunicationMessage.hpp"
 #include "game/vo/UserMessageVO.hpp"
@@ -50,7 +51,7 @@ public:
     // The same for a user id held as a shared name, as the seats hold them.
     // Inline, as the next one: each is a step of every in-process delivery.
     void sendMessageToUser(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
-        if (!msg || userID.text().empty()) return;
+        if (!msg || userID.empty()) return;
         msg->setReciever(userID);
         route(msg);
     }
@@ -87,10 +88,46 @@ private:
         const void* owner;
         std::unique_ptr<const Reciever> reciever;
     };
-    // Hands one arrived message to its addressee's recievers and the signal's listeners.
-    void deliver(const std::shared_ptr<CommunicationMessage>& msg);
-    // Hands an addressed message to the router and the signal's listeners.
-    void route(const std::shared_ptr<CommunicationMessage>& msg);
+    // Hands one arrived message to its addressee's recievers and the signal's listeners. Straight to the addressee:
+    // the seats of the other users never see it. The reciever may be removed by what the message sets off: it is
+    // then retired, not freed, until the outermost delivery returns. Inline: a step of every arrival.
+    void deliver(const std::shared_ptr<CommunicationMessage>& msg) {
+        const foundation::SharedName to = msg->recieverName();
+        ++delivering_;
+        struct Done {
+            GameMessageController& c;
+            ~Done() {
+                if (--c.delivering_ == 0) c.retired_.clear();
+            }
+        } done{*this};
+        // The list is read anew only after a reciever ran: the others' entries are passed by in place.
+        std::size_t count = recievers_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(recievers_[i].userID == to)) continue;
+            const Reciever* reciever = recievers_[i].reciever.get();
+            const unsigned changes = recieverChanges_;
+            (*reciever)(msg);
+            count = recievers_.size();  // one added meanwhile is reached too
+            if (changes == recieverChanges_) continue;
+            // Entries before this one may have gone meanwhile: go on after the one that ran, if it is still there.
+            i = placeOf(reciever);
+        }
+        if (heard(GameMessageControllerEvent::RECIEVED_MESSAGE)) tellRecieved(msg);
+    }
+    // Where a reciever stands in the list; the list's size when it is gone.
+    std::size_t placeOf(const Reciever* reciever) const;
+    // Raises "GameMessageControllerEvent.RECIEVED_MESSAGE" with the message.
+    void tellRecieved(const std::shared_ptr<CommunicationMessage>& msg);
+    // Hands an addressed message to the router and the signal's listeners. Inline: a step of every send.
+    void route(const std::shared_ptr<CommunicationMessage>& msg) {
+        // Held by value: the router may readdress the message while it runs.
+        const foundation::SharedName userID = msg->recieverName();
+        // The transport gets it straight; the send may set off the router's removal.
+        router_(userID.text(), msg);
+        if (heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) tellSent(userID, msg);
+    }
+    // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" for a send to that user.
+    void tellSent(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
 
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding

@@ -5,16 +5,18 @@
 
 namespace vesk::game {
 
+namespace {
+constinit const std::string NONE{};  // made before any code runs: a missing member costs no check
+}  // namespace
+
 const std::string& CommunicationMessage::dataValue(std::string_view key) const {
-    static const std::string none;
     const std::string* value = data().find(key);
-    return value ? *value : none;
+    return value ? *value : NONE;
 }
 
 const std::string& CommunicationMessage::dataValue(const Data::Key& key) const {
-    static const std::string none;
     const Data::Value* value = data().value(key);
-    return value ? value->text() : none;
+    return value ? value->text() : NONE;
 }
 
 const CommunicationMessage::Body& CommunicationMessage::empty() {

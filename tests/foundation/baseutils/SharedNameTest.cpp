@@ -16,6 +16,9 @@ TEST(SharedNameTest, EqualTextsShareOneCopyAndTheEmptyNameIsEmpty) {
     EXPECT_EQ(SharedName().text(), "");
     EXPECT_EQ(SharedName(std::string_view()).text(), "");
     EXPECT_TRUE(SharedName(a).lasting());
+    EXPECT_TRUE(SharedName().empty());
+    EXPECT_TRUE(SharedName(std::string()).empty());
+    EXPECT_FALSE(SharedName(a).empty());
 }
 
 // A text buffer reused at one address for another name must give that other name.
@@ -50,6 +53,34 @@ TEST(SharedNameTest, NamesPastTheBoundAreEachKept) {
     // process's.
     EXPECT_TRUE(names.front().lasting());
     EXPECT_FALSE(names.back().lasting());
+}
+
+// A name past the bound is held by its copies: it lives as long as the last one, whichever that is.
+TEST(SharedNameTest, ANamePastTheBoundLivesAsLongAsItsLastCopy) {
+    std::vector<SharedName> filler;
+    for (int i = 0; i < 300; ++i) filler.emplace_back("Keep.UP_" + std::to_string(i));
+    SharedName kept;
+    SharedName overwritten("Keep.OLD");
+    ASSERT_FALSE(overwritten.lasting());
+    {
+        const SharedName made("Keep.MADE");
+        ASSERT_FALSE(made.lasting());
+        kept = made;
+        SharedName copy(made);
+        overwritten = copy;  // lets go of the old name, which nothing else holds
+        const SharedName& same = copy;
+        copy = same;  // onto itself: nothing changes
+        kept = copy;
+    }
+    EXPECT_EQ(kept.text(), "Keep.MADE");
+    EXPECT_EQ(overwritten.text(), "Keep.MADE");
+    EXPECT_TRUE(kept == overwritten);
+    EXPECT_FALSE(overwritten.empty());
+    overwritten.clear();
+    EXPECT_TRUE(overwritten.empty());
+    EXPECT_EQ(overwritten.text(), "");
+    EXPECT_TRUE(overwritten == SharedName());
+    EXPECT_EQ(kept.text(), "Keep.MADE");
 }
 
 // Equality is by identity for the names held once and by text for those past the bound; both must agree with the
