@@ -110,7 +110,7 @@ TEST_F(AbstractBotMoveMakerTest, FollowRuleDecidesWhatTheHookIsOffered) {
         EXPECT_EQ(ids(calls.front()), c.allowed) << c.name;
     }
     // A missing card in the hand is never offered, whether the hand must follow or not.
-    for (const std::vector<std::string> table : {std::vector<std::string>{}, std::vector<std::string>{"9_spade"}}) {
+    for (const std::vector<std::string>& table : {std::vector<std::string>{}, std::vector<std::string>{"9_spade"}}) {
         ProbeMoveMaker probe;
         probe.init(deck.all());
         auto hand = cards({"ace_club", "8_diamond", "king_heart"});
