@@ -87,13 +87,13 @@ void BotGameManager::fire(std::uint32_t slot, std::uint32_t number) {
     send.number = 0;
     const Send::Kind kind = send.kind;
     const std::shared_ptr<CommunicationMessage> msg = std::move(send.msg);
-    // The user's own name, not a copy of its text: the message manager finds the addressee by the text's address.
+    // The user's own name, not a copy of its text: the message manager takes it as it is.
     const foundation::SharedName userID = send.userID;
     // Held for the send: the send may end the game and the seat with it, so nothing of the seat is touched after it.
     const std::shared_ptr<game::IGameMessageManager> manager = messageManager;
     if (!manager) return;
     switch (kind) {
-        case Send::Kind::TO_USER: manager->sendMessageTo(userID.text(), msg); break;
+        case Send::Kind::TO_USER: manager->sendMessageTo(userID, msg); break;
         case Send::Kind::TO_OTHERS: manager->sendMessageToOtherPlayers(msg); break;
         case Send::Kind::COUNTED_TO_OTHERS: manager->sendAndConfirmMessageToOtherPlayers(msg); break;
     }

@@ -31,7 +31,7 @@ public:
     void destroy() override;
 
     // Sends to one user named by a shared name, as the game's users hold their ids.
-    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) override {
         if (messageController_ && msg) messageController_->sendMessageToUser(userID, msg);
     }
 
