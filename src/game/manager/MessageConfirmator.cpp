@@ -8,7 +8,9 @@
 
 namespace vesk::game {
 
-MessageConfirmator::MessageConfirmator() : dispatcher_(std::make_shared<platform::Signal>()) {}
+MessageConfirmator::MessageConfirmator()
+    : dispatcher_(std::make_shared<platform::Signal>()),
+      confirmedHeard_(&dispatcher_->watch(MessageConfirmatorEvent::CONFIRMED)) {}
 
 void MessageConfirmator::registerConfirmation(const std::string& id, const std::string& /*type*/,
                                               std::uint32_t count) {
@@ -99,9 +101,9 @@ IMessageConfirmator::Answer MessageConfirmator::complete(const foundation::Share
         confirmed_(told);
         if (destroyed_) return Answer::Completed;
     }
-    // Hold the signal: a listener may destroy this counter while it is told.
-    const auto signal = dispatcher_;
-    if (signal && signal->hears(MessageConfirmatorEvent::CONFIRMED)) {
+    // Hold the signal, when someone hears it: a listener may destroy this counter while it is told.
+    if (dispatcher_ && *confirmedHeard_) {
+        const auto signal = dispatcher_;
         signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, told);
     }
     return Answer::Completed;

@@ -90,6 +90,7 @@ private:
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
+    const bool* confirmedHeard_;                     // the signal's flag for it, read while the signal is held
     platform::HeldFunction<Confirmed> confirmed_;    // told first of each completed count; may replace itself
     std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first
