@@ -46,11 +46,16 @@ inline bool holdsRecord(const List& source, Card card) {
 
 template <class Pred>
 inline CardVector keep(const CardVector& source, Pred pred) {
-    // The policies chain these filters on every move: one allocation each, never a regrowth.
+    // The policies chain these filters on every move: at most one allocation each, never a regrowth, and none
+    // for a filter that keeps nothing (many do).
+    auto it = source.begin();
+    while (it != source.end() && !(*it && pred(*it))) ++it;
+    if (it == source.end()) return {};
     CardVector out;
-    out.reserve(source.size());
-    for (const auto& card : source) {
-        if (card && pred(card)) out.push_back(card);
+    out.reserve(static_cast<std::size_t>(source.end() - it));
+    out.push_back(*it);
+    for (++it; it != source.end(); ++it) {
+        if (*it && pred(*it)) out.push_back(*it);
     }
     return out;
 }

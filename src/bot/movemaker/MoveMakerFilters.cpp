@@ -175,7 +175,13 @@ CardPtr AbstractBotMoveMaker::getStrongerCardAs(const CardPtr& card, const CardV
 
 CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const CardVector& source) const {
     if (!card) return nullptr;
-    return getWeakestThrump(keep(source, [&](const CardPtr& c) { return trump(c) && beats(card, c); }));
+    // getWeakestThrump of the trumps `card` beats, picked in one pass with no list of them.
+    CardPtr pick;
+    for (const auto& candidate : source) {
+        if (!candidate || !trump(candidate) || !beats(card, candidate)) continue;
+        if (!pick || !beats(candidate, pick)) pick = candidate;
+    }
+    return pick;
 }
 
 
