@@ -118,6 +118,16 @@ protected:
     game::CardVector getLeastPointCards(const game::CardVector& source) const;
     // The cards with the most points.
     game::CardVector getMostPointCards(const game::CardVector& source) const;
+    // The first of the cards with the fewest points, the first of those with the most, and one of the fewest at
+    // random: the picks the policies make of those lists, without the lists.
+    game::CardPtr getLeastPointCard(const game::CardVector& source) const;
+    game::CardPtr getMostPointCard(const game::CardVector& source) const;
+    game::CardPtr randomLeastPointCard(const game::CardVector& source) const;
+    // The strongest of the platie (getPlatie) and the weakest of the trumps, picked in place.
+    game::CardPtr getStrongestPlatie(const game::CardVector& source) const;
+    game::CardPtr getWeakestThrumpOf(const game::CardVector& source) const;
+    // One of the needless cards (getNeedlesCards) at random.
+    game::CardPtr randomNeedlesCard(const game::CardVector& source) const;
     // The plain cards of suits counted at least `count` in the source.
     game::CardVector getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
                                                                   const game::CardVector& source) const;
@@ -166,6 +176,8 @@ protected:
     game::CardPtr getNonTrumphAttackingCard(const game::CardVector& source) const;
     // The trump to lead: the weakest queen or jack, or the weakest trump once the top is safe; none if neither.
     game::CardPtr getTrumphAttackingCard(const game::CardVector& trumphs) const;
+    // getTrumphAttackingCard of the source's trumps.
+    game::CardPtr getTrumphAttackingCardOf(const game::CardVector& source) const;
 
     // --- small steps the policies chain ---
     // The first card of a list; none for an empty list.
