@@ -234,6 +234,8 @@ private:
     // Brings the slot bits up to the cards reported since they were last read; forgets them all.
     void foldKnownSlots() const;
     void forgetKnownSlots();
+    // The slots of the deck cards that are not with the opponents: reported or in the hand (a distinct deck).
+    std::uint64_t awayDeckSlots() const;
     // hasOpponentsStrongerTrumphAs for a deck card.
     bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
     // The first deck card of a slot; none for a slot the deck lacks or -1.

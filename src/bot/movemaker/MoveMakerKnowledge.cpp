@@ -99,8 +99,27 @@ bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, s
     return opponentsMayHoldTrumpOver(getCardByTypeAndSuit(type, suit));
 }
 
+std::uint64_t AbstractBotMoveMaker::awayDeckSlots() const {
+    // In a deck of one card per slot: the reported deck cards, and those of the hand, found as their slots' cards.
+    foldKnownSlots();
+    std::uint64_t away = knownDeckSlots_;
+    for (const auto& card : currentHandCards) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+        if (at >= 0 && cardList[static_cast<std::size_t>(at)].get() == card.get()) away |= std::uint64_t{1} << slot;
+    }
+    return away;
+}
+
 bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
+    if (distinctDeck_) {
+        // Whose the card is, read as a bit, is asked before its strength.
+        const std::uint64_t away = awayDeckSlots();
+        return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
+            return other && trump(other) && (away >> CardInfo::slotOf(*other) & 1U) == 0 && beats(other, card);
+        });
+    }
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
     });
@@ -108,6 +127,12 @@ bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const 
 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
+    if (distinctDeck_) {
+        const std::uint64_t away = awayDeckSlots();
+        return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
+            return other && trump(other) && (away >> CardInfo::slotOf(*other) & 1U) != 0 && beats(other, card);
+        }));
+    }
     return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
     }));
