@@ -35,11 +35,13 @@ void AbstractBotMoveMaker::init(const CardVector& cards) {
     cardList = cards;
     // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
     deckSlots_.fill(-1);
+    deckTrumpSlots_ = 0;
     std::size_t filled = 0;
     for (std::size_t i = 0; i < cardList.size(); ++i) {
         const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
         if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
             deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+            if (trump(cardList[i])) deckTrumpSlots_ |= std::uint64_t{1} << slot;
             ++filled;
         }
     }
@@ -136,6 +138,7 @@ void AbstractBotMoveMaker::destroy() {
     forgetRound();
     cardList.clear();
     deckSlots_.fill(-1);
+    deckTrumpSlots_ = 0;
     distinctDeck_ = false;
 }
 

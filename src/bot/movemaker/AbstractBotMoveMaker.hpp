@@ -252,6 +252,8 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // The slots of the deck's trumps: set by init.
+    std::uint64_t deckTrumpSlots_ = 0;
     // The slots of the cards reported this round, and of those among them that are the deck's own records (a
     // deck card is found in knownCards by identity), as of the first knownFolded_ of them: questions about the
     // other hands read a bit instead of walking the list, and only the policies that ask pay for the bits.

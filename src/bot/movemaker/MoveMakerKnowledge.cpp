@@ -3,6 +3,7 @@
 #include "bot/movemaker/AbstractBotMoveMaker.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 
 #include "bot/CardKeys.hpp"
@@ -114,11 +115,11 @@ std::uint64_t AbstractBotMoveMaker::awayDeckSlots() const {
 bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
     if (distinctDeck_) {
-        // Whose the card is, read as a bit, is asked before its strength.
-        const std::uint64_t away = awayDeckSlots();
-        return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-            return other && trump(other) && (away >> CardInfo::slotOf(*other) & 1U) == 0 && beats(other, card);
-        });
+        // Only the deck's trumps are walked, and whose each is, read as a bit, is asked before its strength.
+        for (std::uint64_t bits = deckTrumpSlots_ & ~awayDeckSlots(); bits != 0; bits &= bits - 1) {
+            if (beats(deckCard(std::countr_zero(bits)), card)) return true;
+        }
+        return false;
     }
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
@@ -128,10 +129,11 @@ bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
     if (distinctDeck_) {
-        const std::uint64_t away = awayDeckSlots();
-        return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
-            return other && trump(other) && (away >> CardInfo::slotOf(*other) & 1U) != 0 && beats(other, card);
-        }));
+        unsigned count = 0;
+        for (std::uint64_t bits = deckTrumpSlots_ & awayDeckSlots(); bits != 0; bits &= bits - 1) {
+            if (beats(deckCard(std::countr_zero(bits)), card)) ++count;
+        }
+        return count;
     }
     return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
