@@ -131,6 +131,9 @@ protected:
     // The plain cards of suits counted at least `count` in the source.
     game::CardVector getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
                                                                   const game::CardVector& source) const;
+    // The strongest card (getStrongestCard) and the first of the fewest points of those plain cards, picked in place.
+    game::CardPtr getStrongestOfLongSuits(unsigned count, const game::CardVector& source) const;
+    game::CardPtr getLeastPointOfLongSuits(unsigned count, const game::CardVector& source) const;
     // The plain cards of suits counted at most `count` in the source.
     game::CardVector getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
                                                                   const game::CardVector& source) const;

@@ -172,6 +172,21 @@ CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(un
     return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
 }
 
+CardPtr AbstractBotMoveMaker::getStrongestOfLongSuits(unsigned count, const CardVector& source) const {
+    const SuitCounts counts(source);
+    return pickWhere(
+        source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; },
+        [](const CardPtr& card, const CardPtr& pick) { return beats(card, pick); });
+}
+
+CardPtr AbstractBotMoveMaker::getLeastPointOfLongSuits(unsigned count, const CardVector& source) const {
+    const SuitCounts counts(source);
+    // The first of the fewest points, as getLeastPointCard takes it.
+    return pickWhere(
+        source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; },
+        [](const CardPtr& card, const CardPtr& pick) { return card->points() < pick->points(); });
+}
+
 CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
     const CardVector low = getNeedlesCards(source);
     if (low.empty()) return {};

@@ -14,9 +14,9 @@ using game::PlayerRole;
 
 CardPtr StandardMoveMakerMazais::choseTurnStartCard(const CardVector& allowed) {
     if (nextPlayerRole == PlayerRole::LIELAIS) {
-        if (auto card = getStrongestCard(getNonThurpCardsWhereCardsCountBiggerEqualAs(4, allowed))) return card;
-        if (auto card = getStrongestCard(getNonThurpCardsWhereCardsCountBiggerEqualAs(3, allowed))) return card;
-        if (auto card = getLeastPointCard(getNonThurpCardsWhereCardsCountBiggerEqualAs(2, allowed))) {
+        if (auto card = getStrongestOfLongSuits(4, allowed)) return card;
+        if (auto card = getStrongestOfLongSuits(3, allowed)) return card;
+        if (auto card = getLeastPointOfLongSuits(2, allowed)) {
             return card;
         }
         if (auto card = randomOf(getNonThrumpCards(allowed))) return card;

@@ -19,7 +19,10 @@ public:
     using AbstractBotMoveMaker::getLeastPointCards;
     using AbstractBotMoveMaker::getMostPointCard;
     using AbstractBotMoveMaker::getMostPointCards;
+    using AbstractBotMoveMaker::getLeastPointOfLongSuits;
     using AbstractBotMoveMaker::getNeedlesCards;
+    using AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountBiggerEqualAs;
+    using AbstractBotMoveMaker::getStrongestOfLongSuits;
     using AbstractBotMoveMaker::getPlatie;
     using AbstractBotMoveMaker::getStrongestCard;
     using AbstractBotMoveMaker::getStrongestPlatie;
@@ -139,6 +142,31 @@ TEST_F(MoveMakerPicksTest, TrumpPicksAreThePicksOfTheTrumpLists) {
         if (c.weakest != "(none)") {
             EXPECT_EQ(idOf(maker.getBestAttackingCard(cards)), c.weakest);
         }
+    }
+}
+
+struct LongSuitCase {
+    std::vector<std::string> hand;
+    unsigned count;
+    std::string strongest, least;
+};
+
+TEST_F(MoveMakerPicksTest, LongSuitPicksAreThePicksOfTheLongSuitList) {
+    const std::vector<LongSuitCase> table = {
+        {{"ace_club", "9_club", "king_club", "10_heart", "queen_club"}, 3, "ace_club", "9_club"},
+        {{"ace_club", "9_club", "king_club", "10_heart", "queen_club"}, 4, "(none)", "(none)"},
+        {{"king_spade", "10_heart", "-", "9_spade", "ace_heart"}, 2, "king_spade", "9_spade"},
+        {{"10_spade", "king_heart", "jack_club"}, 1, "10_spade", "king_heart"},
+        {{}, 1, "(none)", "(none)"},
+    };
+    for (const auto& c : table) {
+        const auto cards = hand(c.hand);
+        SCOPED_TRACE(::testing::PrintToString(c.hand) + " count " + std::to_string(c.count));
+        const auto list = maker.getNonThurpCardsWhereCardsCountBiggerEqualAs(c.count, cards);
+        EXPECT_EQ(idOf(maker.getStrongestOfLongSuits(c.count, cards)), c.strongest);
+        EXPECT_EQ(maker.getStrongestOfLongSuits(c.count, cards), maker.getStrongestCard(list));
+        EXPECT_EQ(idOf(maker.getLeastPointOfLongSuits(c.count, cards)), c.least);
+        EXPECT_EQ(maker.getLeastPointOfLongSuits(c.count, cards), maker.getLeastPointCard(list));
     }
 }
 
