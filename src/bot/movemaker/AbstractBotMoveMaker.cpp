@@ -195,7 +195,12 @@ CardPtr AbstractBotMoveMaker::getStrongestCardOnTable(const CardVector& table) c
 
 bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardVector& allowed) const {
     if (table.empty()) return true;
-    const CardPtr winner = getStrongestCardOnTable(table);
+    return canIBeatTable(table, getStrongestCardOnTable(table), allowed);
+}
+
+bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardPtr& winner,
+                                         const CardVector& allowed) const {
+    if (table.empty()) return true;
     return std::any_of(allowed.begin(), allowed.end(), [&](const CardPtr& card) { return beats(card, winner); });
 }
 

@@ -91,6 +91,9 @@ protected:
     game::CardPtr getStrongestCardOnTable(const game::CardVector& table) const;
     // Whether some card of `allowed` beats the trick's winning card; true on an empty table.
     bool canIBeatTable(const game::CardVector& table, const game::CardVector& allowed) const;
+    // The same, with the trick's winning card (getStrongestCardOnTable) already found.
+    bool canIBeatTable(const game::CardVector& table, const game::CardPtr& winner,
+                       const game::CardVector& allowed) const;
     // Whether some card of `cards` does not beat the trick's winning card; true on an empty table.
     bool canIGetUnderTable(const game::CardVector& table, const game::CardVector& cards) const;
     // As third hand: whether the partner's card holds the trick against the declarer's.

@@ -85,8 +85,8 @@ CardPtr StandardMoveMakerLielais::attackingThirdHandCard(const CardVector& allow
     const CardPtr& led = neededCard;
     const bool ledTrump = CardInfo::isTrump(led.get());
     const bool canFollow = hasNeededSuit();
-    const bool canBeat = canIBeatTable(currentTableCards, allowed);
     const CardPtr winner = getStrongestCardOnTable(currentTableCards);
+    const bool canBeat = canIBeatTable(currentTableCards, winner, allowed);
     const unsigned value = getTableValue(currentTableCards);
 
     if (canFollow && !ledTrump) {

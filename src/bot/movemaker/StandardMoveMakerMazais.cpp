@@ -43,10 +43,10 @@ StandardMoveMakerMazais::SecondHand StandardMoveMakerMazais::secondHand(const Ca
     hand.led = neededCard;
     hand.ledTrump = CardInfo::isTrump(hand.led.get());
     hand.canFollow = hasNeededSuit();
-    hand.canBeat = canIBeatTable(currentTableCards, allowed);
+    hand.winner = getStrongestCardOnTable(currentTableCards);
+    hand.canBeat = canIBeatTable(currentTableCards, hand.winner, allowed);
     hand.value = hand.led ? hand.led->points() : 0;
     hand.declarerLed = nextPlayerRole == PlayerRole::MAZAIS;
-    hand.winner = getStrongestCardOnTable(currentTableCards);
     return hand;
 }
 
@@ -130,9 +130,9 @@ CardPtr StandardMoveMakerMazais::attackingThirdHandCard(const CardVector& allowe
     const CardPtr& led = neededCard;
     const bool ledTrump = CardInfo::isTrump(led.get());
     const bool canFollow = hasNeededSuit();
-    const bool canBeat = canIBeatTable(currentTableCards, allowed);
-    const bool partnerHolds = isTableTakenByOurTeam();
     const CardPtr winner = getStrongestCardOnTable(currentTableCards);
+    const bool canBeat = canIBeatTable(currentTableCards, winner, allowed);
+    const bool partnerHolds = isTableTakenByOurTeam();
     const unsigned value = getTableValue(currentTableCards);
 
     if (canFollow && !ledTrump) {
