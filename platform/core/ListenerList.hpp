@@ -67,6 +67,7 @@ public:
                     retired_.push_back(std::move(entry));
                     entry = std::move(fresh);
                 }
+                refreshWatches();
                 return;
             }
         }
@@ -81,6 +82,7 @@ public:
             entry->watched = !isEmpty(entry->weakOwner);
         }
         entries_.push_back(std::move(entry));
+        refreshWatches();
     }
 
     // Removes the listener of that owner and key; nothing when there is none.
@@ -93,6 +95,7 @@ public:
             }
         }
         compactUnlessDispatching();
+        refreshWatches();
     }
 
     // Removes every listener of one owner.
@@ -101,12 +104,14 @@ public:
             if (entry->owner == owner) entry->removed = dirty_ = true;
         }
         compactUnlessDispatching();
+        refreshWatches();
     }
 
     void removeAll() {
         for (auto& entry : entries_) entry->removed = true;
         dirty_ = true;
         compactUnlessDispatching();
+        refreshWatches();
     }
 
     bool has(const Object* owner, const ListenerKey& key) const {
@@ -135,6 +140,18 @@ public:
             if (heard(*entry, bit, args...) && alive(*entry)) return true;
         }
         return false;
+    }
+
+    // A flag, kept up to date as listeners come and go, that is false when no listener held hears `text` as the
+    // first argument: a caller that asks on every step reads it rather than asking `hears`. A listener whose owner
+    // has gone may keep it set until a dispatch tidies the list. It lives as long as the list.
+    const bool& watch(const std::string& text) {
+        for (const auto& w : watches_) {
+            if (w->text == text) return w->heard;
+        }
+        watches_.push_back(std::make_unique<Watch>(Watch{text, false}));
+        refreshWatches();
+        return watches_.back()->heard;
     }
 
     // False when a dispatch with these arguments surely calls nobody and has nothing to tidy first (no listener,
@@ -289,6 +306,26 @@ private:
         // What the listeners that are left hear (the bits only ever grow while they are added).
         heardLengths_ = 0;
         for (const auto& entry : entries_) heardLengths_ |= entry->only.lengths();
+        refreshWatches();
+    }
+
+    // A watched text and whether a listener held, and not removed, hears it.
+    struct Watch {
+        std::string text;
+        bool heard;
+    };
+
+    void refreshWatches() const {
+        for (const auto& w : watches_) {
+            const std::uint64_t bit = Filter::bitOf(w->text.size());
+            w->heard = false;
+            for (const auto& entry : entries_) {
+                if (!entry->removed && entry->only.passes(w->text, bit)) {
+                    w->heard = true;
+                    break;
+                }
+            }
+        }
     }
 
     static bool isEmpty(const std::weak_ptr<const Object>& w) {
@@ -304,6 +341,7 @@ private:
     mutable bool dirty_ = false;  // some entry is removed or its owner gone: compact when no dispatch runs
     bool filtered_ = false;       // some listener was added for a few ids alone
     mutable std::uint64_t heardLengths_ = 0;  // the lengths of the texts some listener hears, one bit each
+    std::vector<std::unique_ptr<Watch>> watches_;  // the texts callers watch; each flag stays where it is
 };
 
 }  // namespace vesk::platform

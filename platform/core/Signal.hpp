@@ -77,6 +77,10 @@ public:
     std::size_t numListeners() const { return listeners_.size(); }
     // Whether a dispatch of `id` may call a listener (false when none is held, or each held hears other ids).
     bool hears(const std::string& id) const { return listeners_.hears(id, nullptr, Data()); }
+    // A flag kept up to date as listeners come and go: false when no listener held hears `id`, so that a dispatch
+    // of it may be passed by (one whose owner has gone may keep it set for a while). A caller that asks on every
+    // step holds the signal and reads the flag; it lives as long as the signal.
+    const bool& watch(const std::string& id) { return listeners_.watch(id); }
 
     // Sends the id to every listener registered now. The target stays alive until it returns when it is owned by
     // a shared_ptr; a listener that destroys this signal ends the dispatch.

@@ -61,7 +61,7 @@ void BotGameManager::delaySend(Send::Kind kind, const std::string& userID,
     send.number = nextSend_++;
     if (nextSend_ == 0) nextSend_ = 1;  // 0 marks a free slot
     send.kind = kind;
-    send.userID = userID;
+    if (kind == Send::Kind::TO_USER) send.userID = foundation::SharedName(userID);
     send.msg = msg;
     // callAt at now + the pause, as callLater: the task's function is made in place, not made and moved.
     auto& clock = platform::Clock::main();
@@ -87,7 +87,8 @@ void BotGameManager::fire(std::uint32_t slot, std::uint32_t number) {
     send.number = 0;
     const Send::Kind kind = send.kind;
     const std::shared_ptr<CommunicationMessage> msg = std::move(send.msg);
-    const std::string userID = kind == Send::Kind::TO_USER ? std::move(send.userID) : std::string();
+    // The user's own name, not a copy of its text: the message manager takes it as it is.
+    const foundation::SharedName userID = send.userID;
     // Held for the send: the send may end the game and the seat with it, so nothing of the seat is touched after it.
     const std::shared_ptr<game::IGameMessageManager> manager = messageManager;
     if (!manager) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/manager/AbstractGameManager.hpp"
 #include "platform/core/Clock.hpp"
 
@@ -50,7 +51,7 @@ private:
         std::uint32_t number = 0;  // 0: the slot is free
         platform::Clock::TaskId task = 0;
         Kind kind = Kind::TO_USER;
-        std::string userID;
+        foundation::SharedName userID;  // held as the game's name of the user, which the send takes as it is
         std::shared_ptr<game::CommunicationMessage> msg;
     };
 

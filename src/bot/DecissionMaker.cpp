@@ -175,7 +175,9 @@ CardVector DecissionMaker::getValuableCards(const CardVector& plain) const {
 }
 
 CardVector DecissionMaker::getMostPointCombination(const CardVector& cards) const {
-    std::vector<CardVector> best;
+    // The pairs are kept as the places of their cards: a list of two cards is made only for the one chosen.
+    using Pair = std::pair<std::size_t, std::size_t>;
+    std::vector<Pair> best;
     unsigned bestSum = 0;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         for (std::size_t j = i + 1; j < cards.size(); ++j) {
@@ -184,17 +186,21 @@ CardVector DecissionMaker::getMostPointCombination(const CardVector& cards) cons
                 best.clear();
                 bestSum = sum;
             }
-            if (sum == bestSum) best.push_back({cards[i], cards[j]});
+            if (sum == bestSum) best.emplace_back(i, j);
         }
     }
     if (best.empty()) return CardVector(cards.begin(), cards.end());
-    if (best.size() == 1) return best.front();
-    std::vector<CardVector> sameSuit;
+    const auto cardsOf = [&cards](const Pair& pair) { return CardVector{cards[pair.first], cards[pair.second]}; };
+    if (best.size() == 1) return cardsOf(best.front());
+    const auto sameSuit = [&cards](const Pair& pair) { return SuitKey(*cards[pair.first]).of(*cards[pair.second]); };
+    const auto sameCount = static_cast<std::size_t>(std::count_if(best.begin(), best.end(), sameSuit));
+    if (sameCount == 0) return cardsOf(best[BotRandom::index(best.size())]);
+    // One of the same-suit pairs, as BotRandom::pick draws it from their list (no draw for a lone one).
+    std::size_t nth = BotRandom::index(sameCount);
     for (const auto& pair : best) {
-        if (SuitKey(*pair[0]).of(*pair[1])) sameSuit.push_back(pair);
+        if (sameSuit(pair) && nth-- == 0) return cardsOf(pair);
     }
-    if (sameSuit.size() == 1) return sameSuit.front();
-    return BotRandom::pick(sameSuit.empty() ? best : sameSuit);
+    return {};
 }
 
 }  // namespace vesk::bot

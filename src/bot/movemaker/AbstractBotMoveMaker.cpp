@@ -35,11 +35,13 @@ void AbstractBotMoveMaker::init(const CardVector& cards) {
     cardList = cards;
     // The first deck card of each slot, so that a card is found by its rank and suit without a walk.
     deckSlots_.fill(-1);
+    deckTrumpSlots_ = 0;
     std::size_t filled = 0;
     for (std::size_t i = 0; i < cardList.size(); ++i) {
         const int slot = cardList[i] ? CardInfo::slotOf(*cardList[i]) : -1;
         if (slot >= 0 && deckSlots_[static_cast<std::size_t>(slot)] < 0) {
             deckSlots_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(i);
+            if (trump(cardList[i])) deckTrumpSlots_ |= std::uint64_t{1} << slot;
             ++filled;
         }
     }
@@ -136,6 +138,7 @@ void AbstractBotMoveMaker::destroy() {
     forgetRound();
     cardList.clear();
     deckSlots_.fill(-1);
+    deckTrumpSlots_ = 0;
     distinctDeck_ = false;
 }
 
@@ -192,7 +195,12 @@ CardPtr AbstractBotMoveMaker::getStrongestCardOnTable(const CardVector& table) c
 
 bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardVector& allowed) const {
     if (table.empty()) return true;
-    const CardPtr winner = getStrongestCardOnTable(table);
+    return canIBeatTable(table, getStrongestCardOnTable(table), allowed);
+}
+
+bool AbstractBotMoveMaker::canIBeatTable(const CardVector& table, const CardPtr& winner,
+                                         const CardVector& allowed) const {
+    if (table.empty()) return true;
     return std::any_of(allowed.begin(), allowed.end(), [&](const CardPtr& card) { return beats(card, winner); });
 }
 
@@ -216,9 +224,8 @@ bool AbstractBotMoveMaker::isTableTakenByOurTeam() const {
 // --- lead choices ---
 
 CardPtr AbstractBotMoveMaker::getBestAttackingCard(const CardVector& source) const {
-    const CardVector trumps = getTrumphs(source);
-    if (!trumps.empty()) return getWeakestThrump(trumps);
-    return randomOf(getLeastPointCards(source));
+    if (auto weakest = getWeakestThrumpOf(source)) return weakest;
+    return randomLeastPointCard(source);
 }
 
 CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source) const {
@@ -226,7 +233,7 @@ CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source
     auto count = [](const SuitKey& suit, const auto& list) {
         return std::count_if(list.begin(), list.end(), [&](const auto& card) { return plainOfSuit(card, suit); });
     };
-    const CardVector candidates = keep(source, [&](const CardPtr& card) {
+    return randomWhere(source, [&](const CardPtr& card) {
         if (trump(card)) return false;
         const bool ace = card->rankIndex() == keys.ace;
         if (!ace && card->rankIndex() != keys.ten) return false;
@@ -237,20 +244,39 @@ CardPtr AbstractBotMoveMaker::getNonTrumphAttackingCard(const CardVector& source
                    return known && known->rankIndex() == keys.ace && suit.of(*known);
                });
     });
-    return randomOf(candidates);
 }
+
+namespace {
+
+// getTrumphAttackingCard of the cards of `cards` that `among` lets through.
+template <class Among>
+CardPtr trumpAttack(const CardVector& cards, Among among, const CardPtr& ace, const CardPtr& jack, bool topIsSafe) {
+    // The weakest of the candidates as getWeakestThrump picks it, read in place.
+    return pickWhere(
+        cards,
+        [&](const CardPtr& card) {
+            if (!among(card)) return false;
+            if (ace && beats(card, ace)) return true;
+            return topIsSafe && jack && !beats(card, jack);
+        },
+        [](const CardPtr& card, const CardPtr& pick) { return !beats(card, pick); });
+}
+
+}  // namespace
 
 CardPtr AbstractBotMoveMaker::getTrumphAttackingCard(const CardVector& trumphs) const {
     // The two deck cards every candidate is measured against, looked up once.
     const CardPtr& ace = deckCard(diamondSlot(CardKeys::get().ace));
     const CardPtr& jack = deckCard(diamondSlot(CardKeys::get().jack));
     const bool topIsSafe = !arePlatieInHandsOfOpponents() || !opponentsMayHoldTrumpOver(ace);
-    const CardVector candidates = keep(trumphs, [&](const CardPtr& card) {
-        if (ace && beats(card, ace)) return true;
-        return topIsSafe && jack && !beats(card, jack);
-    });
-    if (candidates.size() == 1) return candidates.front();
-    return getWeakestThrump(candidates);
+    return trumpAttack(trumphs, [](const CardPtr&) { return true; }, ace, jack, topIsSafe);
+}
+
+CardPtr AbstractBotMoveMaker::getTrumphAttackingCardOf(const CardVector& source) const {
+    const CardPtr& ace = deckCard(diamondSlot(CardKeys::get().ace));
+    const CardPtr& jack = deckCard(diamondSlot(CardKeys::get().jack));
+    const bool topIsSafe = !arePlatieInHandsOfOpponents() || !opponentsMayHoldTrumpOver(ace);
+    return trumpAttack(source, trump, ace, jack, topIsSafe);
 }
 
 // --- small steps ---

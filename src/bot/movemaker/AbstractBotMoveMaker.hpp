@@ -91,6 +91,9 @@ protected:
     game::CardPtr getStrongestCardOnTable(const game::CardVector& table) const;
     // Whether some card of `allowed` beats the trick's winning card; true on an empty table.
     bool canIBeatTable(const game::CardVector& table, const game::CardVector& allowed) const;
+    // The same, with the trick's winning card (getStrongestCardOnTable) already found.
+    bool canIBeatTable(const game::CardVector& table, const game::CardPtr& winner,
+                       const game::CardVector& allowed) const;
     // Whether some card of `cards` does not beat the trick's winning card; true on an empty table.
     bool canIGetUnderTable(const game::CardVector& table, const game::CardVector& cards) const;
     // As third hand: whether the partner's card holds the trick against the declarer's.
@@ -118,9 +121,22 @@ protected:
     game::CardVector getLeastPointCards(const game::CardVector& source) const;
     // The cards with the most points.
     game::CardVector getMostPointCards(const game::CardVector& source) const;
+    // The first of the cards with the fewest points, the first of those with the most, and one of the fewest at
+    // random: the picks the policies make of those lists, without the lists.
+    game::CardPtr getLeastPointCard(const game::CardVector& source) const;
+    game::CardPtr getMostPointCard(const game::CardVector& source) const;
+    game::CardPtr randomLeastPointCard(const game::CardVector& source) const;
+    // The strongest of the platie (getPlatie) and the weakest of the trumps, picked in place.
+    game::CardPtr getStrongestPlatie(const game::CardVector& source) const;
+    game::CardPtr getWeakestThrumpOf(const game::CardVector& source) const;
+    // One of the needless cards (getNeedlesCards) at random.
+    game::CardPtr randomNeedlesCard(const game::CardVector& source) const;
     // The plain cards of suits counted at least `count` in the source.
     game::CardVector getNonThurpCardsWhereCardsCountBiggerEqualAs(unsigned count,
                                                                   const game::CardVector& source) const;
+    // The strongest card (getStrongestCard) and the first of the fewest points of those plain cards, picked in place.
+    game::CardPtr getStrongestOfLongSuits(unsigned count, const game::CardVector& source) const;
+    game::CardPtr getLeastPointOfLongSuits(unsigned count, const game::CardVector& source) const;
     // The plain cards of suits counted at most `count` in the source.
     game::CardVector getNonThurpCardsWhereCardsCountLessOrEqualAs(unsigned count,
                                                                   const game::CardVector& source) const;
@@ -166,6 +182,8 @@ protected:
     game::CardPtr getNonTrumphAttackingCard(const game::CardVector& source) const;
     // The trump to lead: the weakest queen or jack, or the weakest trump once the top is safe; none if neither.
     game::CardPtr getTrumphAttackingCard(const game::CardVector& trumphs) const;
+    // getTrumphAttackingCard of the source's trumps.
+    game::CardPtr getTrumphAttackingCardOf(const game::CardVector& source) const;
 
     // --- small steps the policies chain ---
     // The first card of a list; none for an empty list.
@@ -222,6 +240,8 @@ private:
     // Brings the slot bits up to the cards reported since they were last read; forgets them all.
     void foldKnownSlots() const;
     void forgetKnownSlots();
+    // The slots of the deck cards that are not with the opponents: reported or in the hand (a distinct deck).
+    std::uint64_t awayDeckSlots() const;
     // hasOpponentsStrongerTrumphAs for a deck card.
     bool opponentsMayHoldTrumpOver(const game::CardPtr& card) const;
     // The first deck card of a slot; none for a slot the deck lacks or -1.
@@ -238,6 +258,8 @@ private:
     }
     // The place in cardList of the first deck card of each slot, -1 for none: set by init.
     DeckSlots deckSlots_ = noDeckSlots();
+    // The slots of the deck's trumps: set by init.
+    std::uint64_t deckTrumpSlots_ = 0;
     // The slots of the cards reported this round, and of those among them that are the deck's own records (a
     // deck card is found in knownCards by identity), as of the first knownFolded_ of them: questions about the
     // other hands read a bit instead of walking the list, and only the policies that ask pay for the bits.

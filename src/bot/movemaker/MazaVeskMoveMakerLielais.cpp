@@ -22,8 +22,8 @@ CardVector MazaVeskMoveMakerLielais::lowLeadCards(const CardVector& allowed) con
 }
 
 CardPtr MazaVeskMoveMakerLielais::leadWithoutLowCards(const CardVector& allowed) const {
-    if (auto card = getWeakestThrump(getThrumps(allowed))) return card;
-    return randomOf(getLeastPointCards(getNonThrumpCards(allowed)));
+    if (auto card = getWeakestThrumpOf(allowed)) return card;
+    return randomLeastPointCard(getNonThrumpCards(allowed));
 }
 
 CardPtr MazaVeskMoveMakerLielais::trumpOverWinner(const CardVector& allowed) const {
@@ -42,7 +42,7 @@ CardPtr MazaVeskMoveMakerLielais::answer(const CardVector& allowed) {
     const bool ledTrump = CardInfo::isTrump(neededCard.get());
     const CardPtr winner = getStrongestCardOnTable(currentTableCards);
     if (hasNeededSuit()) {
-        if (!ledTrump) return randomOf(getLeastPointCards(allowed));
+        if (!ledTrump) return randomLeastPointCard(allowed);
         if (canIGetUnderTable(currentTableCards, allowed)) return getThrumphWeakerAs(winner, allowed);
         return trumpOverWinner(allowed);
     }

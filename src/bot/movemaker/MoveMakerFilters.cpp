@@ -36,10 +36,11 @@ CardVector AbstractBotMoveMaker::getPlatie(const CardVector& source) const {
     return keep(source, [](const CardPtr& card) { return trump(card) && card->points() >= 4; });
 }
 
-CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
-                                                const CardVector& source, bool thrumps) const {
-    // The ranks are looked up once, not for every card: those of the order as bits of their places; a name
-    // outside the order is compared as text.
+namespace {
+
+// The test of getCardsByType. The ranks are looked up once, not for every card: those of the order as bits of
+// their places; a name outside the order is compared as text.
+auto typeTest(std::initializer_list<std::string_view> types, bool thrumps) {
     std::uint32_t ranks = 0;
     bool outside = false;
     for (const auto type : types) {
@@ -51,12 +52,19 @@ CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::strin
         }
     }
     const int diamond = CardKeys::get().diamond;
-    return keep(source, [&](const CardPtr& card) {
+    return [=](const CardPtr& card) {
         if (!thrumps && card->suitIndex() == diamond) return false;
         const int rank = card->rankIndex();
         if (rank >= 0) return (ranks >> rank & 1U) != 0;
         return outside && std::find(types.begin(), types.end(), card->type()) != types.end();
-    });
+    };
+}
+
+}  // namespace
+
+CardVector AbstractBotMoveMaker::getCardsByType(std::initializer_list<std::string_view> types,
+                                                const CardVector& source, bool thrumps) const {
+    return keep(source, typeTest(types, thrumps));
 }
 
 CardVector AbstractBotMoveMaker::getThrumpJacksAndQueens(const CardVector& source) const {
@@ -69,15 +77,22 @@ CardVector AbstractBotMoveMaker::getNeedlesCards(const CardVector& source) const
 
 namespace {
 
-// The cards of the source whose points are the best by `better` among its cards; missing cards are skipped.
+// The first card of the source whose points are the best by `better` among its cards; missing cards are skipped.
+template <class Better>
+const CardPtr* extremePointCard(const CardVector& source, Better better) {
+    const CardPtr* best = nullptr;
+    for (const auto& card : source) {
+        if (card && (!best || better(card->points(), (*best)->points()))) best = &card;
+    }
+    return best;
+}
+
+// The cards of the source whose points are the best by `better` among its cards.
 template <class Better>
 CardVector extremePointCards(const CardVector& source, Better better) {
-    const game::CardVO* best = nullptr;
-    for (const auto& card : source) {
-        if (card && (!best || better(card->points(), best->points()))) best = card.get();
-    }
+    const CardPtr* best = extremePointCard(source, better);
     if (!best) return {};
-    const unsigned points = best->points();
+    const unsigned points = (*best)->points();
     return keep(source, [&](const CardPtr& card) { return card->points() == points; });
 }
 
@@ -89,6 +104,38 @@ CardVector AbstractBotMoveMaker::getLeastPointCards(const CardVector& source) co
 
 CardVector AbstractBotMoveMaker::getMostPointCards(const CardVector& source) const {
     return extremePointCards(source, std::greater<unsigned>());
+}
+
+// The first card of the best points is the first of the list of them.
+CardPtr AbstractBotMoveMaker::getLeastPointCard(const CardVector& source) const {
+    const CardPtr* best = extremePointCard(source, std::less<unsigned>());
+    return best ? *best : nullptr;
+}
+
+CardPtr AbstractBotMoveMaker::getMostPointCard(const CardVector& source) const {
+    const CardPtr* best = extremePointCard(source, std::greater<unsigned>());
+    return best ? *best : nullptr;
+}
+
+CardPtr AbstractBotMoveMaker::randomLeastPointCard(const CardVector& source) const {
+    const CardPtr* best = extremePointCard(source, std::less<unsigned>());
+    if (!best) return nullptr;
+    const unsigned points = (*best)->points();
+    return randomWhere(source, [points](const CardPtr& card) { return card->points() == points; });
+}
+
+CardPtr AbstractBotMoveMaker::getStrongestPlatie(const CardVector& source) const {
+    return pickWhere(
+        source, [](const CardPtr& card) { return trump(card) && card->points() >= 4; },
+        [](const CardPtr& card, const CardPtr& pick) { return beats(card, pick); });
+}
+
+CardPtr AbstractBotMoveMaker::getWeakestThrumpOf(const CardVector& source) const {
+    return pickWhere(source, trump, [](const CardPtr& card, const CardPtr& pick) { return !beats(card, pick); });
+}
+
+CardPtr AbstractBotMoveMaker::randomNeedlesCard(const CardVector& source) const {
+    return randomWhere(source, typeTest({CardList::KING, CardList::CARD_9}, false));
 }
 
 namespace {
@@ -123,6 +170,21 @@ CardVector AbstractBotMoveMaker::getNonThurpCardsWhereCardsCountLessOrEqualAs(un
                                                                               const CardVector& source) const {
     const SuitCounts counts(source);
     return keep(source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) <= count; });
+}
+
+CardPtr AbstractBotMoveMaker::getStrongestOfLongSuits(unsigned count, const CardVector& source) const {
+    const SuitCounts counts(source);
+    return pickWhere(
+        source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; },
+        [](const CardPtr& card, const CardPtr& pick) { return beats(card, pick); });
+}
+
+CardPtr AbstractBotMoveMaker::getLeastPointOfLongSuits(unsigned count, const CardVector& source) const {
+    const SuitCounts counts(source);
+    // The first of the fewest points, as getLeastPointCard takes it.
+    return pickWhere(
+        source, [&](const CardPtr& card) { return !trump(card) && suitCount(card, counts, source) >= count; },
+        [](const CardPtr& card, const CardPtr& pick) { return card->points() < pick->points(); });
 }
 
 CardVector AbstractBotMoveMaker::getSmallestNonThrumphCardsWithLeastCount(const CardVector& source) const {
@@ -175,7 +237,13 @@ CardPtr AbstractBotMoveMaker::getStrongerCardAs(const CardPtr& card, const CardV
 
 CardPtr AbstractBotMoveMaker::getThrumphWeakerAs(const CardPtr& card, const CardVector& source) const {
     if (!card) return nullptr;
-    return getWeakestThrump(keep(source, [&](const CardPtr& c) { return trump(c) && beats(card, c); }));
+    // getWeakestThrump of the trumps `card` beats, picked in one pass with no list of them.
+    CardPtr pick;
+    for (const auto& candidate : source) {
+        if (!candidate || !trump(candidate) || !beats(card, candidate)) continue;
+        if (!pick || !beats(candidate, pick)) pick = candidate;
+    }
+    return pick;
 }
 
 

@@ -3,6 +3,7 @@
 #include "bot/movemaker/AbstractBotMoveMaker.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 
 #include "bot/CardKeys.hpp"
@@ -99,8 +100,27 @@ bool AbstractBotMoveMaker::hasOpponentsStrongerTrumphAs(std::string_view type, s
     return opponentsMayHoldTrumpOver(getCardByTypeAndSuit(type, suit));
 }
 
+std::uint64_t AbstractBotMoveMaker::awayDeckSlots() const {
+    // In a deck of one card per slot: the reported deck cards, and those of the hand, found as their slots' cards.
+    foldKnownSlots();
+    std::uint64_t away = knownDeckSlots_;
+    for (const auto& card : currentHandCards) {
+        const int slot = card ? CardInfo::slotOf(*card) : -1;
+        const int at = slot < 0 ? -1 : deckSlots_[static_cast<std::size_t>(slot)];
+        if (at >= 0 && cardList[static_cast<std::size_t>(at)].get() == card.get()) away |= std::uint64_t{1} << slot;
+    }
+    return away;
+}
+
 bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const {
     if (!trump(card)) return true;
+    if (distinctDeck_) {
+        // Only the deck's trumps are walked, and whose each is, read as a bit, is asked before its strength.
+        for (std::uint64_t bits = deckTrumpSlots_ & ~awayDeckSlots(); bits != 0; bits &= bits - 1) {
+            if (beats(deckCard(std::countr_zero(bits)), card)) return true;
+        }
+        return false;
+    }
     return std::any_of(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && opponentsMayHoldDeckCard(other.get());
     });
@@ -108,6 +128,13 @@ bool AbstractBotMoveMaker::opponentsMayHoldTrumpOver(const CardPtr& card) const 
 
 unsigned AbstractBotMoveMaker::getThrumpsCountInGameStrongerAs(const CardPtr& card) const {
     if (!trump(card)) return thrumphsInPlay;
+    if (distinctDeck_) {
+        unsigned count = 0;
+        for (std::uint64_t bits = deckTrumpSlots_ & awayDeckSlots(); bits != 0; bits &= bits - 1) {
+            if (beats(deckCard(std::countr_zero(bits)), card)) ++count;
+        }
+        return count;
+    }
     return static_cast<unsigned>(std::count_if(cardList.begin(), cardList.end(), [&](const CardPtr& other) {
         return trumpOver(other, card) && !opponentsMayHoldDeckCard(other.get());
     }));

@@ -14,20 +14,20 @@ using game::PlayerRole;
 
 CardPtr StandardMoveMakerMazais::choseTurnStartCard(const CardVector& allowed) {
     if (nextPlayerRole == PlayerRole::LIELAIS) {
-        if (auto card = getStrongestCard(getNonThurpCardsWhereCardsCountBiggerEqualAs(4, allowed))) return card;
-        if (auto card = getStrongestCard(getNonThurpCardsWhereCardsCountBiggerEqualAs(3, allowed))) return card;
-        if (auto card = firstOf(getLeastPointCards(getNonThurpCardsWhereCardsCountBiggerEqualAs(2, allowed)))) {
+        if (auto card = getStrongestOfLongSuits(4, allowed)) return card;
+        if (auto card = getStrongestOfLongSuits(3, allowed)) return card;
+        if (auto card = getLeastPointOfLongSuits(2, allowed)) {
             return card;
         }
         if (auto card = randomOf(getNonThrumpCards(allowed))) return card;
         if (auto card = randomOf(getNonPointThrumphs(allowed))) return card;
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
-    if (auto card = firstOf(getLeastPointCards(partnerSecondLeadCards(allowed)))) return card;
-    if (auto card = firstOf(getLeastPointCards(getNonThrumpCards(allowed)))) return card;
+    if (auto card = getLeastPointCard(partnerSecondLeadCards(allowed))) return card;
+    if (auto card = getLeastPointCard(getNonThrumpCards(allowed))) return card;
     if (auto card = randomOf(getNonPointThrumphs(allowed))) return card;
     if (auto card = getWeakestThrump(getThrumpJacksAndQueens(allowed))) return card;
-    return firstOf(getLeastPointCards(allowed));
+    return getLeastPointCard(allowed);
 }
 
 CardVector StandardMoveMakerMazais::partnerSecondLeadCards(const CardVector& allowed) const {
@@ -43,10 +43,10 @@ StandardMoveMakerMazais::SecondHand StandardMoveMakerMazais::secondHand(const Ca
     hand.led = neededCard;
     hand.ledTrump = CardInfo::isTrump(hand.led.get());
     hand.canFollow = hasNeededSuit();
-    hand.canBeat = canIBeatTable(currentTableCards, allowed);
+    hand.winner = getStrongestCardOnTable(currentTableCards);
+    hand.canBeat = canIBeatTable(currentTableCards, hand.winner, allowed);
     hand.value = hand.led ? hand.led->points() : 0;
     hand.declarerLed = nextPlayerRole == PlayerRole::MAZAIS;
-    hand.winner = getStrongestCardOnTable(currentTableCards);
     return hand;
 }
 
@@ -55,10 +55,10 @@ CardPtr StandardMoveMakerMazais::followPlainLead(const SecondHand& hand, const C
     const unsigned left = getCardCountLeftOnOtherHandsBySuit(hand.led->suit());
     if (hand.canBeat) {
         if (hand.declarerLed || left == 2) return getStrongestCard(allowed);
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
-    if (left <= ledPlainLeftAtMost && hand.declarerLed) return firstOf(getMostPointCards(allowed));
-    return firstOf(getLeastPointCards(allowed));
+    if (left <= ledPlainLeftAtMost && hand.declarerLed) return getMostPointCard(allowed);
+    return getLeastPointCard(allowed);
 }
 
 CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowed) {
@@ -68,7 +68,7 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
         const unsigned stronger = getThrumpsCountInGameStrongerAs(hand.winner);
         if (hand.canBeat && hand.declarerLed) {
             if (stronger >= 3) {
-                if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+                if (auto card = getStrongestPlatie(allowed)) return card;
             }
             if (arePlatieInHandsOfOpponents() || hand.value >= 10) return getStrongerCardAs(hand.winner, allowed);
             return getWeakestThrump(allowed);
@@ -78,12 +78,12 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
             if (hand.value >= 4) {
                 if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
             }
-            return firstOf(getLeastPointCards(allowed));
+            return getLeastPointCard(allowed);
         }
         if (hand.declarerLed && stronger >= 3) {
-            if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+            if (auto card = getStrongestPlatie(allowed)) return card;
         }
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
     if (hand.ledTrump) {
         const unsigned stronger = getThrumpsCountInGameStrongerAs(hand.winner);
@@ -91,23 +91,23 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
             if (stronger > 2) {
                 if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
             }
-            if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+            if (auto card = randomNeedlesCard(allowed)) return card;
             return randomOf(allowed);
         }
         if (stronger <= 2) {
             if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
         }
-        if (auto card = randomOf(getNeedlesCards(allowed))) return card;
-        return randomOf(getLeastPointCards(allowed));
+        if (auto card = randomNeedlesCard(allowed)) return card;
+        return randomLeastPointCard(allowed);
     }
     // A plain lead that the hand cannot follow.
     if (hand.declarerLed) {
-        if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+        if (auto card = getStrongestPlatie(allowed)) return card;
         if (hand.led->type() == CardList::ACE || hand.led->type() == CardList::CARD_10) {
-            if (auto card = getWeakestThrump(getThrumps(allowed))) return card;
+            if (auto card = getWeakestThrumpOf(allowed)) return card;
         }
         if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
-        if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+        if (auto card = randomNeedlesCard(allowed)) return card;
         if (auto card = randomOf(getNonPointThrumphs(allowed))) return card;
         return randomOf(allowed);
     }
@@ -116,13 +116,13 @@ CardPtr StandardMoveMakerMazais::attackingSeconHandCard(const CardVector& allowe
         if (auto card = getWeakestThrump(getCardsByType({CardList::QUEEN}, allowed))) return card;
         return randomOf(allowed);
     }
-    if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+    if (auto card = randomNeedlesCard(allowed)) return card;
     if (!arePlatieInHandsOfOpponents()) {
         if (auto card = randomOf(getNonPointThrumphs(allowed))) return card;
     } else {
         if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
     }
-    if (auto card = getWeakestThrump(getThrumps(allowed))) return card;
+    if (auto card = getWeakestThrumpOf(allowed)) return card;
     return randomOf(allowed);
 }
 
@@ -130,33 +130,33 @@ CardPtr StandardMoveMakerMazais::attackingThirdHandCard(const CardVector& allowe
     const CardPtr& led = neededCard;
     const bool ledTrump = CardInfo::isTrump(led.get());
     const bool canFollow = hasNeededSuit();
-    const bool canBeat = canIBeatTable(currentTableCards, allowed);
-    const bool partnerHolds = isTableTakenByOurTeam();
     const CardPtr winner = getStrongestCardOnTable(currentTableCards);
+    const bool canBeat = canIBeatTable(currentTableCards, winner, allowed);
+    const bool partnerHolds = isTableTakenByOurTeam();
     const unsigned value = getTableValue(currentTableCards);
 
     if (canFollow && !ledTrump) {
-        if (partnerHolds) return firstOf(getMostPointCards(allowed));
+        if (partnerHolds) return getMostPointCard(allowed);
         if (canBeat) return getStrongestCard(allowed);
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
     if (canFollow) {
         if (partnerHolds) {
-            if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+            if (auto card = getStrongestPlatie(allowed)) return card;
         }
         if (canBeat) {
             if (value >= 6) return getStrongerCardAs(winner, allowed);
             if (auto card = getWeakestThrump(getNonPointThrumphs(allowed))) return card;
             return getStrongerCardAs(winner, allowed);
         }
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
     if (ledTrump) {
         if (partnerHolds) {
-            if (auto card = firstOf(getMostPointCards(getNonThrumpCards(allowed)))) return card;
+            if (auto card = getMostPointCard(getNonThrumpCards(allowed))) return card;
         }
-        if (auto card = randomOf(getNeedlesCards(allowed))) return card;
-        return randomOf(getLeastPointCards(allowed));
+        if (auto card = randomNeedlesCard(allowed)) return card;
+        return randomLeastPointCard(allowed);
     }
     if (partnerHolds) {
         if (auto card = randomOf(getCardsByType({CardList::ACE}, allowed))) return card;
@@ -166,13 +166,13 @@ CardPtr StandardMoveMakerMazais::attackingThirdHandCard(const CardVector& allowe
         return getWeakestThrump(allowed);
     }
     if (canBeat) {
-        const CardPtr point = getStrongestCard(getPlatie(allowed));
+        const CardPtr point = getStrongestPlatie(allowed);
         if (point && CardInfo::isCardStrongerAs(point.get(), winner.get())) return point;
         if (value >= 6) return getStrongerCardAs(winner, allowed);
-        if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+        if (auto card = randomNeedlesCard(allowed)) return card;
         return randomOf(allowed);
     }
-    if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+    if (auto card = randomNeedlesCard(allowed)) return card;
     return randomOf(allowed);
 }
 

@@ -13,17 +13,17 @@ CardPtr VeskMoveMakerLielais::ruffAsSecondHand(unsigned left, const CardVector& 
     if (left == 2) {
         if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
         if (!nextPlayerDropedCard(neededCard->suit())) {
-            if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+            if (auto card = getStrongestPlatie(allowed)) return card;
         }
         if (auto card = getWeakestThrump(getCardsByType({CardList::QUEEN}, allowed))) return card;
         if (auto card = getStrongestCard(getNonPointThrumphs(allowed))) return card;
-        return getStrongestCard(getPlatie(allowed));
+        return getStrongestPlatie(allowed);
     }
     if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
     if (auto card = getWeakestThrump(getCardsByType({CardList::QUEEN}, allowed))) return card;
     if (auto card = getStrongestCard(getNonPointThrumphs(allowed))) return card;
-    if (auto card = randomOf(getNeedlesCards(allowed))) return card;
-    return getStrongestCard(getPlatie(allowed));
+    if (auto card = randomNeedlesCard(allowed)) return card;
+    return getStrongestPlatie(allowed);
 }
 
 }  // namespace vesk::bot

@@ -19,7 +19,7 @@ CardPtr VeskMoveMakerMazais::attackingSeconHandCard(const CardVector& allowed) {
         const unsigned stronger = getThrumpsCountInGameStrongerAs(hand.winner);
         if (hand.canBeat && hand.declarerLed) {
             if (stronger >= 4) {
-                if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+                if (auto card = getStrongestPlatie(allowed)) return card;
             }
             if (arePlatieInHandsOfOpponents()) return getStrongerCardAs(hand.winner, allowed);
             return getWeakestThrump(allowed);
@@ -29,21 +29,21 @@ CardPtr VeskMoveMakerMazais::attackingSeconHandCard(const CardVector& allowed) {
             if (hand.value >= 4) {
                 if (auto card = getWeakestThrump(getCardsByType({CardList::JACK}, allowed))) return card;
             }
-            return firstOf(getLeastPointCards(allowed));
+            return getLeastPointCard(allowed);
         }
         if (hand.declarerLed && stronger >= 4) {
-            if (auto card = getStrongestCard(getPlatie(allowed))) return card;
+            if (auto card = getStrongestPlatie(allowed)) return card;
         }
-        return firstOf(getLeastPointCards(allowed));
+        return getLeastPointCard(allowed);
     }
     // Whatever was led, a hand that cannot follow plays by the two short lists.
     if (hand.declarerLed) {
         if (auto card = randomOf(getCardsByType({CardList::CARD_10}, allowed))) return card;
-        if (auto card = randomOf(getNeedlesCards(allowed))) return card;
+        if (auto card = randomNeedlesCard(allowed)) return card;
         return randomOf(getMostPointCards(allowed));
     }
-    if (auto card = randomOf(getNeedlesCards(allowed))) return card;
-    return randomOf(getLeastPointCards(allowed));
+    if (auto card = randomNeedlesCard(allowed)) return card;
+    return randomLeastPointCard(allowed);
 }
 
 }  // namespace vesk::bot

@@ -48,12 +48,14 @@ protected:
     // For the transports that take an arrival: holds it, and gives true.
     bool holdArrival(Arrival arrival);
     // Hands an arrived message to the arrival, then raises "GameConnectionEvent.MESSAGE_RECIEVED" on `signal` (the
-    // transport's own, read anew after the arrival) when a listener hears it. The caller holds the transport.
+    // transport's own, read anew after the arrival) when a listener hears it, as the signal's flag `heard` for the
+    // id tells (read only while the transport still holds the signal). The caller holds the transport.
     // Inline: it is one step of every in-process delivery.
-    void handArrival(const std::shared_ptr<CommunicationMessage>& msg, const std::shared_ptr<platform::Signal>& signal) {
+    void handArrival(const std::shared_ptr<CommunicationMessage>& msg, const std::shared_ptr<platform::Signal>& signal,
+                     const bool& heard) {
         arrival_(msg);
         // A listener may destroy this transport and its signal from inside the dispatch: the signal allows it.
-        if (signal && signal->hears(GameConnectionEvent::MESSAGE_RECIEVED)) {
+        if (signal && heard) {
             signal->dispatch(GameConnectionEvent::MESSAGE_RECIEVED, this, msg);
         }
     }

@@ -17,7 +17,10 @@ LocalConnection::BotFactory& installedFactory() {
 }  // namespace
 
 LocalConnection::LocalConnection(GamePtr game, BotFactory factory)
-    : gameInfo(std::move(game)), dispatcher_(std::make_shared<platform::Signal>()), factory_(std::move(factory)) {}
+    : gameInfo(std::move(game)),
+      dispatcher_(std::make_shared<platform::Signal>()),
+      recievedHeard_(dispatcher_->watch(GameConnectionEvent::MESSAGE_RECIEVED)),
+      factory_(std::move(factory)) {}
 
 LocalConnection::~LocalConnection() {
     for (const auto& bot : botList_) {
@@ -93,7 +96,7 @@ void LocalConnection::sendMessageToUser(const std::string& id, const std::shared
 }
 
 void LocalConnection::deliver(const std::shared_ptr<CommunicationMessage>& msg, std::ptrdiff_t times) {
-    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg, dispatcher_);
+    for (std::ptrdiff_t i = 0; i < times; ++i) handArrival(msg, dispatcher_, recievedHeard_);
 }
 
 void LocalConnection::destroy() {

@@ -65,6 +65,7 @@ private:
     GamePtr gameInfo;                                    // the game, given at construction
     std::shared_ptr<GameController> gameController;      // the game service, looked up when connecting
     std::shared_ptr<platform::Signal> dispatcher_;       // the own signal
+    const bool& recievedHeard_;  // the own signal's flag for "GameConnectionEvent.MESSAGE_RECIEVED"
     std::vector<std::shared_ptr<IVeskBot>> botList_;     // the computer players, owned
     std::shared_ptr<platform::Signal> centralDispatcher_;  // the central bus, kept and not used
     BotFactory factory_;                                 // makes the computer players

@@ -15,7 +15,10 @@
 namespace vesk::game {
 
 GameMessageManager::GameMessageManager()
-    : dispatcher_(std::make_shared<platform::Signal>()), messageConfirmator_(std::make_shared<MessageConfirmator>()) {
+    : dispatcher_(std::make_shared<platform::Signal>()),
+      recievedHeard_(&dispatcher_->watch(GameMessageManagerEvent::MESSAGE_RECIEVED)),
+      confirmedHeard_(&dispatcher_->watch(GameMessageManagerEvent::MESSAGE_CONFIRMED)),
+      messageConfirmator_(std::make_shared<MessageConfirmator>()) {
     // The counter is this manager's own: its completed counts come straight.
     messageConfirmator_->setConfirmed([this](const platform::Data& kind) { onConfirmed(kind); });
 }
@@ -161,21 +164,22 @@ inline void GameMessageManager::onArrived(const std::shared_ptr<CommunicationMes
     if (msg->isType(MessageNames::INFO_RESPONSE)) {
         countAnswer(*msg);
     } else if (msg->isType(MessageNames::INFO_REQUEST) || msg->isType(MessageNames::COMMAND)) {
-        raise(GameMessageManagerEvent::MESSAGE_RECIEVED, msg);
+        raise(GameMessageManagerEvent::MESSAGE_RECIEVED, recievedHeard_, msg);
     }
 }
 
 void GameMessageManager::onConfirmed(const platform::Data& data) {
     // Kept while it tells, as a signal keeps its target: the seat may let go of this manager meanwhile.
     const auto keep = sharedSelf();
-    raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, data);
+    raise(GameMessageManagerEvent::MESSAGE_CONFIRMED, confirmedHeard_, data);
 }
 
-inline void GameMessageManager::raise(const std::string& id, const platform::Data& data) {
+inline void GameMessageManager::raise(const std::string& id, const bool* heard, const platform::Data& data) {
     // The caller keeps this manager alive while it tells (an arrival is kept by its reciever).
     seatHook_(id, this, data);
-    // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely.
-    if (dispatcher_ && dispatcher_->hears(id)) dispatcher_->dispatch(id, this, data);
+    // Not held: a listener that destroys this manager, and so the signal, ends the dispatch safely. The flag is
+    // the signal's, read only while the signal is held.
+    if (dispatcher_ && *heard) dispatcher_->dispatch(id, this, data);
 }
 
 void GameMessageManager::destroy() {

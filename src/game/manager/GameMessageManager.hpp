@@ -31,7 +31,7 @@ public:
     void destroy() override;
 
     // Sends to one user named by a shared name, as the game's users hold their ids.
-    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+    void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) override {
         if (messageController_ && msg) messageController_->sendMessageToUser(userID, msg);
     }
 
@@ -49,10 +49,12 @@ private:
     bool isSeatOfGame(const foundation::SharedName& userID) const;
     // Completed counts of the counter.
     void onConfirmed(const platform::Data& kind);
-    // Tells the seat's hook, then the signal's listeners.
-    void raise(const std::string& id, const platform::Data& data);
+    // Tells the seat's hook, then the signal's listeners when `heard` (the signal's flag for the id) is set.
+    void raise(const std::string& id, const bool* heard, const platform::Data& data);
 
     std::shared_ptr<platform::Signal> dispatcher_;              // the manager's signal
+    const bool* recievedHeard_ = nullptr;                       // the signal's flags of the two ids it raises,
+    const bool* confirmedHeard_ = nullptr;                      // read while it is held
     platform::HeldFunction<platform::Signal::Listener> seatHook_;  // the owning seat, told first
     std::shared_ptr<MessageConfirmator> messageConfirmator_;    // the seat's answer counter, owned
     std::shared_ptr<GameMessageController> messageController_;  // the shared routing service, borrowed

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/baseutils/SharedName.hpp"
 #include "game/vo/CommunicationMessage.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Signal.hpp"
@@ -21,6 +22,10 @@ public:
 
     // Sends the message itself (uncopied) to one user id.
     virtual void sendMessageTo(const std::string& userID, const std::shared_ptr<CommunicationMessage>& msg) = 0;
+    // The same for a user id held as a shared name, as the game's users hold theirs: no look-up of the text.
+    virtual void sendMessageTo(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg) {
+        sendMessageTo(userID.text(), msg);
+    }
     // Hands the message to the routing service as received from itself, addressed to its own sender.
     virtual void sendMessageToSelf(const std::shared_ptr<CommunicationMessage>& msg) = 0;
     // Sends a separate copy to each other user of the game, in the game's user order.

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "foundation/baseutils/SharedName.hpp"
+#include "game/domain/MessageNames.hpp"
 #include "game/manager/MessageConfirmatorEvent.hpp"
 
 namespace vesk::game {
 
-MessageConfirmator::MessageConfirmator() : dispatcher_(std::make_shared<platform::Signal>()) {}
+MessageConfirmator::MessageConfirmator()
+    : dispatcher_(std::make_shared<platform::Signal>()),
+      confirmedHeard_(&dispatcher_->watch(MessageConfirmatorEvent::CONFIRMED)) {}
 
 void MessageConfirmator::registerConfirmation(const std::string& id, const std::string& /*type*/,
                                               std::uint32_t count) {
@@ -57,36 +60,50 @@ IMessageConfirmator::Answer MessageConfirmator::addAnswer(const std::string& id,
     return addAnswer(foundation::SharedName(id), foundation::SharedName(sender));
 }
 
-IMessageConfirmator::Answer MessageConfirmator::addAnswer(const foundation::SharedName& kind,
-                                                          const foundation::SharedName& sender) {
-    if (destroyed_) return Answer::Dropped;
-    const bool named = !sender.empty();
-    Count* const live = liveCount(kind);
-    if (live == nullptr) {
-        const bool repeated = named && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
-                                                   [&](const Waiting& w) { return w.kind == kind && w.sender == sender; });
-        if (repeated) return Answer::Repeated;
-        if (unreadMessages_.size() >= MAX_WAITING) return Answer::Dropped;
-        unreadMessages_.push_back({kind, sender});
-        return Answer::Waiting;
+IMessageConfirmator::Answer MessageConfirmator::addWaiting(const foundation::SharedName& kind,
+                                                             const foundation::SharedName& sender) {
+    const bool repeated = !sender.empty() && std::any_of(unreadMessages_.begin(), unreadMessages_.end(),
+                                                         [&](const Waiting& w) { return w.kind == kind && w.sender == sender; });
+    if (repeated) return Answer::Repeated;
+    if (unreadMessages_.size() >= MAX_WAITING) return Answer::Dropped;
+    unreadMessages_.push_back({kind, sender});
+    return Answer::Waiting;
+}
+
+namespace {
+
+// The kind as told: the seats' own request ids as the constants of their holder classes, which a listener may
+// tell apart by address; another lasting kind by its one copy; so no text is copied.
+platform::Data toldKind(const foundation::SharedName& kind) {
+    struct Known {
+        const foundation::SharedName& name;
+        const std::string& constant;
+    };
+    static const Known known[] = {
+        {MessageNames::MOVE, GameTurnEvent::MOVE},           {MessageNames::TURN_END, GameTurnEvent::END},
+        {MessageNames::GAME_CARDS, GameMessage::GAME_CARDS}, {MessageNames::ROUND_DECISION, GameMessage::ROUND_DECISION},
+        {MessageNames::DIGGED, GameRoundEvent::DIGGED},      {MessageNames::ROUND_ENDED, GameRoundEvent::ENDED},
+        {MessageNames::GAME_INITED, GameMessage::GAME_INITED}, {MessageNames::USER_INIT, GameConnectionMessage::USER_INIT},
+    };
+    if (!kind.lasting()) return platform::Data(kind.text());
+    for (const Known& k : known) {
+        if (k.name == kind) return platform::Data::constantText(k.constant);
     }
-    Count& count = *live;
-    if (named) {
-        if (std::find(count.senders.begin(), count.senders.end(), sender) != count.senders.end()) return Answer::Repeated;
-        count.senders.push_back(sender);
-    }
-    if (--count.awaited > 0) return Answer::Counted;  // at 0 the count is finished
-    // The kinds are the seats' few request ids: told by their one copy, so that no text is copied.
-    const platform::Data told =
-        kind.lasting() ? platform::Data::constantText(kind.text()) : platform::Data(kind.text());
+    return platform::Data::constantText(kind.text());
+}
+
+}  // namespace
+
+IMessageConfirmator::Answer MessageConfirmator::complete(const foundation::SharedName& kind) {
+    const platform::Data told = toldKind(kind);
     if (confirmed_) {
         // What it sets off may replace it: the one that runs stays until it returns.
         confirmed_(told);
         if (destroyed_) return Answer::Completed;
     }
-    // Hold the signal: a listener may destroy this counter while it is told.
-    const auto signal = dispatcher_;
-    if (signal && signal->hears(MessageConfirmatorEvent::CONFIRMED)) {
+    // Hold the signal, when someone hears it: a listener may destroy this counter while it is told.
+    if (dispatcher_ && *confirmedHeard_) {
+        const auto signal = dispatcher_;
         signal->dispatch(MessageConfirmatorEvent::CONFIRMED, this, told);
     }
     return Answer::Completed;

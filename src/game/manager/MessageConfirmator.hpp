@@ -35,7 +35,20 @@ public:
     void addMessage(const std::string& id) override;
     Answer addAnswer(const std::string& id, const std::string& sender) override;
     // The same for a kind and a sender held as shared names, as a message holds them (compared by identity).
-    Answer addAnswer(const foundation::SharedName& kind, const foundation::SharedName& sender);
+    // Inline up to a count that goes on: most answers end there.
+    Answer addAnswer(const foundation::SharedName& kind, const foundation::SharedName& sender) {
+        if (destroyed_) return Answer::Dropped;
+        Count* const live = liveCount(kind);
+        if (live == nullptr) return addWaiting(kind, sender);
+        if (!sender.empty()) {
+            for (const auto& counted : live->senders) {
+                if (counted == sender) return Answer::Repeated;
+            }
+            live->senders.push_back(sender);
+        }
+        if (--live->awaited > 0) return Answer::Counted;  // at 0 the count is finished
+        return complete(kind);
+    }
     void destroy() override;
     std::shared_ptr<platform::Signal> dispatcher() const override { return dispatcher_; }
 
@@ -56,6 +69,10 @@ private:
     };
 
     void registerCount(const foundation::SharedName& kind, std::uint32_t count);
+    // An answer with no live count: it waits for one, unless it is there already or too many wait.
+    Answer addWaiting(const foundation::SharedName& kind, const foundation::SharedName& sender);
+    // Tells of the finished count of a kind.
+    Answer complete(const foundation::SharedName& kind);
     // Inline: every answer looks its count up.
     const Count* liveCount(const foundation::SharedName& kind) const {
         for (const Count& c : counts_) {
@@ -73,6 +90,7 @@ private:
     };
 
     std::shared_ptr<platform::Signal> dispatcher_;  // raises "MessageConfirmatorEvent.CONFIRMED"
+    const bool* confirmedHeard_;                     // the signal's flag for it, read while the signal is held
     platform::HeldFunction<Confirmed> confirmed_;    // told first of each completed count; may replace itself
     std::vector<Count> counts_;  // one live count per kind at most, among finished ones (a game has a handful)
     std::vector<Waiting> unreadMessages_;            // answers that came before their count, oldest first

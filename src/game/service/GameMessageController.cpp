@@ -14,6 +14,22 @@ void GameMessageController::initInject() {
     }
 }
 
+std::shared_ptr<platform::Signal> GameMessageController::dispatcher() {
+    auto signal = AbstractInjectable::dispatcher();
+    if (signal != watched_) {
+        watched_ = signal;
+        sentHeard_ = &signal->watch(GameMessageControllerEvent::SEND_MESSAGE_TO_USER);
+        recievedHeard_ = &signal->watch(GameMessageControllerEvent::RECIEVED_MESSAGE);
+    }
+    return signal;
+}
+
+void GameMessageController::destroy() {
+    AbstractInjectable::destroy();
+    sentHeard_ = recievedHeard_ = &NOBODY;
+    watched_.reset();
+}
+
 void GameMessageController::sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg) return;
     dispatcher()->dispatch(GameMessageControllerEvent::SEND_MESSAGE_TO_ALL, this, msg);

@@ -11,6 +11,7 @@
 #include "game/vo/CommunicationMessage.hpp"
 #include "game/vo/UserMessageVO.hpp"
 #include "platform/core/HeldFunction.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace vesk::game {
 
@@ -41,6 +42,11 @@ public:
 
     // Looks up the model.
     void initInject() override;
+    // The service's signal, made when first read. Its flags for the ids that every message may raise are kept,
+    // so that a send or an arrival asks no list whether they are heard.
+    std::shared_ptr<platform::Signal> dispatcher() override;
+    // Drops the signal and its flags.
+    void destroy() override;
 
     // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_ALL" with the message.
     void sendMessageToAll(const std::shared_ptr<CommunicationMessage>& msg);
@@ -112,7 +118,7 @@ private:
             // Entries before this one may have gone meanwhile: go on after the one that ran, if it is still there.
             i = placeOf(reciever);
         }
-        if (heard(GameMessageControllerEvent::RECIEVED_MESSAGE)) tellRecieved(msg);
+        if (*recievedHeard_) tellRecieved(msg);
     }
     // Where a reciever stands in the list; the list's size when it is gone.
     std::size_t placeOf(const Reciever* reciever) const;
@@ -124,11 +130,15 @@ private:
         const foundation::SharedName userID = msg->recieverName();
         // The transport gets it straight; the send may set off the router's removal.
         router_(userID.text(), msg);
-        if (heard(GameMessageControllerEvent::SEND_MESSAGE_TO_USER)) tellSent(userID, msg);
+        if (*sentHeard_) tellSent(userID, msg);
     }
     // Raises "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" for a send to that user.
     void tellSent(const foundation::SharedName& userID, const std::shared_ptr<CommunicationMessage>& msg);
 
+    static constexpr bool NOBODY = false;       // the flags while no signal is made
+    std::shared_ptr<platform::Signal> watched_;  // the signal whose flags are read, the same as the service's
+    const bool* sentHeard_ = &NOBODY;            // whether "GameMessageControllerEvent.SEND_MESSAGE_TO_USER" is heard
+    const bool* recievedHeard_ = &NOBODY;        // whether "GameMessageControllerEvent.RECIEVED_MESSAGE" is heard
     std::shared_ptr<GameMessageModel> model_;  // holds the inbox
     std::vector<Entry> recievers_;             // by addressee, in order of adding
     unsigned recieverChanges_ = 0;             // counts removals, so a delivery knows when to look again

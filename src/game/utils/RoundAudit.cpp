@@ -45,6 +45,9 @@ bool bySlot(const CardVector& deck, std::array<const CardVO*, CardInfo::SLOTS>& 
 // once, so its records are told apart by slot.
 class PassedDeck {
 public:
+    // The deck last asked about, by slot, once holds() is true for it.
+    const std::array<const CardVO*, CardInfo::SLOTS>& records() const { return records_; }
+
     bool holds(const CardVector& deck) {
         if (deck.size() != size_ || deck.empty() || !bySlot(deck, records_)) return false;
         for (std::size_t slot = 0; slot < records_.size(); ++slot) {
@@ -72,12 +75,17 @@ private:
     std::size_t size_ = 0;                                  // its size; 0 before one passed
 };
 
-bool deckFault(const CardVector& deck, std::string& why) {
+// Whether the deck is not the deck of Vesk; when it is, `records` are its cards by slot.
+bool deckFault(const CardVector& deck, std::string& why, std::array<const CardVO*, CardInfo::SLOTS>& records) {
     // Audits run on the main thread, as the rounds do.
     static PassedDeck passed;
-    if (passed.holds(deck)) return false;
+    if (passed.holds(deck)) {
+        records = passed.records();
+        return false;
+    }
     if (!CardConfigParser::checkDeck(deck, why)) return true;
     passed.remember(deck);
+    bySlot(deck, records);
     return false;
 }
 
@@ -85,12 +93,10 @@ bool deckFault(const CardVector& deck, std::string& why) {
 
 std::string RoundAudit::fault(const Input& in) {
     std::string why;
-    if (deckFault(in.deck, why)) return "the deck is not the deck of Vesk: " + why;
-
     // Each card of the deck with the number of places it is in, by slot: a deck of Vesk (which it now is) holds
     // each slot once.
     std::array<const CardVO*, CardInfo::SLOTS> records{};
-    bySlot(in.deck, records);
+    if (deckFault(in.deck, why, records)) return "the deck is not the deck of Vesk: " + why;
     std::array<int, CardInfo::SLOTS> places{};
     std::string stray;
     // Cards are read in place: counting takes no share of them.
@@ -118,9 +124,16 @@ std::string RoundAudit::fault(const Input& in) {
     for (const auto& card : in.aside) count(card.get());
 
     if (!stray.empty()) return stray + " is not a card of the deck";
-    for (const auto& card : in.deck) {
-        const int seen = places[static_cast<std::size_t>(CardInfo::slotOf(*card))];
-        if (seen != 1) return card->id() + " is in " + std::to_string(seen) + " places";
+    // Read by slot first; the deck's order names the first card out of place.
+    bool whole = true;
+    for (std::size_t slot = 0; slot < records.size(); ++slot) {
+        if (records[slot] != nullptr && places[slot] != 1) whole = false;
+    }
+    if (!whole) {
+        for (const auto& card : in.deck) {
+            const int seen = places[static_cast<std::size_t>(CardInfo::slotOf(*card))];
+            if (seen != 1) return card->id() + " is in " + std::to_string(seen) + " places";
+        }
     }
     // The table game with two losers gives -2, -2 and +2: it alone is not zero-sum.
     if (gamePoints != 0 && in.round.type() != GameType::GALDS) return "the game points sum to " + std::to_string(gamePoints);

@@ -67,17 +67,21 @@ MessageFields::Value& MessageFields::at(std::string_view key) {
     return add(Key(key));
 }
 
+// Out of line: the seats' messages never get here, and their adds stay small.
+void MessageFields::addSpilled(const Key& key) {
+    if (!spilled()) {
+        more_.reserve(HELD * 2);
+        std::move(held_.begin(), held_.end(), std::back_inserter(more_));
+    }
+    more_.emplace_back(key, Value());
+}
 MessageFields::Value& MessageFields::add(const Key& key) {
     // A new member goes last and moves up to its place: a message has a handful at most.
     if (!spilled() && size_ < HELD) {
         held_[size_].first = key;
         held_[size_].second.clear();
     } else {
-        if (!spilled()) {
-            more_.reserve(HELD * 2);
-            std::move(held_.begin(), held_.end(), std::back_inserter(more_));
-        }
-        more_.emplace_back(key, Value());
+        addSpilled(key);
     }
     value_type* fields = first();
     std::size_t place = size_++;

@@ -95,6 +95,8 @@ private:
     value_type* first() { return spilled() ? more_.data() : held_.data(); }
     // Adds a member under a key that is not there yet, in its place by key order.
     Value& add(const Key& key);
+    // Adds the member past the ones held in place, moving them to `more_` first.
+    [[gnu::noinline]] void addSpilled(const Key& key);
 
     std::array<value_type, HELD> held_;  // the members while there are at most HELD
     std::vector<value_type> more_;       // all members once there are more

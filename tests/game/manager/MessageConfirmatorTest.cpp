@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/domain/GameConnectionMessage.hpp"
+#include "game/domain/GameMessage.hpp"
+#include "game/domain/GameRoundEvent.hpp"
+#include "game/domain/GameTurnEvent.hpp"
 #include "game/manager/MessageConfirmatorEvent.hpp"
 
 namespace vesk::game {
@@ -174,6 +178,38 @@ TEST(MessageConfirmatorReentry, TheOwnersHookIsToldFirstAndMayDestroyTheCounter)
     r.run("B=1 +B");
     EXPECT_EQ(joined(order), "hook");
     EXPECT_EQ(joined(r.confirmed), "A");
+}
+
+// A finished count of one of the seats' request ids is told as that id's own constant, which the seat tells apart
+// by address; any other kind is told as its text. Both the hook and the signal get the same text.
+TEST(MessageConfirmatorKinds, TheSeatsRequestIdsAreToldAsTheirConstants) {
+    const std::string* const knownIds[] = {&GameTurnEvent::MOVE,        &GameTurnEvent::END,
+                                           &GameMessage::GAME_CARDS,    &GameMessage::ROUND_DECISION,
+                                           &GameRoundEvent::DIGGED,     &GameRoundEvent::ENDED,
+                                           &GameMessage::GAME_INITED,   &GameConnectionMessage::USER_INIT};
+    for (const std::string* known : knownIds) {
+        Recorder r;
+        const std::string* hooked = nullptr;
+        const std::string* signalled = nullptr;
+        r.counter->setConfirmed([&hooked](const platform::Data& kind) { hooked = dataCast<std::string>(&kind); });
+        r.counter->dispatcher()->add("kind", [&signalled](const std::string&, platform::Object*, const platform::Data& d) {
+            signalled = dataCast<std::string>(&d);
+        });
+        // The kind as an answer brings it: a copy of the text, not the constant.
+        const std::string copy = *known;
+        r.counter->registerRequestConfirmation(copy, 1);
+        EXPECT_EQ(r.counter->addAnswer(copy, "p1"), IMessageConfirmator::Answer::Completed) << *known;
+        EXPECT_EQ(hooked, known) << *known;
+        EXPECT_EQ(signalled, known) << *known;
+    }
+    for (const std::string other : {"some.kind", "GameTurnEvent.MOVEX", "x"}) {
+        Recorder r;
+        std::string hooked;
+        r.counter->setConfirmed([&hooked](const platform::Data& kind) { hooked = dataCast<std::string>(kind); });
+        r.run(other + "=1 +" + other);
+        EXPECT_EQ(hooked, other);
+        EXPECT_EQ(joined(r.confirmed), other);
+    }
 }
 
 }  // namespace

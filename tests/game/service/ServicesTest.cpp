@@ -142,6 +142,31 @@ TEST_F(ServicesTest, TheRouterGetsEachSendFirstAndOnlyItsOwnerRemovesIt) {
     EXPECT_EQ(order, (std::vector<std::string>{"first:player_2:player_2", "signal", "second:human_user", "signal",
                                                "signal"}));
 }
+// The service's signal tells of sends and deliveries from the first listener on; once the service drops its signal,
+// the old listeners hear nothing and those of the fresh signal hear both again.
+TEST_F(ServicesTest, SendsAndDeliveriesAreToldOnTheSignalOfTheMoment) {
+    routing->activateReciever();
+    routing->sendMessageToUser("player_2", factory.createSMSMessage("unheard"));
+    routing->recievedMessage(factory.createSMSMessage("unheard"));
+    const auto old = routing->dispatcher();
+    record(old);
+    routing->sendMessageToUser("player_2", factory.createSMSMessage("A"));
+    routing->recievedMessage(factory.createSMSMessage("B"));
+    routing->destroy();
+    routing->sendMessageToUser("player_2", factory.createSMSMessage("C"));
+    routing->recievedMessage(factory.createSMSMessage("D"));
+    const auto fresh = routing->dispatcher();
+    EXPECT_NE(fresh, old);
+    record(fresh);
+    routing->sendMessageToUser("player_2", factory.createSMSMessage("E"));
+    routing->recievedMessage(factory.createSMSMessage("F"));
+    fresh->removeAll();
+    routing->sendMessageToUser("player_2", factory.createSMSMessage("G"));
+    routing->recievedMessage(factory.createSMSMessage("H"));
+    const std::string SENT = GameMessageControllerEvent::SEND_MESSAGE_TO_USER;
+    EXPECT_EQ(heard, (std::vector<std::string>{SENT, RECEIVED + ":B", SENT, RECEIVED + ":F"}));
+}
+
 // ---- game, player and current-game services ----------------------------------------------------------------
 
 TEST_F(ServicesTest, GameServiceRegistersEachRecordOnceAndFindsByUserID) {

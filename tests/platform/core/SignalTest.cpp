@@ -124,6 +124,64 @@ TEST(SignalTest, IdsThatLookAlikeAreToldApart) {
     EXPECT_FALSE(signal->hears("Seat.ROUND_END"));
 }
 
+// A watched id's flag follows the listeners as they come and go, inside a dispatch too, and it is never clear while
+// a dispatch of the id would call someone. Each case: the steps, and the flag of "A.SEND" after each.
+TEST(SignalTest, AWatchedIdsFlagFollowsItsListeners) {
+    const struct {
+        std::vector<std::string> steps;
+        std::string flags;  // one letter a step: 1 set, 0 clear
+    } cases[] = {
+        {{"forSend", "forOther", "removeSend", "forSend", "removeAll"}, "11010"},
+        {{"forOther", "all", "removeAll", "all", "remove all"}, "01010"},
+        {{"forSend", "forSend", "removeOwner"}, "110"},
+        {{"forSend", "ownerGone", "dispatch"}, "110"},  // a gone owner keeps it until a dispatch tidies
+        {{"forOther", "addSendWhileDispatching", "dispatch"}, "011"},
+        {{"forSend", "removeSendWhileDispatching", "forSend"}, "101"},
+        {{"watchLate"}, "0"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        auto signal = std::make_shared<Signal>();
+        auto owner = std::make_shared<Owner>(log);
+        const bool* flag = c.steps.front() == "watchLate" ? nullptr : &signal->watch("A.SEND");
+        std::string seen;
+        for (const auto& step : c.steps) {
+            if (step == "forSend") signal->addFor("A.SEND", owner.get(), &Owner::onSignal);
+            if (step == "forOther") signal->addFor("A.SEND_ALL", owner.get(), &Owner::onSignal);
+            if (step == "all") signal->add("all", logTo(log, "all"));
+            if (step == "remove all") signal->remove("all");
+            if (step == "removeSend") signal->remove(owner.get(), ListenerKey(ListenerKey::ofMember(&Owner::onSignal).bytes() + '\0' + "A.SEND"));
+            if (step == "removeOwner") signal->removeOwner(owner.get());
+            if (step == "removeAll") signal->removeAll();
+            if (step == "ownerGone") owner.reset();
+            if (step == "dispatch") signal->dispatch("A.SEND");
+            if (step == "addSendWhileDispatching") {
+                signal->add("adder", [&](const std::string&, Object*, const Data&) {
+                    signal->remove("adder");
+                    signal->addFor("A.SEND", owner.get(), &Owner::onSignal);
+                });
+                signal->dispatch("A.SEND_ALL");
+            }
+            if (step == "removeSendWhileDispatching") {
+                signal->add("remover", [&](const std::string&, Object*, const Data&) {
+                    signal->remove("remover");
+                    signal->removeOwner(owner.get());
+                });
+                signal->dispatch("B");
+            }
+            if (step == "watchLate") {
+                signal->addFor("A.SEND_ALL", owner.get(), &Owner::onSignal);
+                flag = &signal->watch("A.SEND");
+            }
+            seen += *flag ? '1' : '0';
+            if (!*flag) EXPECT_FALSE(signal->hears("A.SEND")) << step;
+        }
+        EXPECT_EQ(seen, c.flags) << c.steps.front();
+        // One flag per id: watching again gives the same.
+        EXPECT_EQ(&signal->watch("A.SEND"), flag);
+    }
+}
+
 TEST(SignalTest, DispatchCarriesTargetAndData) {
     auto signal = std::make_shared<Signal>();
     auto target = std::make_shared<Object>();
