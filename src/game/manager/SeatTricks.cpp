@@ -295,9 +295,7 @@ std::string AbstractGameManager::moveFault(const std::string& seat, const CardPt
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (PlayerPositions::same(seat, ownSeat())) return "it claims to come from this seat";
     if (!PlayerPositions::same(seat, expectedMover())) return "it is not the turn of " + seat;
-    const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
-    const std::string& other =
-        PlayerPositions::same(next, ownSeat()) ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
+    const std::string& other = positionManager->getOtherPlayersPositionFrom(seat, ownSeat());
     const CardVector* deck = gameAssetsController ? gameAssetsController->deck() : nullptr;
     static const CardVector noDeck;
     return audit_.fault({seat, other, card, led, gameData->playingCards(), deck ? *deck : noDeck});
