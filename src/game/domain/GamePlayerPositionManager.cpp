@@ -138,11 +138,12 @@ void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
     currentPlayer_.set(seat);
     if (storeHook_) storeHook_(currentPlayer());
     // A store that nobody hears costs no dispatch: the seat stores on every card.
-    const auto& signal = dispatcher_;
-    if (signal && signal->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) {
-        const auto keep = signal;
-        keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
-    }
+    if (dispatcher_ && dispatcher_->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) announceCurrentPlayer();
+}
+
+void GamePlayerPositionManager::announceCurrentPlayer() {
+    const auto keep = dispatcher_;
+    keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
 }
 
 void GamePlayerPositionManager::destroy() {

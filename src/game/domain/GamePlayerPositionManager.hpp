@@ -93,6 +93,8 @@ private:
         std::string other_;
     };
 
+    // Dispatches CURRENT_PLAYER_CHANGED; apart, so that a store nobody hears pays nothing for it.
+    void announceCurrentPlayer();
     // The seat's user, borrowed from the list, or null.
     const UserVO* userAt(const std::string& seat) const;
     // Whether the list holds the users it held when they were seated, in that order: then the tables made at

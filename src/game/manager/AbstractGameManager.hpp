@@ -276,6 +276,8 @@ private:
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
     const std::string& senderSeat(const CommunicationMessage& msg) const;
+    // The diagnostic of a message from a user outside the game; apart, so that the seats' messages pay nothing for it.
+    void refuseStranger(const CommunicationMessage& msg) const;
     // Whether the seat played the last card of the full trick on the table, as who ends a trick or a round must.
     bool closedTheTrick(const std::string& seat) const;
 
