@@ -29,6 +29,8 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
     if (players_) {
         seatedList_ = *players_;
     }
+    seatedUsers_.fill(nullptr);
+    for (std::size_t i = 0; i < seatedList_.size() && i < SEATS; ++i) seatedUsers_[i] = seatedList_[i].get();
     for (std::size_t i = 0; i < SEATS; ++i) {
         const std::string& seat = PlayerPositions::atIndex(static_cast<int>(i));
         listIndex_[i] = liveListIndexOfSeat(seat);
@@ -36,14 +38,6 @@ void GamePlayerPositionManager::initUsers(const std::shared_ptr<UserList>& playe
         previous_[i] = PlayerPositions::indexOf(liveNeighbour(seat, -1));
     }
     setDealer(PlayerPositions::FIRST);
-}
-
-bool GamePlayerPositionManager::asSeated() const {
-    if (!players_ || players_->size() != seatedList_.size()) return false;
-    for (std::size_t i = 0; i < seatedList_.size(); ++i) {
-        if ((*players_)[i] != seatedList_[i]) return false;
-    }
-    return true;
 }
 
 int GamePlayerPositionManager::seatOfUserID(const std::string& userID) const {
@@ -88,16 +82,23 @@ const std::string& GamePlayerPositionManager::liveNeighbour(const std::string& s
     return seatOfIndex((index + step + count) % count);
 }
 
-const std::string& GamePlayerPositionManager::getNextPlayersPositionFrom(const std::string& seat) const {
-    if (!asSeated()) return liveNeighbour(seat, 1);
-    const int index = PlayerPositions::indexOf(seat);
-    return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(next_[static_cast<std::size_t>(index)]);
-}
-
 const std::string& GamePlayerPositionManager::getPreviousPlayersPositionFrom(const std::string& seat) const {
     if (!asSeated()) return liveNeighbour(seat, -1);
     const int index = PlayerPositions::indexOf(seat);
     return index < 0 ? PlayerPositions::NONE : PlayerPositions::atIndex(previous_[static_cast<std::size_t>(index)]);
+}
+
+const std::string& GamePlayerPositionManager::getOtherPlayersPositionFrom(const std::string& seat,
+                                                                       const std::string& besides) const {
+    const int index = PlayerPositions::indexOf(seat);
+    if (index < 0) return PlayerPositions::NONE;
+    if (!asSeated()) {
+        const std::string& next = liveNeighbour(seat, 1);
+        return PlayerPositions::same(next, besides) ? liveNeighbour(seat, -1) : next;
+    }
+    const std::string& next = PlayerPositions::atIndex(next_[static_cast<std::size_t>(index)]);
+    return PlayerPositions::same(next, besides) ? PlayerPositions::atIndex(previous_[static_cast<std::size_t>(index)])
+                                                : next;
 }
 
 const std::string& GamePlayerPositionManager::getPlayersPositonByID(const std::string& userID) const {
@@ -137,11 +138,12 @@ void GamePlayerPositionManager::setCurrentPayer(const std::string& seat) {
     currentPlayer_.set(seat);
     if (storeHook_) storeHook_(currentPlayer());
     // A store that nobody hears costs no dispatch: the seat stores on every card.
-    const auto& signal = dispatcher_;
-    if (signal && signal->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) {
-        const auto keep = signal;
-        keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
-    }
+    if (dispatcher_ && dispatcher_->hears(GameManagerEvent::CURRENT_PLAYER_CHANGED)) announceCurrentPlayer();
+}
+
+void GamePlayerPositionManager::announceCurrentPlayer() {
+    const auto keep = dispatcher_;
+    keep->dispatch(GameManagerEvent::CURRENT_PLAYER_CHANGED, this, PlayerPositions::asData(currentPlayer()));
 }
 
 void GamePlayerPositionManager::destroy() {
@@ -150,6 +152,7 @@ void GamePlayerPositionManager::destroy() {
     playerPositions_.clear();
     seated_.fill(false);
     seatedList_.clear();
+    seatedUsers_.fill(nullptr);
 }
 
 }  // namespace vesk::game

@@ -27,10 +27,18 @@ public:
     void initUsers(const std::shared_ptr<UserList>& players);
 
     // Seats are handed out as the process's one copy of each seat id.
-    // The seat after `seat` by the user list; empty for a seat without a user.
-    const std::string& getNextPlayersPositionFrom(const std::string& seat) const;
+    // The seat after `seat` by the user list; empty for a seat without a user. In the header: the seat asks
+    // for every card.
+    const std::string& getNextPlayersPositionFrom(const std::string& seat) const {
+        const int index = PlayerPositions::indexOf(seat);
+        if (index < 0) return PlayerPositions::NONE;
+        return asSeated() ? PlayerPositions::atIndex(next_[static_cast<std::size_t>(index)]) : liveNeighbour(seat, 1);
+    }
     // The seat before `seat` by the user list; empty for a seat without a user.
     const std::string& getPreviousPlayersPositionFrom(const std::string& seat) const;
+    // The seat after `seat`, or the seat before it when the one after is `besides`: the third seat of a trick
+    // that `seat` and `besides` play in. The list is looked at once.
+    const std::string& getOtherPlayersPositionFrom(const std::string& seat, const std::string& besides) const;
     // The seat of the user with that transport address; empty when none.
     const std::string& getPlayersPositonByID(const std::string& userID) const;
     // The same for an address carried as a shared name (a message's sender), told apart without reading it.
@@ -85,11 +93,27 @@ private:
         std::string other_;
     };
 
+    // Dispatches CURRENT_PLAYER_CHANGED; apart, so that a store nobody hears pays nothing for it.
+    void announceCurrentPlayer();
     // The seat's user, borrowed from the list, or null.
     const UserVO* userAt(const std::string& seat) const;
     // Whether the list holds the users it held when they were seated, in that order: then the tables made at
     // seating answer.
-    bool asSeated() const;
+    bool asSeated() const {
+        if (!players_) return false;
+        const UserList& live = *players_;
+        const std::size_t count = seatedList_.size();
+        if (live.size() != count) return false;
+        // A game's three users are compared without a loop: this runs for every neighbour asked for.
+        if (count == SEATS) {
+            return live[0].get() == seatedUsers_[0] && live[1].get() == seatedUsers_[1] &&
+                   live[2].get() == seatedUsers_[2];
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (live[i].get() != seatedList_[i].get()) return false;
+        }
+        return true;
+    }
     // The place in the user list of the seat's user, or -1.
     int listIndexOfSeat(const std::string& seat) const;
     // The same, looked up in the live list by the address the seat's user was seated with.
@@ -106,6 +130,7 @@ private:
     std::array<foundation::SharedName, SEATS> ids_;  // the address each seat's user was seated with
     std::array<bool, SEATS> seated_{};  // whether the seat has a user
     UserList seatedList_;  // the user list when the users were seated (held, so no other user takes an address)
+    std::array<const UserVO*, SEATS> seatedUsers_{};  // the first users of seatedList_, or null
     std::array<int, SEATS> listIndex_{};  // per seat, the place of its user in seatedList_, or -1
     std::array<int, SEATS> next_{};  // per seat, the seat after it then, or -1
     std::array<int, SEATS> previous_{};  // per seat, the seat before it then, or -1

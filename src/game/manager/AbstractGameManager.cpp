@@ -72,10 +72,6 @@ void AbstractGameManager::auditRound() {
     std::cerr << "[Vesk] seat " << position << ": the round is not whole: " << why << '\n';
 }
 
-void AbstractGameManager::raise(const std::string& id, platform::Data data) {
-    queued_.emplace_back(&id, std::move(data));
-    if (stepDepth_ == 0) raiseQueued();
-}
 
 void AbstractGameManager::raise(const std::string& id, const std::string& text) {
     raise(id, PlayerPositions::asData(text));
@@ -145,7 +141,6 @@ void AbstractGameManager::init(const GamePtr& gameRecord, const UserPtr& ownUser
     });
 }
 
-bool AbstractGameManager::heard(const std::string& id) const { return dispatcher_ && dispatcher_->hears(id); }
 
 void AbstractGameManager::relay(const std::string& id, platform::Data data) {
     // A relay that nobody hears now costs no step.

@@ -130,7 +130,11 @@ protected:
     void writeLog(const std::string& textId, const std::string& nick);
     // Raises an id on the seat signal with the seat as target, once the current step has returned. The id is a
     // constant of the program (an event id), held by its address while it waits.
-    void raise(const std::string& id, platform::Data data = {});
+    // In the header: the seat raises on every card.
+    void raise(const std::string& id, platform::Data data = {}) {
+        queued_.emplace_back(&id, std::move(data));
+        if (stepDepth_ == 0) raiseQueued();
+    }
     // The same with a text; a seat id is carried as its constant, so queuing and relaying it copies no text.
     void raise(const std::string& id, const std::string& text);
     // A temporary id would be gone before it is raised.
@@ -213,8 +217,8 @@ private:
     void teardown();
     // A store of the seat map or the round data, raised on the seat signal when someone hears it there.
     void relay(const std::string& id, platform::Data data);
-    // Whether someone hears the id on the seat signal now.
-    bool heard(const std::string& id) const;
+    // Whether someone hears the id on the seat signal now. In the header: asked before every hint and relay.
+    bool heard(const std::string& id) const { return dispatcher_ && dispatcher_->hears(id); }
 
     // ---- protocol steps -----------------------------------------------------------------------------------------
     // Each arrival step is given the sender's seat, a seat of the game.
@@ -276,6 +280,8 @@ private:
     const CardVO* ledCard() const;
     // The seat of the sender, or "" (with a diagnostic) for a user outside the game.
     const std::string& senderSeat(const CommunicationMessage& msg) const;
+    // The diagnostic of a message from a user outside the game; apart, so that the seats' messages pay nothing for it.
+    void refuseStranger(const CommunicationMessage& msg) const;
     // Whether the seat played the last card of the full trick on the table, as who ends a trick or a round must.
     bool closedTheTrick(const std::string& seat) const;
 

@@ -83,7 +83,14 @@ void AbstractGameManager::playCard(const CardPtr& chosen) {
 
 void AbstractGameManager::onMoveArrived(const std::string& seat, const std::shared_ptr<CommunicationMessage>& msg) {
     if (!msg->id()) return;
-    const std::string_view cardID = StringHelper::trimmed(msg->dataValue(MessageKeys::CARD_ID));
+    const std::string& written = msg->dataValue(MessageKeys::CARD_ID);
+    // An id that starts and ends with a printable letter has nothing to trim: the seats write them so.
+    const auto printable = [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x7F;
+    };
+    const std::string_view cardID = !written.empty() && printable(written.front()) && printable(written.back())
+                                        ? std::string_view(written)
+                                        : StringHelper::trimmed(written);
     const CardPtr card = gameAssetsController ? gameAssetsController->getCardByID(cardID) : nullptr;
     if (!card) {
         refuse("a move with the card id '" + std::string(cardID) + "', which is not in the deck", msg.get());
@@ -287,17 +294,19 @@ bool AbstractGameManager::closedTheTrick(const std::string& seat) const {
 const std::string& AbstractGameManager::senderSeat(const CommunicationMessage& msg) const {
     const std::string& seat =
         positionManager ? positionManager->getPlayersPositonByID(msg.senderName()) : PlayerPositions::NONE;
-    if (seat.empty()) refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
+    if (seat.empty()) refuseStranger(msg);
     return seat;
+}
+
+void AbstractGameManager::refuseStranger(const CommunicationMessage& msg) const {
+    refuse("a message from '" + msg.sender() + "', who has no seat in the game", &msg);
 }
 
 std::string AbstractGameManager::moveFault(const std::string& seat, const CardPtr& card, const CardVO* led) const {
     if (phase_ != RoundPhase::Playing) return "no trick is being played";
     if (PlayerPositions::same(seat, ownSeat())) return "it claims to come from this seat";
     if (!PlayerPositions::same(seat, expectedMover())) return "it is not the turn of " + seat;
-    const std::string& next = positionManager->getNextPlayersPositionFrom(seat);
-    const std::string& other =
-        PlayerPositions::same(next, ownSeat()) ? positionManager->getPreviousPlayersPositionFrom(seat) : next;
+    const std::string& other = positionManager->getOtherPlayersPositionFrom(seat, ownSeat());
     const CardVector* deck = gameAssetsController ? gameAssetsController->deck() : nullptr;
     static const CardVector noDeck;
     return audit_.fault({seat, other, card, led, gameData->playingCards(), deck ? *deck : noDeck});

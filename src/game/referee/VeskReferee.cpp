@@ -10,20 +10,35 @@
 
 namespace vesk::game {
 
-std::string VeskReferee::roleOf(const foundation::KeyPairVO& pair) {
+const std::string& VeskReferee::roleOf(const foundation::KeyPairVO& pair) {
+    static const std::string none;
     const auto* role = pair.valueAs<std::string>();
-    return role != nullptr ? *role : std::string();
+    return role != nullptr ? *role : none;
 }
 
 void VeskReferee::addPoints(const std::string& seat, int amount) {
-    points_.push_back(PlayerPositions::pairOf(seat, amount));
+    // A pair of the last count that nobody else holds any more (its round was let go) takes the new amount.
+    if (counted_ < points_.size() && points_[counted_] && points_[counted_].use_count() == 1) {
+        foundation::KeyPairVO& pair = *points_[counted_];
+        const int index = PlayerPositions::indexOf(seat);
+        if (index < 0) {
+            pair.setId(seat);
+        } else {
+            pair.setId(foundation::AbstractVO::ConstantId{PlayerPositions::atIndex(index)});
+        }
+        pair.assignValue(amount);
+    } else if (counted_ < points_.size()) {
+        points_[counted_] = PlayerPositions::pairOf(seat, amount);
+    } else {
+        points_.push_back(PlayerPositions::pairOf(seat, amount));
+    }
+    ++counted_;
 }
 
 void VeskReferee::countGamePoints(RoundVO* round, bool /*pules*/, const PairList& roles) {
     if (round == nullptr) return;
-    roles_ = roles;
     // The lists keep their room; what was handed out before was copied, so earlier rounds keep their content.
-    points_.clear();
+    counted_ = 0;
     winners_.clear();
     points_.reserve(roles.size());
     winners_.reserve(roles.size());
@@ -35,6 +50,7 @@ void VeskReferee::countGamePoints(RoundVO* round, bool /*pules*/, const PairList
     } else if (type == GameType::NORMAL || type == GameType::VESK) {
         countDeclarerGame(round, roles, type == GameType::VESK);
     }
+    points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(counted_), points_.end());
 }
 
 void VeskReferee::countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk) {
@@ -48,7 +64,7 @@ void VeskReferee::countDeclarerGame(RoundVO* round, const PairList& roles, bool 
     const bool declarerWon = declarer > defenders;
     for (const auto& pair : roles) {
         if (!pair) continue;
-        const std::string role = roleOf(*pair);
+        const std::string& role = roleOf(*pair);
         addPoints(pair->id(), vesk ? GamePoints::getPointsForVeskGame(role, declarer, defenders)
                                    : GamePoints::getPointsForNormalGame(role, declarer, defenders));
         if ((role == PlayerRole::LIELAIS) == declarerWon) winners_.push_back(pair);
@@ -66,7 +82,7 @@ void VeskReferee::countMazaVesk(RoundVO* round, const PairList& roles) {
     const bool declarerWon = tricks == 0;
     for (const auto& pair : roles) {
         if (!pair) continue;
-        const std::string role = roleOf(*pair);
+        const std::string& role = roleOf(*pair);
         addPoints(pair->id(), GamePoints::getPointsForMazaVeskGame(role, tricks));
         if ((role == PlayerRole::LIELAIS) == declarerWon) winners_.push_back(pair);
     }
@@ -114,7 +130,7 @@ bool VeskReferee::isGameEnded(const std::string& gameType, const RoundVO* round,
 void VeskReferee::destroy() {
     winners_ = PairList();
     points_ = PairList();
-    roles_ = PairList();
+    counted_ = 0;
 }
 
 }  // namespace vesk::game

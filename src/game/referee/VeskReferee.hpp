@@ -23,7 +23,7 @@ public:
 
 private:
     // The role of a pair, or the empty text.
-    static std::string roleOf(const foundation::KeyPairVO& pair);
+    static const std::string& roleOf(const foundation::KeyPairVO& pair);
 
     void countDeclarerGame(RoundVO* round, const PairList& roles, bool vesk);  // scores a standard or vesk round
     void countMazaVesk(RoundVO* round, const PairList& roles);  // scores a little contract
@@ -32,7 +32,7 @@ private:
 
     PairList winners_;  // (seat, role) of the last scored round
     PairList points_;  // (seat, int) of the last scored round
-    PairList roles_;  // the roles it was given
+    std::size_t counted_ = 0;  // the pairs of points_ the current count has filled
 };
 
 }  // namespace vesk::game

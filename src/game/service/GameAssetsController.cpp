@@ -68,26 +68,32 @@ int GameAssetsController::slotOf(std::string_view id) {
     return CardInfo::slotOf(CardList::rankIndex(id.substr(0, mark)), SuitList::suitIndex(id.substr(mark + 1)));
 }
 
-int GameAssetsController::likelySlotOf(std::string_view id) {
-    // Every rank and every suit of the orders starts with a letter of its own: the letters and lengths pick the
-    // one slot an id can be, without comparing names.
-    struct Letters {
-        std::array<std::int8_t, 256> rank{};  // rank index + 1 by first letter, 0 for none
-        std::array<std::int8_t, 256> suit{};  // suit index + 1 by first letter, 0 for none
-        std::array<std::size_t, 8> rankLength{};
-        Letters() {
-            const auto& ranks = CardList::order();
-            for (std::size_t i = 0; i < ranks.size(); ++i) {
-                rank[static_cast<unsigned char>(ranks[i].front())] = static_cast<std::int8_t>(i + 1);
-                rankLength[i] = ranks[i].size();
-            }
-            const auto& suits = SuitList::order();
-            for (std::size_t i = 0; i < suits.size(); ++i) {
-                suit[static_cast<unsigned char>(suits[i].front())] = static_cast<std::int8_t>(i + 1);
-            }
+namespace {
+
+// Every rank and every suit of the orders starts with a letter of its own: the letters and lengths pick the
+// one slot an id can be, without comparing names. Made at start-up, so that a look-up asks no guard.
+struct Letters {
+    std::array<std::int8_t, 256> rank{};  // rank index + 1 by first letter, 0 for none
+    std::array<std::int8_t, 256> suit{};  // suit index + 1 by first letter, 0 for none
+    std::array<std::size_t, 8> rankLength{};
+    Letters() {
+        const auto& ranks = CardList::order();
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            rank[static_cast<unsigned char>(ranks[i].front())] = static_cast<std::int8_t>(i + 1);
+            rankLength[i] = ranks[i].size();
         }
-    };
-    static const Letters letters;
+        const auto& suits = SuitList::order();
+        for (std::size_t i = 0; i < suits.size(); ++i) {
+            suit[static_cast<unsigned char>(suits[i].front())] = static_cast<std::int8_t>(i + 1);
+        }
+    }
+};
+const Letters LETTERS;
+
+}  // namespace
+
+int GameAssetsController::likelySlotOf(std::string_view id) {
+    const Letters& letters = LETTERS;
     if (id.empty()) return -1;
     const int rank = letters.rank[static_cast<unsigned char>(id.front())] - 1;
     if (rank < 0) return -1;

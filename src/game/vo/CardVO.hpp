@@ -15,7 +15,7 @@ namespace vesk::game {
 // One card of the deck; its id (from the base) is rank, underscore, suit ("queen_club").
 // Each card exists as exactly one record for the app's life; hands, tricks and lists hold shared references
 // to it, so two cards are the same card exactly when they are the same record.
-class CardVO : public foundation::AbstractVO {
+class CardVO final : public foundation::AbstractVO {
 public:
     explicit CardVO(std::string id, std::string suit = {}, std::string type = {},
                     std::shared_ptr<platform::Texture> img = nullptr, unsigned points = 0);

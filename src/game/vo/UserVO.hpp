@@ -10,7 +10,7 @@
 namespace vesk::game {
 
 // A player: record id, display name and transport address.
-class UserVO : public foundation::BindableVO {
+class UserVO final : public foundation::BindableVO {
 public:
     UserVO(std::string id, std::string nick);
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/domain/GameManagerEvent.hpp"
@@ -201,6 +202,35 @@ TEST_F(SeatMapTest, ASeatedUserKeepsItsSeatWhenItsAddressChanges) {
     // Addresses are matched as they were at seating.
     EXPECT_EQ(seats.getPlayersPositonByID("player_1"), S);
     EXPECT_EQ(seats.getPlayersPositonByID("10.0.0.2"), "");
+}
+
+TEST_F(SeatMapTest, TheOtherSeatOfTwoIsTheThirdAlsoInAReorderedList) {
+    struct Case {
+        const std::string* seat;
+        const std::string* besides;
+        const std::string* other;
+    };
+    const Case cases[] = {{&F, &S, &T}, {&F, &T, &S}, {&S, &F, &T}, {&S, &T, &F}, {&T, &F, &S}, {&T, &S, &F}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(&seats.getOtherPlayersPositionFrom(*c.seat, *c.besides), c.other) << *c.seat << " " << *c.besides;
+        // A copy of the ids names the same seats.
+        EXPECT_EQ(seats.getOtherPlayersPositionFrom(std::string(*c.seat), std::string(*c.besides)), *c.other);
+    }
+    // The users keep their seats when the list is reordered; next and previous change, the third seat does not.
+    std::swap((*users)[1], (*users)[2]);
+    ASSERT_EQ(seats.getNextPlayersPositionFrom(F), T);
+    for (const Case& c : cases) {
+        EXPECT_EQ(&seats.getOtherPlayersPositionFrom(*c.seat, *c.besides), c.other) << *c.seat << " " << *c.besides;
+    }
+    EXPECT_EQ(seats.getOtherPlayersPositionFrom("x", F), "");
+}
+
+TEST_F(SeatMapTest, ASeatWhoseUserLeftHasNoOtherSeat) {
+    users->erase(users->begin() + 1);
+    EXPECT_EQ(seats.getOtherPlayersPositionFrom(S, F), "");
+    // Of two users left, the one after the first is the one given besides: the one before it is the same.
+    EXPECT_EQ(seats.getOtherPlayersPositionFrom(F, T), T);
+    EXPECT_EQ(seats.getOtherPlayersPositionFrom(F, S), T);
 }
 
 TEST(PlayerPositionsTest, StaticNextAndPrevious) {

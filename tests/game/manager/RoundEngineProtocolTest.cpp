@@ -22,6 +22,7 @@
 #include "game/support/TestRegistry.hpp"
 #include "game/support/TestTransport.hpp"
 #include "game/utils/GameMessageCreator.hpp"
+#include "game/utils/TrickUtils.hpp"
 
 namespace vesk::game {
 namespace {
@@ -232,6 +233,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tc) { return std::string(tc.param.name); });
 
 // ---- the follow rule ----------------------------------------------------------------------------------------------
+
+TEST_F(RoundEngineProtocol, AMovesCardIdIsReadWithoutTheBlanksAroundIt) {
+    playToFirstTrick();
+    // Blanks before, after and on both sides: each reading must end on the card's own id.
+    move("player_1", " \t9_heart");
+    ASSERT_EQ(seat->currentCardsInPlay().size(), 1u);
+    EXPECT_EQ(TrickUtils::cardIn(seat->currentCardsInPlay()[0].get()), card["9_heart"].get());
+    move("player_2", "king_heart\n ");
+    ASSERT_EQ(seat->currentCardsInPlay().size(), 2u);
+    EXPECT_EQ(TrickUtils::cardIn(seat->currentCardsInPlay()[1].get()), card["king_heart"].get());
+    // Nothing but blanks names no card.
+    ::testing::internal::CaptureStderr();
+    move("player_1", " \t ");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not in the deck"), std::string::npos);
+    EXPECT_EQ(seat->currentCardsInPlay().size(), 2u);
+}
 
 TEST_F(RoundEngineProtocol, AMoveIsRefusedWhenTheSenderProvablyHoldsACardThatFollows) {
     playToFirstTrick();

@@ -169,6 +169,28 @@ TEST(VeskRefereeTest, UnknownTypeGivesEmptyListsAndMissingRoundKeepsThePrevious)
     EXPECT_EQ(amounts(stored), (std::vector<int>{2, -1, -1}));
 }
 
+TEST(VeskRefereeTest, ACountLeavesThePointsOfAnEarlierCountThatSomeoneHoldsAsTheyWere) {
+    VeskReferee referee;
+    auto first = makeRound(GameType::NORMAL, {3, 3, 2}, {61, 30, 29});
+    referee.countGamePoints(first.get(), false, makeRoles(0));
+    // Only SECOND's amount is held on to; the other two are let go.
+    const auto held = referee.currentPointList()[1];
+    auto second = makeRound(GameType::MAZA_VESK, {1, 0, 0}, {11, 0, 0});
+    referee.countGamePoints(second.get(), false, makeRoles(0));
+    EXPECT_EQ(amounts(referee.currentPointList()), (std::vector<int>{-12, 6, 6}));
+    EXPECT_EQ(seatsOf(referee.currentPointList()), (std::vector<std::string>{F, S, T}));
+    EXPECT_EQ(held->id(), S);
+    EXPECT_EQ(RoundUtils::intOf(held.get()), -1);
+    // A count that scores nobody leaves no amount over; the next one scores every seat anew.
+    auto odd = makeRound("whist", {3, 3, 2}, {61, 30, 29});
+    referee.countGamePoints(odd.get(), false, makeRoles(0));
+    EXPECT_TRUE(referee.currentPointList().empty());
+    auto table = makeRound(GameType::GALDS, {4, 2, 2}, {60, 20, 20});
+    referee.countGamePoints(table.get(), false, makeRoles(-1));
+    EXPECT_EQ(amounts(referee.currentPointList()), (std::vector<int>{-4, 2, 2}));
+    EXPECT_EQ(seatsOf(referee.currentPointList()), (std::vector<std::string>{F, S, T}));
+}
+
 TEST(VeskRefereeTest, EarlyEndOnlyForALittleContractWhoseDeclarerTookATrick) {
     VeskReferee referee;
     auto taken = makeRound(GameType::MAZA_VESK, {1, 0, 0}, {0, 0, 0});
