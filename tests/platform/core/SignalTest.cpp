@@ -174,7 +174,9 @@ TEST(SignalTest, AWatchedIdsFlagFollowsItsListeners) {
                 flag = &signal->watch("A.SEND");
             }
             seen += *flag ? '1' : '0';
-            if (!*flag) EXPECT_FALSE(signal->hears("A.SEND")) << step;
+            if (!*flag) {
+                EXPECT_FALSE(signal->hears("A.SEND")) << step;
+            }
         }
         EXPECT_EQ(seen, c.flags) << c.steps.front();
         // One flag per id: watching again gives the same.
