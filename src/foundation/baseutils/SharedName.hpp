@@ -69,8 +69,8 @@ private:
     };
     static constexpr std::uintptr_t OWN = 1;  // marks a name past the bound (texts are aligned wider)
 
-    // The one copy of the empty name: made before any code runs, so that names made at start-up may use it and
-    // asking for it checks nothing.
+    // The one copy of the empty name, a namespace constant so that asking for it checks nothing. Names made at
+    // start-up hold only its address, which is fixed before any code runs.
     static const std::string NONE;
     static std::uintptr_t emptyBits() { return reinterpret_cast<std::uintptr_t>(&NONE); }
     Own* own() const { return reinterpret_cast<Own*>(bits_ & ~OWN); }
@@ -89,6 +89,6 @@ private:
     std::uintptr_t bits_;  // the held text's address, with OWN set for a name past the bound
 };
 
-inline constinit const std::string SharedName::NONE{};
+inline const std::string SharedName::NONE{};
 
 }  // namespace vesk::foundation

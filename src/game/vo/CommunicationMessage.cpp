@@ -6,7 +6,7 @@
 namespace vesk::game {
 
 namespace {
-constinit const std::string NONE{};  // made before any code runs: a missing member costs no check
+const std::string NONE{};  // a constant: a missing member costs no check
 }  // namespace
 
 const std::string& CommunicationMessage::dataValue(std::string_view key) const {
