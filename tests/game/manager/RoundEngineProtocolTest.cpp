@@ -72,6 +72,15 @@ protected:
     }
     bool raised(const std::string& id) const { return std::find(events.begin(), events.end(), id) != events.end(); }
 
+    // Handshake and deal, answered by both peers, up to the bid command to SECOND.
+    void dealToFirstBid() {
+        seat->onInitReady();
+        bothAnswer(GameConnectionMessage::USER_INIT);
+        seat->startGame();
+        bothAnswer(GameMessage::GAME_INITED);
+        bothAnswer(GameMessage::GAME_CARDS);
+        seat->resumeTrading();
+    }
     // Handshake, deal, SECOND passes, THIRD takes the table cards and buries the 10 and 9 of club: SECOND leads.
     void playToFirstTrick() {
         seat->onInitReady();
@@ -147,12 +156,7 @@ TEST_P(RefusedMessages, LeaveTheRoundAsItWasAndAreNotAnswered) {
 // The declarer's burial names its two cards; a list that names a card twice (however written) or a card outside
 // the deck is refused, and the genuine burial is still taken.
 TEST_F(RoundEngineProtocol, ABurialThatNamesACardTwiceOrOutsideTheDeckIsRefused) {
-    seat->onInitReady();
-    bothAnswer(GameConnectionMessage::USER_INIT);
-    seat->startGame();
-    bothAnswer(GameMessage::GAME_INITED);
-    bothAnswer(GameMessage::GAME_CARDS);
-    seat->resumeTrading();
+    dealToFirstBid();
     deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
     seat->resumeTrading();
     deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_CARDS));
@@ -393,12 +397,7 @@ TEST_F(RoundEngineProtocol, AListenerThatDestroysTheSeatHearsNoMoreAndTheStepIsW
 // ---- bids -----------------------------------------------------------------------------------------------------
 
 TEST_F(RoundEngineProtocol, BidsOutOfTurnAreRefused) {
-    seat->onInitReady();
-    bothAnswer(GameConnectionMessage::USER_INIT);
-    seat->startGame();
-    bothAnswer(GameMessage::GAME_INITED);
-    bothAnswer(GameMessage::GAME_CARDS);
-    seat->resumeTrading();
+    dealToFirstBid();
     ::testing::internal::CaptureStderr();
     deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::TAKE_VESK));  // THIRD bids before SECOND
     seat->addDecision(TurnDecisionEvent::TAKE_CARDS);                    // the dealer bids last
@@ -465,12 +464,7 @@ protected:
 };
 
 TEST_F(HumanSeatProtocol, TheUsersBidIsRecordedAtOnceAndLeavesWhenResumed) {
-    seat->onInitReady();
-    bothAnswer(GameConnectionMessage::USER_INIT);
-    seat->startGame();
-    bothAnswer(GameMessage::GAME_INITED);
-    bothAnswer(GameMessage::GAME_CARDS);
-    seat->resumeTrading();
+    dealToFirstBid();
     deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
     seat->resumeTrading();
     deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
@@ -541,12 +535,7 @@ TEST_F(HumanSeatProtocol, RefusesACardItDoesNotHoldOrMayNotPlayAndLeavesTheRound
 }
 
 TEST_F(HumanSeatProtocol, BuriesOnlyCardsItHoldsAndTakesThemOutOfTheHand) {
-    seat->onInitReady();
-    bothAnswer(GameConnectionMessage::USER_INIT);
-    seat->startGame();
-    bothAnswer(GameMessage::GAME_INITED);
-    bothAnswer(GameMessage::GAME_CARDS);
-    seat->resumeTrading();
+    dealToFirstBid();
     deliver(p1.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
     seat->resumeTrading();
     deliver(p2.creatDecissionInfoMesage(TurnDecisionEvent::PASS));
